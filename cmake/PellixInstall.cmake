@@ -1,0 +1,30 @@
+# Installs libraries, headers and tools, a CMake package (find_package(Pellix)) and pellix.pc.
+include(CMakePackageConfigHelpers)
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/PellixResources.cmake)
+  install(FILES cmake/PellixResources.cmake DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Pellix)
+endif()
+
+get_property(pellix_targets GLOBAL PROPERTY PELLIX_INSTALLED_TARGETS)
+install(TARGETS ${pellix_targets} EXPORT PellixTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(EXPORT PellixTargets NAMESPACE Pellix:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Pellix)
+
+configure_package_config_file(cmake/PellixConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/PellixConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Pellix)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/PellixConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PellixConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/PellixConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Pellix)
+
+set(pellix_pc_libs "")
+foreach(t IN LISTS pellix_targets)
+  get_target_property(out ${t} OUTPUT_NAME)
+  string(APPEND pellix_pc_libs " -l${out}")
+endforeach()
+configure_file(cmake/pellix.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pellix.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellix.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,71 @@
+// Table of live platform objects behind opaque handles. A handle packs a slot index, the
+// slot's generation and a type tag, so a stale, forged or wrong-kind handle looks up to null
+// instead of a dangling object.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace px {
+
+enum class HandleType : uint8_t {
+  None = 0,
+  Bitmap,
+  Palette,
+  Brush,
+  Pen,
+  Font,
+  Region,
+  DC,
+  MemDC,
+  ImageList,
+  Icon,
+  Window,
+  Menu,
+  Module,
+  Resource,
+  Hook,
+  Accel,
+  Count
+};
+
+class HandleTable {
+ public:
+  // Registers an object; returns its handle value (never 0).
+  uintptr_t Insert(HandleType type, void* object);
+  // The object behind a handle of the given type, or null when stale, freed or of another type.
+  void* Lookup(uintptr_t handle, HandleType type) const;
+  // The type of a live handle, or HandleType::None.
+  HandleType TypeOf(uintptr_t handle) const;
+  // Any live object regardless of type (for DeleteObject and GetObject), or null.
+  void* LookupAny(uintptr_t handle, HandleType* type) const;
+  // Frees the slot; later lookups of the handle fail. Returns false for a handle not live.
+  bool Remove(uintptr_t handle);
+  size_t LiveCount() const { return m_nLive; }
+
+ private:
+  struct Slot {
+    void* object = nullptr;
+    uint32_t generation = 1;
+    HandleType type = HandleType::None;
+  };
+  bool Decode(uintptr_t handle, uint32_t* index) const;
+
+  std::vector<Slot> m_slots;
+  std::vector<uint32_t> m_free;
+  size_t m_nLive = 0;
+};
+
+// The process's one table, shared by graphics, windows and resources.
+HandleTable& Handles();
+
+template <typename H>
+inline H ToHandle(uintptr_t value) {
+  return reinterpret_cast<H>(value);
+}
+template <typename H>
+inline uintptr_t FromHandle(H handle) {
+  return reinterpret_cast<uintptr_t>(handle);
+}
+
+}  // namespace px
