@@ -1,11 +1,17 @@
 # Shared build settings and helpers for every target of the project.
 
-set(PELLIX_WARNINGS -Wall -Wextra -Wshadow=local -Wno-unused-parameter -Wno-missing-field-initializers)
+set(PELLIX_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  list(APPEND PELLIX_WARNINGS -Wno-shadow-field-in-constructor)
+  list(APPEND PELLIX_WARNINGS -Wshadow-uncaptured-local)
+else()
+  list(APPEND PELLIX_WARNINGS -Wshadow=local)
 endif()
 
-if(PELLIX_SANITIZE)
+if(PELLIX_FUZZ)
+  # The libraries carry coverage too, so the fuzzers see inside the readers they drive.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(PELLIX_SANITIZE OR PELLIX_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

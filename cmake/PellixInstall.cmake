@@ -23,8 +23,20 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/PellixConfig.cmake
 
 set(pellix_pc_libs "")
 foreach(t IN LISTS pellix_targets)
-  get_target_property(out ${t} OUTPUT_NAME)
-  string(APPEND pellix_pc_libs " -l${out}")
+  get_target_property(type ${t} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY")
+    get_target_property(out ${t} OUTPUT_NAME)
+    string(APPEND pellix_pc_libs " -l${out}")
+  endif()
 endforeach()
+# The prefix is found from the .pc file's own place, so an install with --prefix elsewhere
+# than the configured prefix still points at itself.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(pellix_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH pellix_pc_up "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+  string(REGEX REPLACE "/$" "" pellix_pc_up "${pellix_pc_up}")
+  set(pellix_pc_prefix "\${pcfiledir}/${pellix_pc_up}")
+endif()
 configure_file(cmake/pellix.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pellix.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellix.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

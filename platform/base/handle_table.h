@@ -3,6 +3,7 @@
 // instead of a dangling object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@ enum class HandleType : uint8_t {
   Resource,
   Hook,
   Accel,
+  Cursor,
   Count
 };
 

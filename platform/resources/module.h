@@ -4,6 +4,13 @@
 
 #include "platform/base/wintypes.h"
 
+#ifndef ERROR_MOD_NOT_FOUND
+#define ERROR_MOD_NOT_FOUND 126
+#endif
+#ifndef ERROR_INSUFFICIENT_BUFFER
+#define ERROR_INSUFFICIENT_BUFFER 122
+#endif
+
 // NULL: the executable. Otherwise the module registered under that file name ("Pellix.dll"),
 // with or without a folder; NULL when no such module is registered.
 HMODULE GetModuleHandleA(LPCSTR lpModuleName);

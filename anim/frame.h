@@ -1,0 +1,56 @@
+// CFrame: one picture of an animation, kept as a run-length code of an 8-bit bitmap region in
+// which index 254 is transparent, drawn into bitmaps clipped, mirrored or through a color map.
+#pragma once
+
+#include "anim/frame_codec.h"
+#include "bitmap/dib.h"
+#include "support/u_object.h"
+
+class CUBuffer;
+
+class CFrame : public CUObject {
+ public:
+  CFrame() = default;
+  CFrame(const CFrame&) = delete;
+  CFrame& operator=(const CFrame&) = delete;
+  ~CFrame() override;
+
+  // Encodes an inclusive rectangle of the bitmap (the whole bitmap without one) in the
+  // mapped code (Create) or the unmapped code (CreateUnmapped). A rectangle that does not lie
+  // inside the bitmap, or whose width or height is not within 1 ... 65535, leaves the frame
+  // empty.
+  void Create(CDib* pDib);
+  void Create(CDib* pDib, CRect& rect);
+  void CreateUnmapped(CDib* pDib);
+  void CreateUnmapped(CDib* pDib, CRect& rect);
+
+  // Serialized form: width and height (unsigned short), code size (int), the code bytes,
+  // user data (short). A size that is negative or larger than the bytes left leaves the frame
+  // empty and the buffer failed.
+  void Read(CUBuffer& buffer) override;
+  void Write(CUBuffer& buffer) override;
+
+  // Draws with the top-left corner at pt; mirrored when bFlip; through the 256-entry map
+  // pMap (mapped code) or unmapped when pMap is null.
+  void Draw(CDib* pDib, CPoint pt, int bFlip, unsigned char* pMap);
+
+  int Width() const { return m_nWidth; }
+  int Height() const { return m_nHeight; }
+  unsigned char* GetBits() const { return m_pData; }
+
+  // Preparation of pictures before encoding.
+  static void GetTransparencyRect(CDib* pDib, CRect& rect);
+  static void AddOutline(CDib* pDib, CRect& rect);
+  static void SlantLeft(CDib& source, CDib& dest);
+  static void SkewRight(CDib& source, CDib& dest);
+
+  unsigned short m_nWidth = 0;
+  unsigned short m_nHeight = 0;
+  unsigned char* m_pData = nullptr;  // owned run-length code, null when empty
+  int m_nSize = 0;
+  short m_nUserData = 0;
+
+ private:
+  void Encode(CDib* pDib, const CRect& rect, anim::FrameCode code);
+  void Empty();
+};

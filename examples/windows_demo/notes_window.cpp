@@ -1,0 +1,43 @@
+#include "notes_window.h"
+
+#include <cstring>
+
+#include "platform/graphics/gdi.h"
+
+namespace {
+
+const char* const kLines[] = {
+    "Pellix window system",
+    "",
+    "- Drag a caption to move its window.",
+    "- Drag a thick frame or corner to size it.",
+    "- Scroll with arrows, track, thumb,",
+    "  the wheel or the keyboard.",
+    "- Drag the status bar by its body.",
+    "- Close \"Rows\" to end the demo.",
+};
+
+}  // namespace
+
+HWND NotesWindow::Create(const RECT& rcWindow) {
+  return DemoWindow::Create("DemoNotes", "About this demo", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                            WS_EX_DLGMODALFRAME, rcWindow, GetSysColor(COLOR_3DFACE));
+}
+
+LRESULT NotesWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DemoWindow::OnMessage(message, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(Hwnd(), &ps);
+  if (!hdc) return 0;
+  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(hdc, TRANSPARENT);
+  SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
+  int y = 10;
+  for (const char* line : kLines) {
+    TextOut(hdc, 12, y, line, static_cast<int>(std::strlen(line)));
+    y += 17;
+  }
+  if (oldFont) SelectObject(hdc, oldFont);
+  EndPaint(Hwnd(), &ps);
+  return 0;
+}

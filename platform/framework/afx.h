@@ -1,0 +1,26 @@
+// The framework in one include: run-time classes and diagnostics, strings, geometry, files
+// and exceptions, and the wrappers of the graphics objects and device contexts.
+#pragma once
+
+#include "platform/framework/afx_debug.h"
+#include "platform/framework/afx_string.h"
+#include "platform/framework/archive.h"
+#include "platform/framework/archive_exception.h"
+#include "platform/framework/bitmap.h"
+#include "platform/framework/brush.h"
+#include "platform/framework/dc.h"
+#include "platform/framework/dump_context.h"
+#include "platform/framework/exception.h"
+#include "platform/framework/file.h"
+#include "platform/framework/file_exception.h"
+#include "platform/framework/font.h"
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/geometry.h"
+#include "platform/framework/handle_map.h"
+#include "platform/framework/image_list.h"
+#include "platform/framework/object.h"
+#include "platform/framework/palette.h"
+#include "platform/framework/pen.h"
+#include "platform/framework/region.h"
+#include "platform/framework/resource_handle.h"
+#include "platform/framework/runtime_class.h"

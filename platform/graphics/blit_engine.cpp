@@ -1,0 +1,256 @@
+#include "platform/graphics/internal/blit_engine.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics/internal/pixel_converter.h"
+#include "platform/graphics/internal/pixel_rows.h"
+#include "platform/graphics/internal/raster_op.h"
+
+namespace px {
+
+namespace {
+
+struct RowBuffers {
+  explicit RowBuffers(size_t n) : s(n), p(n), d(n) {}
+  std::vector<uint32_t> s, p, d;
+};
+
+// A copy of the source area, for blits within one surface whose areas overlap.
+std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
+  auto copy = Surface::Create(rc.right - rc.left, rc.bottom - rc.top, src.m_bpp, true, 4, src.m_colors);
+  if (!copy) return nullptr;
+  size_t bytesPerPixel = size_t(src.m_bpp / 8);
+  std::vector<uint32_t> row(size_t(copy->m_width));
+  for (int y = 0; y < copy->m_height; ++y) {
+    if (bytesPerPixel) {
+      std::memcpy(copy->Row(y), src.Row(rc.top + y) + size_t(rc.left) * bytesPerPixel,
+                  size_t(copy->m_width) * bytesPerPixel);
+    } else {
+      ReadRow(src, rc.left, rc.top + y, copy->m_width, row.data());
+      WriteRow(*copy, 0, y, copy->m_width, row.data());
+    }
+  }
+  return copy;
+}
+
+// 8-bit indices to 32-bit pixels through a table. Kept apart with restrict pointers so the
+// compiler knows the rows and the table do not overlap and can keep the loop tight.
+__attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, int n,
+                                             const uint32_t* __restrict lut) {
+  for (int i = 0; i < n; ++i) dst[i] = lut[src[i]];
+}
+
+// SRCCOPY rows that need no per-pixel rop: straight copies and the common conversions.
+bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv) {
+  const BYTE* in = src.Row(sy);
+  BYTE* out = dst.Row(y);
+  switch (conv.GetKind()) {
+    case PixelConverter::Kind::Identity:
+      if (src.m_bpp != dst.m_bpp || src.m_bpp < 8) return false;
+      std::memmove(out + size_t(x) * size_t(dst.m_bpp / 8), in + size_t(sx) * size_t(src.m_bpp / 8),
+                   size_t(n) * size_t(dst.m_bpp / 8));
+      return true;
+    case PixelConverter::Kind::Lookup: {
+      if (src.m_bpp != 8) return false;
+      const uint32_t* lut = conv.Table();
+      const BYTE* s = in + sx;
+      if (dst.m_bpp == 32) {
+        ExpandIndices(s, reinterpret_cast<uint32_t*>(out) + x, n, lut);
+        return true;
+      }
+      if (dst.m_bpp == 8) {
+        uint8_t table[256];
+        for (int i = 0; i < 256; ++i) table[i] = uint8_t(lut[i]);
+        BYTE* __restrict d = out + x;
+        for (int i = 0; i < n; ++i) d[i] = table[s[i]];
+        return true;
+      }
+      return false;
+    }
+    case PixelConverter::Kind::Nearest: {
+      if (src.m_bpp != 32 || dst.m_bpp != 8) return false;
+      const NearestColorMap& map = *conv.Map();
+      const auto* s = reinterpret_cast<const uint32_t*>(in) + sx;
+      BYTE* d = out + x;
+      for (int i = 0; i < n; ++i) d[i] = map.Lookup(s[i] & 0xFFFFFF);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
+bool CopyWholeRows(Surface& dst, const pixman_box32_t& box, const Surface& src, const BlitSource& source,
+                   const PixelConverter& conv) {
+  if (conv.GetKind() != PixelConverter::Kind::Identity || src.m_bpp != dst.m_bpp || src.m_stride != dst.m_stride ||
+      src.m_bTopDown != dst.m_bTopDown || box.x1 != 0 || box.x2 != dst.m_width || source.xOffset != 0 ||
+      src.m_width != dst.m_width)
+    return false;
+  int rows = box.y2 - box.y1;
+  const BYTE* from = src.Row(src.m_bTopDown ? box.y1 + source.yOffset : box.y2 - 1 + source.yOffset);
+  BYTE* to = dst.Row(dst.m_bTopDown ? box.y1 : box.y2 - 1);
+  std::memmove(to, from, size_t(rows) * size_t(dst.m_stride));
+  return true;
+}
+
+}  // namespace
+
+void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, const BrushPattern* pattern, uint8_t rop) {
+  Surface* dst = dc.GetSurface();
+  if (!dst) return;
+  bool usesSource = RopUsesSource(rop), usesPattern = RopUsesPattern(rop), usesDest = RopUsesDest(rop);
+  if (usesSource && (!src || !src->surface)) return;
+  if (usesPattern && (!pattern || pattern->IsNull())) return;
+  PixelRegion area = dc.Clip();
+  area.IntersectRect(rcDest);
+  BlitSource source;
+  if (usesSource) {
+    source = *src;
+    area.IntersectRect(RECT{-source.xOffset, -source.yOffset, source.surface->m_width - source.xOffset,
+                            source.surface->m_height - source.yOffset});
+  }
+  if (area.Empty()) return;
+  RECT bounds = area.Bounds();
+
+  std::shared_ptr<Surface> snapshot;
+  if (usesSource && source.surface == dst) {
+    RECT rcSource{bounds.left + source.xOffset, bounds.top + source.yOffset, bounds.right + source.xOffset,
+                  bounds.bottom + source.yOffset};
+    RECT overlap;
+    if (IntersectRect(&overlap, &rcSource, &bounds)) {
+      snapshot = Snapshot(*dst, rcSource);
+      if (!snapshot) return;
+      source.surface = snapshot.get();
+      source.xOffset = -bounds.left;
+      source.yOffset = -bounds.top;
+    }
+  }
+
+  uint32_t textValue = dc.ColorToValue(dc.m_state.textColor), bkValue = dc.ColorToValue(dc.m_state.bkColor);
+  const Surface& srcSurface = usesSource ? *source.surface : *dst;
+  PixelConverter conv(srcSurface, source.bkRgb, *dst, textValue, bkValue);
+  bool solidFill = !usesSource && !usesDest && (rop == 0x00 || rop == 0xFF || (rop == 0xF0 && pattern->IsSolid()));
+  uint32_t fillValue = rop == 0x00 ? 0 : (rop == 0xFF ? 0xFFFFFFFFu : (pattern ? pattern->SolidValue() : 0));
+
+  RowBuffers rows(size_t(bounds.right - bounds.left));
+  int nBoxes = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
+  for (int b = 0; b < nBoxes; ++b) {
+    const pixman_box32_t& box = boxes[b];
+    int n = box.x2 - box.x1;
+    if (rop == 0xCC && CopyWholeRows(*dst, box, srcSurface, source, conv)) continue;
+    for (int y = box.y1; y < box.y2; ++y) {
+      if (solidFill) {
+        FillRow(*dst, box.x1, y, n, fillValue & dst->ValueMask());
+        continue;
+      }
+      int sx = box.x1 + source.xOffset, sy = y + source.yOffset;
+      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv)) continue;
+      if (usesSource) {
+        ReadRow(srcSurface, sx, sy, n, rows.s.data());
+        conv.ConvertInPlace(rows.s.data(), n);
+      }
+      if (usesPattern) pattern->Row(box.x1, y, n, rows.p.data());
+      if (usesDest) ReadRow(*dst, box.x1, y, n, rows.d.data());
+      ApplyRop3Row(rop, rows.d.data(), rows.s.data(), rows.p.data(), n);
+      WriteRow(*dst, box.x1, y, n, rows.d.data());
+    }
+  }
+  NoteDrawn(*dst, bounds);
+}
+
+void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint32_t srcBkRgb, const RECT& rcSrc,
+                 bool flipX, bool flipY, const BrushPattern* pattern, uint8_t rop) {
+  Surface* dst = dc.GetSurface();
+  int wDest = rcDest.right - rcDest.left, hDest = rcDest.bottom - rcDest.top;
+  int wSrc = rcSrc.right - rcSrc.left, hSrc = rcSrc.bottom - rcSrc.top;
+  if (!dst || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return;
+  if (RopUsesPattern(rop) && (!pattern || pattern->IsNull())) return;
+  PixelRegion area = dc.Clip();
+  area.IntersectRect(rcDest);
+  if (area.Empty()) return;
+
+  RECT bounds = area.Bounds();
+  // Source column and row of each visible destination column and row (pixel centres); -1
+  // where that falls outside the source.
+  auto mapAxis = [](int from, int to, int destStart, int nDest, int srcStart, int nSrc, bool flip, int srcLimit) {
+    std::vector<int> map(static_cast<size_t>(to - from));
+    for (int d = from; d < to; ++d) {
+      int64_t i = d - destStart;
+      int64_t offset = ((2 * i + 1) * nSrc) / (int64_t(2) * nDest);
+      int64_t s = flip ? srcStart + nSrc - 1 - offset : srcStart + offset;
+      map[size_t(d - from)] = (s >= 0 && s < srcLimit) ? int(s) : -1;
+    }
+    return map;
+  };
+  std::vector<int> cols = mapAxis(bounds.left, bounds.right, rcDest.left, wDest, rcSrc.left, wSrc, flipX, src.m_width);
+  std::vector<int> srcRows =
+      mapAxis(bounds.top, bounds.bottom, rcDest.top, hDest, rcSrc.top, hSrc, flipY, src.m_height);
+
+  // Reading through a snapshot keeps a stretch within one surface from reading its own output.
+  std::shared_ptr<Surface> snapshot;
+  const Surface* source = &src;
+  if (&src == dst) {
+    snapshot = Snapshot(src, RECT{0, 0, src.m_width, src.m_height});
+    if (!snapshot) return;
+    source = snapshot.get();
+  }
+  PixelConverter conv(*source, srcBkRgb, *dst, dc.ColorToValue(dc.m_state.textColor),
+                      dc.ColorToValue(dc.m_state.bkColor));
+  RowBuffers rows(size_t(bounds.right - bounds.left));
+  std::vector<uint32_t> original(rows.d.size());
+  int nBoxes = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
+  for (int b = 0; b < nBoxes; ++b) {
+    const pixman_box32_t& box = boxes[b];
+    int n = box.x2 - box.x1;
+    for (int y = box.y1; y < box.y2; ++y) {
+      int sy = srcRows[size_t(y - bounds.top)];
+      if (sy < 0) continue;
+      bool anyOutside = false;
+      for (int i = 0; i < n; ++i) {
+        int sx = cols[size_t(box.x1 + i - bounds.left)];
+        if (sx < 0) anyOutside = true;
+        rows.s[size_t(i)] = sx < 0 ? 0 : conv.Convert(ReadPixel(*source, sx, sy));
+      }
+      if (pattern) pattern->Row(box.x1, y, n, rows.p.data());
+      ReadRow(*dst, box.x1, y, n, rows.d.data());
+      if (anyOutside) std::copy_n(rows.d.begin(), n, original.begin());
+      ApplyRop3Row(rop, rows.d.data(), rows.s.data(), rows.p.data(), n);
+      if (anyOutside) {
+        for (int i = 0; i < n; ++i) {
+          if (cols[size_t(box.x1 + i - bounds.left)] < 0) rows.d[size_t(i)] = original[size_t(i)];
+        }
+      }
+      WriteRow(*dst, box.x1, y, n, rows.d.data());
+    }
+  }
+  NoteDrawn(*dst, bounds);
+}
+
+void PlotPixels(DeviceContext& dc, const POINT* points, size_t count, const BrushPattern& pattern, uint8_t rop) {
+  Surface* dst = dc.GetSurface();
+  if (!dst || count == 0 || pattern.IsNull()) return;
+  auto* clip = const_cast<pixman_region32_t*>(dc.Clip().Get());
+  RECT drawn{0, 0, 0, 0};
+  bool any = false;
+  for (size_t i = 0; i < count; ++i) {
+    POINT pt = points[i];
+    if (!pixman_region32_contains_point(clip, pt.x, pt.y, nullptr)) continue;
+    uint32_t p;
+    pattern.Row(pt.x, pt.y, 1, &p);
+    uint32_t d = ReadPixel(*dst, pt.x, pt.y);
+    ApplyRop3Row(rop, &d, nullptr, &p, 1);
+    WritePixel(*dst, pt.x, pt.y, d & dst->ValueMask());
+    RECT one{pt.x, pt.y, pt.x + 1, pt.y + 1};
+    if (!any) drawn = one;
+    else UnionRect(&drawn, &drawn, &one);
+    any = true;
+  }
+  if (any) NoteDrawn(*dst, drawn);
+}
+
+}  // namespace px

@@ -1,0 +1,108 @@
+// Rectangle fills with a brush and inversions: FillRect, FrameRect, InvertRect,
+// DrawFocusRect, and the mask painting text output uses.
+#include <vector>
+
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/internal/blit_engine.h"
+#include "platform/graphics/internal/brush_object.h"
+#include "platform/graphics/internal/pixel_rows.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/system_metrics.h"
+
+namespace {
+
+// FillRect and friends also take a system color index plus one in place of a brush.
+px::BrushObject* BrushFromArgument(HBRUSH hbr) {
+  uintptr_t value = reinterpret_cast<uintptr_t>(hbr);
+  if (value >= 1 && value <= COLOR_GRADIENTINACTIVECAPTION + 1) hbr = GetSysColorBrush(int(value - 1));
+  return px::LookupBrush(hbr);
+}
+
+void PaintSurfaceRect(px::DeviceContext& dc, const RECT& rc, const px::BrushPattern& pattern, uint8_t rop) {
+  if (rc.right > rc.left && rc.bottom > rc.top) px::BlitRect(dc, rc, nullptr, &pattern, rop);
+}
+
+constexpr uint8_t kPatCopy = 0xF0;
+constexpr uint8_t kDstInvert = 0x55;
+
+}  // namespace
+
+int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  px::DeviceContext* dc = px::LookupDC(hDC);
+  px::BrushObject* brush = BrushFromArgument(hbr);
+  if (!dc || !lprc || !brush) return 0;
+  px::BrushPattern pattern = px::BrushPattern::FromBrush(*dc, brush);
+  PaintSurfaceRect(*dc, dc->ToSurface(*lprc), pattern, kPatCopy);
+  return 1;
+}
+
+int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  px::DeviceContext* dc = px::LookupDC(hDC);
+  px::BrushObject* brush = BrushFromArgument(hbr);
+  if (!dc || !lprc || !brush) return 0;
+  RECT rc = dc->ToSurface(*lprc);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return 1;
+  px::BrushPattern pattern = px::BrushPattern::FromBrush(*dc, brush);
+  PaintSurfaceRect(*dc, RECT{rc.left, rc.top, rc.right, rc.top + 1}, pattern, kPatCopy);
+  PaintSurfaceRect(*dc, RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, pattern, kPatCopy);
+  PaintSurfaceRect(*dc, RECT{rc.left, rc.top + 1, rc.left + 1, rc.bottom - 1}, pattern, kPatCopy);
+  PaintSurfaceRect(*dc, RECT{rc.right - 1, rc.top + 1, rc.right, rc.bottom - 1}, pattern, kPatCopy);
+  return 1;
+}
+
+BOOL InvertRect(HDC hDC, const RECT* lprc) {
+  px::DeviceContext* dc = px::LookupDC(hDC);
+  if (!dc || !lprc) return FALSE;
+  px::BlitRect(*dc, dc->ToSurface(*lprc), nullptr, nullptr, kDstInvert);
+  return TRUE;
+}
+
+BOOL DrawFocusRect(HDC hDC, const RECT* lprc) {
+  px::DeviceContext* dc = px::LookupDC(hDC);
+  if (!dc || !lprc) return FALSE;
+  RECT rc = dc->ToSurface(*lprc);
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return TRUE;
+  // Every other pixel of the border, inverted: drawing it twice restores the pixels.
+  // Only the part of the border inside the clip's bounds is walked.
+  RECT bounds = dc->Clip().Bounds();
+  int xFrom = PX_MAX(rc.left, bounds.left), xTo = PX_MIN(rc.right, bounds.right);
+  int yFrom = PX_MAX(rc.top + 1, bounds.top), yTo = PX_MIN(rc.bottom - 1, bounds.bottom);
+  std::vector<POINT> dots;
+  auto dot = [&](int x, int y) {
+    if (((x + y) & 1) == 0) dots.push_back(POINT{x, y});
+  };
+  for (int x = xFrom; x < xTo; ++x) {
+    dot(x, rc.top);
+    if (rc.bottom - 1 > rc.top) dot(x, rc.bottom - 1);
+  }
+  for (int y = yFrom; y < yTo; ++y) {
+    dot(rc.left, y);
+    if (rc.right - 1 > rc.left) dot(rc.right - 1, y);
+  }
+  px::PlotPixels(*dc, dots.data(), dots.size(), px::BrushPattern::Solid(0), kDstInvert);
+  return TRUE;
+}
+
+BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int maskStride, COLORREF color) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  if (!dc || cx < 0 || cy < 0 || (cx > 0 && cy > 0 && (!mask || maskStride < cx))) return FALSE;
+  px::Surface* surface = dc->GetSurface();
+  if (!surface || cx == 0 || cy == 0) return TRUE;
+  POINT origin = dc->ToSurfacePoint(x, y);
+  px::PixelRegion area = dc->Clip();
+  area.IntersectRect(RECT{origin.x, origin.y, px::AddCoord(origin.x, cx), px::AddCoord(origin.y, cy)});
+  if (area.Empty()) return TRUE;
+  uint32_t value = dc->ColorToValue(color);
+  int nBoxes = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
+  for (int b = 0; b < nBoxes; ++b) {
+    for (int yy = boxes[b].y1; yy < boxes[b].y2; ++yy) {
+      const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
+      for (int xx = boxes[b].x1; xx < boxes[b].x2; ++xx) {
+        if (maskRow[xx - origin.x]) px::WritePixel(*surface, xx, yy, value);
+      }
+    }
+  }
+  px::NoteDrawn(*surface, area.Bounds());
+  return TRUE;
+}

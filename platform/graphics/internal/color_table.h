@@ -1,0 +1,83 @@
+// The colors of an indexed surface (or a system palette) with a version that changes on every
+// edit, and the cached nearest-color lookup built for that version.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/gdi_types.h"
+
+namespace px {
+
+// Maps 24-bit colors to the nearest entry of a table (Euclidean RGB, first index wins ties).
+// Colors are grouped in 4x4x4 cells; each cell is filled on first use with the entries that can
+// be nearest for some color inside it, so most lookups read one cached index and the rest
+// search a handful of candidates. Results equal a full search of the table.
+class NearestColorMap {
+ public:
+  explicit NearestColorMap(std::vector<uint32_t> colors);  // 0x00RRGGBB entries, at least one
+  uint8_t Lookup(uint32_t rgb) const {
+    uint32_t cell = ((rgb >> 6) & 0x3F000) | ((rgb >> 4) & 0x00FC0) | ((rgb >> 2) & 0x0003F);
+    uint32_t slot = m_cells[cell];
+    if (slot - 1 < 256) return static_cast<uint8_t>(slot - 1);
+    return LookupSlow(cell, rgb);
+  }
+  // A plain search over every entry (the reference the cache must agree with).
+  static uint8_t Search(const uint32_t* colors, size_t count, uint32_t rgb);
+
+ private:
+  uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
+  void FillCell(uint32_t cell) const;
+
+  static constexpr uint32_t kCellCount = 1u << 18;
+  static constexpr uint32_t kListFlag = 0x80000000u;
+  std::vector<uint32_t> m_colors;
+  // 0 while unfilled, index + 1 when one entry is nearest for the whole cell, or kListFlag |
+  // offset into m_lists.
+  mutable std::vector<uint32_t> m_cells;
+  // For each list: the count, then index << 24 | color of every candidate, in index order.
+  mutable std::vector<uint32_t> m_lists;
+};
+
+class ColorTable {
+ public:
+  explicit ColorTable(std::vector<RGBQUAD> entries);
+  const std::vector<RGBQUAD>& Entries() const { return m_entries; }
+  size_t Size() const { return m_entries.size(); }
+  unsigned Version() const { return m_version; }
+  // Replaces entries [start, start + count) clipped to the table; returns how many were set.
+  size_t Set(size_t start, size_t count, const RGBQUAD* colors);
+  void Resize(size_t count);
+  // Entry i as 0x00RRGGBB (black past the end).
+  uint32_t Rgb(size_t i) const;
+  // Index of the nearest entry to a 0x00RRGGBB color.
+  uint8_t Nearest(uint32_t rgb) const;
+  // The nearest-color map for the current version (rebuilt after an edit).
+  const NearestColorMap& NearestMap() const;
+  bool SameColors(const ColorTable& other) const;
+
+ private:
+  void Touch();
+
+  std::vector<RGBQUAD> m_entries;
+  unsigned m_version;
+  mutable std::unique_ptr<NearestColorMap> m_nearest;
+  mutable unsigned m_nearestVersion = 0;
+};
+
+inline uint32_t QuadToRgb(RGBQUAD q) {
+  return (uint32_t(q.rgbRed) << 16) | (uint32_t(q.rgbGreen) << 8) | q.rgbBlue;
+}
+inline RGBQUAD RgbToQuad(uint32_t rgb) {
+  return RGBQUAD{BYTE(rgb), BYTE(rgb >> 8), BYTE(rgb >> 16), 0};
+}
+// COLORREF (0x00BBGGRR) <-> pixel color (0x00RRGGBB).
+inline uint32_t ColorRefToRgb(COLORREF c) {
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+inline COLORREF RgbToColorRef(uint32_t rgb) {
+  return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+}  // namespace px

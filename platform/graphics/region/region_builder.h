@@ -1,0 +1,34 @@
+// Builds a pixman region row by row from horizontal pixel spans, merging runs of identical
+// rows into one band so that tall shapes stay a handful of rectangles.
+#pragma once
+
+#include <pixman.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace px {
+
+struct PixelSpan {
+  int left;   // first pixel in
+  int right;  // first pixel out
+};
+
+class RegionBuilder {
+ public:
+  // Adds nRows rows starting at y with the same spans. Rows must come in increasing y;
+  // spans must be sorted, non-empty and non-overlapping.
+  void AddRows(int y, int nRows, const std::vector<PixelSpan>& spans);
+  // Replaces the content of region (an initialised pixman region) with what was added.
+  void Finish(pixman_region32_t* region);
+
+ private:
+  void FlushBand();
+
+  std::vector<pixman_box32_t> m_boxes;
+  std::vector<PixelSpan> m_bandSpans;
+  int m_nBandTop = 0;
+  int m_nBandBottom = 0;
+};
+
+}  // namespace px

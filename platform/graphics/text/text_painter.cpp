@@ -1,0 +1,76 @@
+#include "platform/graphics/text/text_painter.h"
+
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/screen.h"
+
+namespace px {
+
+namespace {
+
+// Paints a solid bar of the text color, clipped.
+void PaintBar(HDC hdc, const RECT& bar, const RECT& clip, COLORREF color, std::vector<BYTE>* scratch) {
+  RECT visible;
+  if (!IntersectRect(&visible, &bar, &clip)) return;
+  int cx = visible.right - visible.left;
+  int cy = visible.bottom - visible.top;
+  scratch->assign(static_cast<size_t>(cx) * cy, 0xFF);
+  PxPaintMask(hdc, visible.left, visible.top, cx, cy, scratch->data(), cx, color);
+}
+
+}  // namespace
+
+BOOL PaintTextRun(HDC hdc, const TextRun& run, int left, int top, const RECT* pClip,
+                  const std::vector<size_t>& underlined) {
+  RECT clip;
+  int kind = GetClipBox(hdc, &clip);
+  if (kind == ERROR) return FALSE;
+  if (kind == NULLREGION) return TRUE;
+  if (pClip != nullptr && !IntersectRect(&clip, &clip, pClip)) return TRUE;
+
+  FontObject* font = run.Font();
+  const TEXTMETRIC& tm = font->Metrics();
+  COLORREF color = GetTextColor(hdc);
+  int baseline = top + tm.tmAscent;
+  for (const RunChar& c : run.Chars()) {
+    const Glyph* glyph = c.glyph;
+    if (glyph == nullptr || glyph->mask.empty()) continue;
+    RECT box{left + c.x + glyph->left, baseline - glyph->top, 0, 0};
+    box.right = box.left + glyph->width;
+    box.bottom = box.top + glyph->height;
+    RECT visible;
+    if (!IntersectRect(&visible, &box, &clip)) continue;
+    const BYTE* mask = glyph->mask.data() + static_cast<size_t>(visible.top - box.top) * glyph->width +
+                       (visible.left - box.left);
+    PxPaintMask(hdc, visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top, mask,
+                glyph->width, color);
+  }
+
+  std::vector<BYTE> scratch;
+  const LOGFONT& lf = font->LogFont();
+  int right = left + run.Width();
+  if (lf.lfUnderline) {
+    int y = baseline + font->UnderlineOffset();
+    PaintBar(hdc, RECT{left, y, right, y + font->UnderlineThickness()}, clip, color, &scratch);
+  }
+  if (lf.lfStrikeOut) {
+    int y = baseline - font->StrikeoutOffset();
+    PaintBar(hdc, RECT{left, y, right, y + font->StrikeoutThickness()}, clip, color, &scratch);
+  }
+  for (size_t index : underlined) {
+    if (index >= run.Chars().size() || lf.lfUnderline) continue;
+    const RunChar& c = run.Chars()[index];
+    int y = baseline + font->UnderlineOffset();
+    PaintBar(hdc, RECT{left + c.x, y, left + c.x + c.advance, y + 1}, clip, color, &scratch);
+  }
+  return TRUE;
+}
+
+BOOL FillSolidRect(HDC hdc, const RECT& rc, COLORREF color) {
+  HBRUSH brush = CreateSolidBrush(color);
+  if (brush == nullptr) return FALSE;
+  BOOL ok = FillRect(hdc, &rc, brush) != 0;
+  DeleteObject(brush);
+  return ok;
+}
+
+}  // namespace px

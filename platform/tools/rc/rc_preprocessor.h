@@ -1,0 +1,61 @@
+// The preprocessor of resource scripts: comments, #include, #define (object-like macros),
+// #undef, #if/#ifdef/#ifndef/#elif/#else/#endif; produces the script's tokens with macros
+// expanded. Included C headers (.h, .c) contribute only their directives.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/tools/rc/rc_token.h"
+
+namespace rc {
+
+// Reads a whole file; false when it does not exist or cannot be read.
+using FileReader = std::function<bool(const std::string& path, std::string* pContent)>;
+
+class Preprocessor {
+ public:
+  Preprocessor(FileReader reader, std::vector<std::string> includeDirs);
+
+  void Define(const std::string& name, const std::string& value);
+  // Preprocesses the script; throws CompileError.
+  std::vector<Token> Run(const std::string& path);
+  // Every file read (the script and its includes), for dependency files.
+  const std::vector<std::string>& FilesRead() const { return m_filesRead; }
+
+ private:
+  struct Macro {
+    std::vector<Token> body;
+    bool functionLike = false;
+  };
+  struct Conditional {
+    bool active;      // this branch is being compiled
+    bool taken;       // some branch of this #if has been taken
+    bool parentActive;
+    bool sawElse;
+  };
+
+  void ProcessFile(const std::string& path, const std::string& content, int depth);
+  void Directive(const std::string& line, const SourceLocation& where, const std::string& currentPath, int depth,
+                 std::vector<Conditional>* pStack);
+  void Include(const std::string& name, bool angled, const SourceLocation& where, const std::string& currentPath,
+               int depth);
+  void Expand(const Token& token, std::vector<Token>* pOut, std::set<std::string>* pExpanding);
+  int64_t EvaluateCondition(std::vector<Token> tokens, const SourceLocation& where);
+
+  FileReader m_reader;
+  std::vector<std::string> m_includeDirs;
+  std::map<std::string, Macro> m_macros;
+  std::vector<Token> m_tokens;
+  std::vector<std::string> m_filesRead;
+};
+
+// Tokenizes one line of script text (comments already removed).
+std::vector<Token> Tokenize(const std::string& line, const SourceLocation& where);
+// Decodes script text (UTF-8, or Latin-1 where it is not valid UTF-8) into code points.
+std::u32string DecodeText(const std::string& text);
+
+}  // namespace rc

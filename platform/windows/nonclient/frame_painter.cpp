@@ -1,0 +1,180 @@
+#include "platform/windows/nonclient/frame_painter.h"
+
+#include <algorithm>
+
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/system_metrics.h"
+#include "platform/windows/styles.h"
+
+namespace px {
+
+namespace {
+
+void Fill(HDC hdc, const RECT& rc, int nColor) {
+  if (!IsRectEmpty(&rc)) FillRect(hdc, &rc, GetSysColorBrush(nColor));
+}
+
+void FillColor(HDC hdc, const RECT& rc, COLORREF color) {
+  if (IsRectEmpty(&rc)) return;
+  HBRUSH brush = CreateSolidBrush(color);
+  FillRect(hdc, &rc, brush);
+  DeleteObject(brush);
+}
+
+// Fills the ring between outer and inner.
+void FillRing(HDC hdc, const RECT& outer, const RECT& inner, int nColor) {
+  Fill(hdc, {outer.left, outer.top, outer.right, inner.top}, nColor);
+  Fill(hdc, {outer.left, inner.bottom, outer.right, outer.bottom}, nColor);
+  Fill(hdc, {outer.left, inner.top, inner.left, inner.bottom}, nColor);
+  Fill(hdc, {inner.right, inner.top, outer.right, inner.bottom}, nColor);
+}
+
+void PaintOuterFrame(HDC hdc, const FrameLayout& layout) {
+  RECT rc = layout.rcWindow;
+  switch (layout.frame) {
+    case FrameKind::kNone:
+      return;
+    case FrameKind::kBorder:
+      FrameRect(hdc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+      return;
+    case FrameKind::kDialog:
+    case FrameKind::kThick: {
+      // A raised 2-pixel edge, then the frame's face (the sizing border's own color).
+      DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
+      FillRing(hdc, rc, layout.rcInsideFrame, layout.frame == FrameKind::kThick ? COLOR_ACTIVEBORDER : COLOR_3DFACE);
+      return;
+    }
+  }
+}
+
+void PaintClientEdge(HDC hdc, const FrameLayout& layout) {
+  if (layout.cxEdge == 0 && layout.cyEdge == 0) return;
+  RECT rc = layout.rcInsideEdge;
+  InflateRect(&rc, layout.cxEdge, layout.cyEdge);
+  if (layout.bClientEdge) DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (layout.bStaticEdge) DrawEdge(hdc, &rc, BDR_SUNKENOUTER, BF_RECT);
+}
+
+COLORREF Blend(COLORREF a, COLORREF b, int num, int den) {
+  auto mix = [&](int ca, int cb) { return ca + (cb - ca) * num / den; };
+  return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
+}
+
+// The caption runs from the caption color on the left to its gradient color on the right.
+void PaintCaptionBackground(HDC hdc, const RECT& rc, bool bActive) {
+  COLORREF left = GetSysColor(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+  COLORREF right = GetSysColor(bActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+  int width = rc.right - rc.left;
+  if (left == right || width <= 1) {
+    FillColor(hdc, rc, left);
+    return;
+  }
+  // Runs of equal color are filled at once.
+  int runStart = rc.left;
+  COLORREF runColor = left;
+  for (int x = rc.left + 1; x < rc.right; ++x) {
+    COLORREF color = Blend(left, right, x - rc.left, width - 1);
+    if (color == runColor) continue;
+    FillColor(hdc, {runStart, rc.top, x, rc.bottom}, runColor);
+    runStart = x;
+    runColor = color;
+  }
+  FillColor(hdc, {runStart, rc.top, rc.right, rc.bottom}, runColor);
+}
+
+// The bold caption font, made once. A stale handle (a graphics reset) is made again.
+HFONT CaptionFont() {
+  static HFONT font = nullptr;
+  if (!font || GetObjectType(font) == 0) {
+    font = CreateFont(-11, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  }
+  return font;
+}
+
+void PaintTitle(HDC hdc, const RECT& rcTitle, const char* pszTitle, bool bActive) {
+  if (!pszTitle || !*pszTitle || IsRectEmpty(&rcTitle)) return;
+  HGDIOBJ oldFont = SelectObject(hdc, CaptionFont());
+  int oldMode = SetBkMode(hdc, TRANSPARENT);
+  COLORREF oldColor = SetTextColor(hdc, GetSysColor(bActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  RECT rc = rcTitle;
+  DrawText(hdc, pszTitle, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SetTextColor(hdc, oldColor);
+  SetBkMode(hdc, oldMode);
+  if (oldFont) SelectObject(hdc, oldFont);
+}
+
+// The system-menu box shows the default application glyph: a small framed window with a
+// title strip.
+void PaintSysMenuBox(HDC hdc, const RECT& rcBox) {
+  int size = std::min(rcBox.right - rcBox.left, rcBox.bottom - rcBox.top) - 2;
+  if (size < 6) return;
+  RECT glyph = {rcBox.left + 1, rcBox.top + 1, rcBox.left + 1 + size, rcBox.top + 1 + size};
+  Fill(hdc, glyph, COLOR_WINDOW);
+  FrameRect(hdc, &glyph, GetSysColorBrush(COLOR_WINDOWFRAME));
+  Fill(hdc, {glyph.left + 1, glyph.top + 1, glyph.right - 1, glyph.top + 1 + size / 4}, COLOR_ACTIVECAPTION);
+}
+
+// The close button: a raised (or, while pressed, sunken) face with an X of 2-pixel strokes.
+void PaintCloseButton(HDC hdc, const RECT& rcButton, bool bPressed) {
+  if (IsRectEmpty(&rcButton)) return;
+  RECT rc = rcButton;
+  Fill(hdc, rc, COLOR_3DFACE);
+  DrawEdge(hdc, &rc, bPressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  int cx = rc.right - rc.left;
+  int cy = rc.bottom - rc.top;
+  int n = std::min(cx, cy) / 2;
+  if (n < 2) return;
+  int x0 = rc.left + (cx - (n + 1)) / 2 + (bPressed ? 1 : 0);
+  int y0 = rc.top + (cy - n) / 2 + (bPressed ? 1 : 0);
+  HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
+  for (int i = 0; i < n; ++i) {
+    RECT a = {x0 + i, y0 + i, x0 + i + 2, y0 + i + 1};
+    RECT b = {x0 + n - 1 - i, y0 + i, x0 + n + 1 - i, y0 + i + 1};
+    FillRect(hdc, &a, ink);
+    FillRect(hdc, &b, ink);
+  }
+}
+
+// The diagonal x + y = const through the box, d pixels from its bottom-right corner.
+void PaintDiagonal(HDC hdc, const RECT& rcBox, int d, HBRUSH brush) {
+  for (int k = 0; k <= d; ++k) {
+    RECT pixel = {rcBox.right - 1 - d + k, rcBox.bottom - 1 - k, rcBox.right - d + k, rcBox.bottom - k};
+    if (pixel.left >= rcBox.left && pixel.top >= rcBox.top) FillRect(hdc, &pixel, brush);
+  }
+}
+
+// A sizable window's size box carries three grip grooves: a light line before two dark ones.
+void PaintSizeBox(HDC hdc, const RECT& rcBox, bool bGrip) {
+  Fill(hdc, rcBox, COLOR_3DFACE);
+  if (!bGrip || IsRectEmpty(&rcBox)) return;
+  int size = std::min(rcBox.right - rcBox.left, rcBox.bottom - rcBox.top);
+  for (int d = size - 3; d >= 3; d -= 4) {
+    PaintDiagonal(hdc, rcBox, d, GetSysColorBrush(COLOR_3DHIGHLIGHT));
+    PaintDiagonal(hdc, rcBox, d - 1, GetSysColorBrush(COLOR_3DSHADOW));
+    PaintDiagonal(hdc, rcBox, d - 2, GetSysColorBrush(COLOR_3DSHADOW));
+  }
+}
+
+}  // namespace
+
+void PaintCaption(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const FramePaintState& state) {
+  if (!layout.bCaption) return;
+  // The line between caption and client area belongs to the frame's face.
+  Fill(hdc, {layout.rcCaptionBand.left, layout.rcCaption.bottom, layout.rcCaptionBand.right, layout.rcCaptionBand.bottom},
+       COLOR_3DFACE);
+  PaintCaptionBackground(hdc, layout.rcCaption, state.bActive);
+  if (dwStyle & WS_SYSMENU) {
+    PaintSysMenuBox(hdc, layout.rcSysMenu);
+    PaintCloseButton(hdc, layout.rcClose, state.bClosePressed);
+  }
+  PaintTitle(hdc, layout.rcTitle, state.pszTitle, state.bActive);
+}
+
+void PaintFrame(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const FramePaintState& state) {
+  PaintOuterFrame(hdc, layout);
+  PaintCaption(hdc, layout, dwStyle, state);
+  PaintClientEdge(hdc, layout);
+  if (!IsRectEmpty(&layout.rcSizeBox)) PaintSizeBox(hdc, layout.rcSizeBox, layout.frame == FrameKind::kThick);
+}
+
+}  // namespace px

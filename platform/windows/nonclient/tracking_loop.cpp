@@ -1,0 +1,70 @@
+#include "platform/windows/nonclient/tracking_loop.h"
+
+#include "platform/windows/clock.h"
+#include "platform/windows/display.h"
+#include "platform/windows/focus.h"
+#include "platform/windows/internal/idle_hook.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/timer.h"
+#include "platform/windows/window.h"
+
+namespace px {
+
+TrackingLoop::TrackingLoop(HWND hwnd) : m_hwnd(hwnd) { SetCapture(hwnd); }
+
+TrackingLoop::~TrackingLoop() {
+  StopRepeat();
+  if (GetCapture() == m_hwnd) ReleaseCapture();
+}
+
+void TrackingLoop::StartRepeat(UINT uElapse) {
+  StopRepeat();
+  m_repeatTimer = SetTimer(nullptr, 0, uElapse, nullptr);
+}
+
+void TrackingLoop::StopRepeat() {
+  if (m_repeatTimer) KillTimer(nullptr, m_repeatTimer);
+  m_repeatTimer = 0;
+}
+
+bool TrackingLoop::IsRepeatTick(const MSG& msg) const {
+  return m_repeatTimer != 0 && msg.message == WM_TIMER && msg.hwnd == nullptr && msg.wParam == m_repeatTimer;
+}
+
+bool TrackingLoop::IsForLoop(const MSG& msg) const {
+  if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) return true;
+  if (msg.message >= WM_NCMOUSEMOVE && msg.message <= WM_NCMBUTTONDBLCLK) return true;
+  if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) return true;
+  return IsRepeatTick(msg);
+}
+
+bool TrackingLoop::Next(MSG* pMsg) {
+  for (;;) {
+    if (!IsWindow(m_hwnd) || GetCapture() != m_hwnd) return false;
+    if (PeekMessage(pMsg, nullptr, 0, 0, PM_REMOVE)) {
+      if (pMsg->message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(pMsg->wParam));
+        return false;
+      }
+      if (IsForLoop(*pMsg)) return true;
+      TranslateMessage(pMsg);
+      DispatchMessage(pMsg);
+      continue;
+    }
+    if (!PxIsVirtualClock()) {
+      WaitMessage();
+      continue;
+    }
+    // The virtual clock moves only when the test moves it: its idle script may inject input
+    // or advance time; when it has nothing more to do, nothing can ever arrive.
+    const PxDisplay* display = PxGetDisplay();
+    if (display && display->PumpEvents) display->PumpEvents(0);
+    if (GetQueueStatus(QS_ALLINPUT) != 0) continue;
+    if (RunIdleHook()) continue;
+    return false;
+  }
+}
+
+bool IsButtonUp(const MSG& msg) { return msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP; }
+
+}  // namespace px

@@ -1,0 +1,410 @@
+// Update regions and WM_PAINT. Each window keeps the invalid part of its client area (client
+// coordinates) plus "erase" and "frame" marks; the queue hands out WM_PAINT when nothing else
+// waits, and BeginPaint turns the marks into WM_NCPAINT and WM_ERASEBKGND.
+#include "platform/windows/paint.h"
+
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/internal/region_object.h"
+#include "platform/windows/internal/caret_blink.h"
+#include "platform/windows/internal/paint_scheduler.h"
+#include "platform/windows/internal/painting.h"
+#include "platform/windows/internal/region_util.h"
+#include "platform/windows/internal/visible_region.h"
+#include "platform/windows/internal/window_dc.h"
+#include "platform/windows/internal/window_tree.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/window.h"
+
+namespace px {
+namespace {
+
+RECT ClientRectLocal(const WindowObject* pWnd) {
+  return RECT{0, 0, pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top};
+}
+
+// Painting for the window is on: shown, WM_SETREDRAW not off, not under the locked window.
+bool CanPaint(const WindowObject* pWnd) {
+  if (!IsShownOnScreen(pWnd)) return false;
+  HWND hwndLocked = LockedWindow();
+  for (const WindowObject* p = pWnd; p; p = LookupWindow(p->hwndParent)) {
+    if (!p->bRedrawOn || p->hwnd == hwndLocked) return false;
+  }
+  return true;
+}
+
+bool NeedsPaint(const WindowObject* pWnd) {
+  if (pWnd->bUpdateDormant) return false;
+  return pixman_region32_not_empty(const_cast<pixman_region32_t*>(&pWnd->updateRegion)) || pWnd->bInternalPaint;
+}
+
+// The part of a screen-coordinates area (null: everything) that lies over the window's frame.
+bool TouchesFrame(const WindowObject* pWnd, const pixman_region32_t* pScreenArea) {
+  ScopedRegion frame(pWnd->rcWindow);
+  RegionSubtractRect(frame.get(), pWnd->rcClient);
+  if (frame.IsEmpty()) return false;
+  if (!pScreenArea) return true;
+  pixman_region32_intersect(frame.get(), frame.get(), const_cast<pixman_region32_t*>(pScreenArea));
+  return !frame.IsEmpty();
+}
+
+void EraseNow(WindowObject* pWnd);
+
+void SendFramePaint(HWND hwnd) {
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd || !pWnd->bFrameNeeded) return;
+  pWnd->bFrameNeeded = false;
+  if (TouchesFrame(pWnd, nullptr)) SendMessage(hwnd, WM_NCPAINT, 1, 0);
+}
+
+// RedrawWindow on one window and, as the flags say, its children. pScreenArea null: all of it.
+void RedrawTree(HWND hwnd, const pixman_region32_t* pScreenArea, UINT flags, bool bTarget) {
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd) return;
+  ScopedRegion client;
+  if (pScreenArea) {
+    pixman_region32_copy(client.get(), const_cast<pixman_region32_t*>(pScreenArea));
+    RegionIntersectRect(client.get(), pWnd->rcClient);
+    pixman_region32_translate(client.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
+  } else {
+    RegionSetRect(client.get(), ClientRectLocal(pWnd));
+  }
+  if (flags & RDW_INVALIDATE) {
+    if (!client.IsEmpty()) {
+      pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, client.get());
+      if (flags & RDW_ERASE) pWnd->bEraseNeeded = true;
+    }
+    if (((flags & RDW_FRAME) || !bTarget) && TouchesFrame(pWnd, pScreenArea)) pWnd->bFrameNeeded = true;
+    if (flags & RDW_INTERNALPAINT) pWnd->bInternalPaint = true;
+    pWnd->bUpdateDormant = false;
+  } else if (flags & RDW_VALIDATE) {
+    pixman_region32_subtract(&pWnd->updateRegion, &pWnd->updateRegion, client.get());
+    if (!pixman_region32_not_empty(&pWnd->updateRegion)) pWnd->bEraseNeeded = false;
+    if (flags & RDW_NOFRAME) pWnd->bFrameNeeded = false;
+    if (flags & RDW_NOINTERNALPAINT) pWnd->bInternalPaint = false;
+  }
+  if (flags & RDW_NOERASE) pWnd->bEraseNeeded = false;
+
+  bool bChildren = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(pWnd->dwStyle & WS_CLIPCHILDREN));
+  if (bChildren && !pWnd->children.empty()) {
+    ScopedRegion inClient(pWnd->rcClient);
+    if (pScreenArea) pixman_region32_intersect(inClient.get(), inClient.get(), const_cast<pixman_region32_t*>(pScreenArea));
+    for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
+      WindowObject* pChild = LookupWindow(hwndChild);
+      if (!pChild || !(pChild->dwStyle & WS_VISIBLE)) continue;
+      ScopedRegion childArea;
+      WindowShapeOnScreen(pChild, childArea.get());
+      pixman_region32_intersect(childArea.get(), childArea.get(), inClient.get());
+      if (!childArea.IsEmpty()) RedrawTree(hwndChild, childArea.get(), flags & ~RDW_FRAME, false);
+    }
+  }
+}
+
+void UpdateTree(HWND hwnd, bool bChildren) {
+  UpdateWindow(hwnd);
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd || !bChildren) return;
+  for (HWND hwndChild : std::vector<HWND>(pWnd->children)) UpdateTree(hwndChild, true);
+}
+
+void EraseTree(HWND hwnd, bool bChildren) {
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd || !CanPaint(pWnd)) return;
+  SendFramePaint(hwnd);
+  if ((pWnd = LookupWindow(hwnd)) == nullptr) return;
+  EraseNow(pWnd);
+  if (!bChildren || (pWnd = LookupWindow(hwnd)) == nullptr) return;
+  for (HWND hwndChild : std::vector<HWND>(pWnd->children)) EraseTree(hwndChild, true);
+}
+
+// WM_ERASEBKGND now, on a DC cut to the update region; the region itself stays invalid.
+void EraseNow(WindowObject* pWnd) {
+  if (!pWnd->bEraseNeeded || !pixman_region32_not_empty(&pWnd->updateRegion)) return;
+  pWnd->bEraseNeeded = false;
+  ScopedRegion screen;
+  pixman_region32_copy(screen.get(), &pWnd->updateRegion);
+  pixman_region32_translate(screen.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+  HWND hwnd = pWnd->hwnd;
+  HDC hdc = MakeWindowDC(pWnd, 0, screen.get());
+  if (!SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0)) {
+    if (WindowObject* pStill = LookupWindow(hwnd)) pStill->bEraseNeeded = true;
+  }
+  ReleaseDC(hwnd, hdc);
+}
+
+HWND FindPaintable(WindowObject* pWnd, HWND hwndFilter, bool bInFilter, bool bLookOnly) {
+  if (!pWnd || !(pWnd->dwStyle & WS_VISIBLE) || !pWnd->bRedrawOn || pWnd->hwnd == LockedWindow()) return nullptr;
+  bInFilter = bInFilter || !hwndFilter || pWnd->hwnd == hwndFilter;
+  if (bInFilter && pWnd->threadId == GetCurrentThreadId()) {
+    if (!bLookOnly && pWnd->bFrameNeeded && !NeedsPaint(pWnd) && !pWnd->bUpdateDormant) {
+      // Only the frame is stale: it is drawn here and now, no WM_PAINT is needed for it.
+      HWND hwnd = pWnd->hwnd;
+      SendFramePaint(hwnd);
+      pWnd = LookupWindow(hwnd);
+      if (!pWnd) return nullptr;
+    }
+    if (NeedsPaint(pWnd)) return pWnd->hwnd;
+  }
+  for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
+    if (HWND hwndFound = FindPaintable(LookupWindow(hwndChild), hwndFilter, bInFilter, bLookOnly)) return hwndFound;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InvalidateScreenArea(const pixman_region32_t* pScreenArea) {
+  if (!pixman_region32_not_empty(const_cast<pixman_region32_t*>(pScreenArea))) return;
+  for (HWND hwnd : WindowAndDescendants(DesktopObject()->hwnd)) {
+    WindowObject* pWnd = LookupWindow(hwnd);
+    if (!pWnd || !IsShownOnScreen(pWnd)) continue;
+    ScopedRegion part;
+    unsigned flags = kVisWindowArea | kVisIgnoreLock | ((pWnd->dwStyle & WS_CLIPCHILDREN) ? unsigned{kVisClipChildren} : 0u);
+    ComputeVisibleRegion(pWnd, flags, part.get());
+    pixman_region32_intersect(part.get(), part.get(), const_cast<pixman_region32_t*>(pScreenArea));
+    if (part.IsEmpty()) continue;
+    if (TouchesFrame(pWnd, part.get())) pWnd->bFrameNeeded = true;
+    RegionIntersectRect(part.get(), pWnd->rcClient);
+    pixman_region32_translate(part.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
+    if (!part.IsEmpty()) AddToUpdateRegion(pWnd, part.get(), true);
+  }
+}
+
+void InvalidateWholeWindow(WindowObject* pWnd) {
+  RedrawTree(pWnd->hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, true);
+}
+
+void AddToUpdateRegion(WindowObject* pWnd, const pixman_region32_t* pClientRgn, bool bErase) {
+  if (pClientRgn) {
+    ScopedRegion clipped;
+    pixman_region32_copy(clipped.get(), const_cast<pixman_region32_t*>(pClientRgn));
+    RegionIntersectRect(clipped.get(), ClientRectLocal(pWnd));
+    if (clipped.IsEmpty()) return;
+    pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, clipped.get());
+  } else {
+    ScopedRegion all(ClientRectLocal(pWnd));
+    pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, all.get());
+  }
+  if (bErase) pWnd->bEraseNeeded = true;
+  pWnd->bUpdateDormant = false;
+}
+
+void ClearUpdateState(WindowObject* pWnd) {
+  pixman_region32_clear(&pWnd->updateRegion);
+  pWnd->bEraseNeeded = false;
+  pWnd->bFrameNeeded = false;
+  pWnd->bInternalPaint = false;
+  pWnd->bUpdateDormant = false;
+}
+
+HWND NextWindowToPaint(HWND hwndFilter, bool bLookOnly) {
+  return FindPaintable(DesktopObject(), hwndFilter, false, bLookOnly);
+}
+
+}  // namespace px
+
+using px::LookupWindow;
+using px::ScopedRegion;
+using px::WindowObject;
+
+BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
+  WindowObject* pWnd = hWnd ? LookupWindow(hWnd) : px::DesktopObject();
+  if (!pWnd) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  HWND hwnd = pWnd->hwnd;
+  if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT)) {
+    ScopedRegion area;  // screen coordinates
+    bool bWhole = true;
+    if (hrgnUpdate) {
+      if (!px::CopyFromHrgn(area.get(), hrgnUpdate)) return FALSE;
+      pixman_region32_translate(area.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+      bWhole = false;
+    } else if (lprcUpdate) {
+      RECT rc = *lprcUpdate;
+      OffsetRect(&rc, pWnd->rcClient.left, pWnd->rcClient.top);
+      px::RegionSetRect(area.get(), rc);
+      bWhole = false;
+    }
+    px::RedrawTree(hwnd, bWhole ? nullptr : area.get(), flags, true);
+  }
+  if (flags & RDW_UPDATENOW) {
+    px::UpdateTree(hwnd, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
+  } else if (flags & RDW_ERASENOW) {
+    px::EraseTree(hwnd, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
+  }
+  return TRUE;
+}
+
+BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
+  if (!hWnd) return RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return RedrawWindow(hWnd, lpRect, nullptr, RDW_INVALIDATE | (bErase ? RDW_ERASE : 0));
+}
+
+BOOL InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  if (!hWnd) return InvalidateRect(nullptr, nullptr, bErase);
+  return RedrawWindow(hWnd, nullptr, hRgn, RDW_INVALIDATE | (bErase ? RDW_ERASE : 0));
+}
+
+BOOL ValidateRect(HWND hWnd, const RECT* lpRect) {
+  return RedrawWindow(hWnd, lpRect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+BOOL ValidateRgn(HWND hWnd, HRGN hRgn) { return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE | RDW_NOCHILDREN); }
+
+BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  RECT rc;
+  px::RegionBounds(&pWnd->updateRegion, &rc);
+  if (lpRect) *lpRect = rc;
+  if (bErase && !IsRectEmpty(&rc)) px::EraseNow(pWnd);
+  return !IsRectEmpty(&rc);
+}
+
+int GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  px::RegionObject* pRgn = px::LookupRegion(hRgn);
+  if (!pWnd || !pRgn) return ERROR;
+  pixman_region32_copy(&pRgn->m_region, &pWnd->updateRegion);
+  int kind = px::RegionKind(&pRgn->m_region);
+  if (bErase) px::EraseNow(pWnd);
+  return kind;
+}
+
+BOOL UpdateWindow(HWND hWnd) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  if (!px::CanPaint(pWnd)) return TRUE;
+  if (px::NeedsPaint(pWnd)) {
+    SendMessage(hWnd, WM_PAINT, 0, 0);
+  } else if (pWnd->bFrameNeeded && !pWnd->bUpdateDormant) {
+    px::SendFramePaint(hWnd);
+  }
+  return TRUE;
+}
+
+HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd || !lpPaint) {
+    SetLastError(pWnd ? ERROR_INVALID_PARAMETER : ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  px::HideCaretForDrawing(hWnd);
+  px::SendFramePaint(hWnd);
+  pWnd = LookupWindow(hWnd);
+  if (!pWnd) return nullptr;
+
+  ScopedRegion update;
+  pixman_region32_copy(update.get(), &pWnd->updateRegion);
+  bool bErase = pWnd->bEraseNeeded;
+  pixman_region32_clear(&pWnd->updateRegion);
+  pWnd->bEraseNeeded = false;
+  pWnd->bInternalPaint = false;
+
+  *lpPaint = PAINTSTRUCT{};
+  px::RegionBounds(update.get(), &lpPaint->rcPaint);
+  pixman_region32_translate(update.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+  HDC hdc = px::MakeWindowDC(pWnd, 0, update.get());
+  lpPaint->hdc = hdc;
+  if (bErase) lpPaint->fErase = SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
+  return hdc;
+}
+
+BOOL EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint) {
+  if (!lpPaint) return FALSE;
+  ReleaseDC(hWnd, lpPaint->hdc);
+  px::ShowCaretAfterDrawing(hWnd);
+  return TRUE;
+}
+
+BOOL LockWindowUpdate(HWND hWndLock) {
+  HWND hwndLocked = px::LockedWindow();
+  if (hWndLock) {
+    if (!LookupWindow(hWndLock) || hwndLocked) return FALSE;  // one locked window at a time
+    px::SetLockedWindow(hWndLock);
+    px::RefreshWindowDCs();
+    return TRUE;
+  }
+  px::SetLockedWindow(nullptr);
+  if (!hwndLocked) return FALSE;
+  px::RefreshWindowDCs();
+  // What was drawn while locked never reached the screen: it is all painted once, now.
+  RedrawWindow(hwndLocked, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
+int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT* prcClip, HRGN hrgnUpdate,
+                   LPRECT prcUpdate, UINT flags) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd) return ERROR;
+  RECT rcClient = px::ClientRectLocal(pWnd);
+  RECT rcArea = prcScroll ? *prcScroll : rcClient;
+  IntersectRect(&rcArea, &rcArea, &rcClient);
+  if (prcClip) IntersectRect(&rcArea, &rcArea, prcClip);
+  if (flags & SW_SCROLLCHILDREN) {
+    for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
+      WindowObject* pChild = LookupWindow(hwndChild);
+      if (!pChild) continue;
+      RECT rc = pChild->rcWindow;
+      OffsetRect(&rc, -pWnd->rcClient.left, -pWnd->rcClient.top);
+      RECT rcHit;
+      if (prcScroll && !IntersectRect(&rcHit, &rc, prcScroll)) continue;
+      SetWindowPos(hwndChild, nullptr, rc.left + dx, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (!(pWnd = LookupWindow(hWnd))) return ERROR;
+  }
+
+  // Pixels move only where both ends are on the screen and were valid; the rest of the area
+  // becomes invalid. Client coordinates throughout.
+  ScopedRegion area(rcArea);
+  ScopedRegion valid;
+  px::ComputeVisibleRegion(pWnd, (pWnd->dwStyle & WS_CLIPCHILDREN) ? px::kVisClipChildren : 0u, valid.get());
+  pixman_region32_translate(valid.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
+  pixman_region32_intersect(valid.get(), valid.get(), area.get());
+  ScopedRegion moved;
+  pixman_region32_subtract(moved.get(), valid.get(), &pWnd->updateRegion);
+  pixman_region32_translate(moved.get(), dx, dy);
+  pixman_region32_intersect(moved.get(), moved.get(), valid.get());
+
+  // What was invalid moves with the contents.
+  pixman_region32_translate(&pWnd->updateRegion, dx, dy);
+  ScopedRegion clientRgn(rcClient);
+  pixman_region32_intersect(&pWnd->updateRegion, &pWnd->updateRegion, clientRgn.get());
+
+  if (!moved.IsEmpty() && (dx || dy)) {
+    px::HideCaretForDrawing(hWnd);
+    ScopedRegion movedScreen;
+    pixman_region32_copy(movedScreen.get(), moved.get());
+    pixman_region32_translate(movedScreen.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+    HDC hdc = px::MakeWindowDC(pWnd, 0, movedScreen.get());
+    BitBlt(hdc, rcArea.left + dx, rcArea.top + dy, rcArea.right - rcArea.left, rcArea.bottom - rcArea.top, hdc,
+           rcArea.left, rcArea.top, SRCCOPY);
+    ReleaseDC(hWnd, hdc);
+    px::ShowCaretAfterDrawing(hWnd);
+  }
+  ScopedRegion update;
+  pixman_region32_subtract(update.get(), area.get(), moved.get());
+  if (hrgnUpdate) {
+    if (px::RegionObject* pRgn = px::LookupRegion(hrgnUpdate)) pixman_region32_copy(&pRgn->m_region, update.get());
+  }
+  if (prcUpdate) px::RegionBounds(update.get(), prcUpdate);
+  if ((flags & SW_INVALIDATE) && !update.IsEmpty()) {
+    HRGN hrgn = px::MakeHrgn(update.get());
+    RedrawWindow(hWnd, nullptr, hrgn, RDW_INVALIDATE | ((flags & SW_ERASE) ? RDW_ERASE : 0) |
+                                          ((flags & SW_SCROLLCHILDREN) ? RDW_ALLCHILDREN : 0));
+    DeleteObject(hrgn);
+  }
+  return px::RegionKind(update.get());
+}
+
+BOOL ScrollWindow(HWND hWnd, int XAmount, int YAmount, const RECT* lpRect, const RECT* lpClipRect) {
+  UINT flags = SW_INVALIDATE | SW_ERASE | (lpRect ? 0 : SW_SCROLLCHILDREN);
+  return ScrollWindowEx(hWnd, XAmount, YAmount, lpRect, lpClipRect, nullptr, nullptr, flags) != ERROR;
+}

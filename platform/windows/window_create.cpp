@@ -1,0 +1,272 @@
+// Creation and destruction with their message sequences:
+//   create:  WM_GETMINMAXINFO (not for children), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
+//            WM_SIZE, WM_MOVE, WM_PARENTNOTIFY to the parents, then ShowWindow for WS_VISIBLE;
+//   destroy: owned windows first, hiding (WM_SHOWWINDOW ...), WM_PARENTNOTIFY, WM_DESTROY to
+//            the window and then its children, WM_NCDESTROY to the children and then the window.
+#include "platform/base/handle_table.h"
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/system_metrics.h"
+#include "platform/windows/internal/caret_blink.h"
+#include "platform/windows/internal/focus_state.h"
+#include "platform/windows/internal/hook_chain.h"
+#include "platform/windows/internal/message_queue_state.h"
+#include "platform/windows/internal/painting.h"
+#include "platform/windows/internal/region_util.h"
+#include "platform/windows/internal/timer_list.h"
+#include "platform/windows/internal/visible_region.h"
+#include "platform/windows/internal/window_class.h"
+#include "platform/windows/internal/window_dc.h"
+#include "platform/windows/internal/window_tree.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/window.h"
+
+using px::LookupWindow;
+using px::WindowObject;
+
+namespace {
+
+// Where CW_USEDEFAULT places overlapped windows: a cascade from the top-left corner.
+int g_nCascade = 0;
+
+void ApplyDefaultPlacement(DWORD dwStyle, int* x, int* y, int* cx, int* cy) {
+  const RECT& rcScreen = px::DesktopObject()->rcWindow;
+  if (*x == CW_USEDEFAULT) {
+    int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+    *x = *y = (g_nCascade++ % 8) * step;
+  }
+  if (*cx == CW_USEDEFAULT) {
+    *cx = (rcScreen.right - rcScreen.left) * 3 / 4;
+    *cy = (rcScreen.bottom - rcScreen.top) * 3 / 4;
+  }
+}
+
+// Frees the record once every message is sent.
+void FreeWindow(WindowObject* pWnd) {
+  HWND hwnd = pWnd->hwnd;
+  px::UnlinkWindow(pWnd);
+  for (HWND hwndTop : px::DesktopObject()->children) {
+    if (WindowObject* pTop = LookupWindow(hwndTop); pTop && pTop->hwndOwner == hwnd) pTop->hwndOwner = nullptr;
+  }
+  px::KillWindowTimers(hwnd);
+  px::ForgetQueuedMessages(hwnd);
+  px::ForgetWindowDCs(hwnd);
+  px::DestroyCaretOf(hwnd);
+  if (pWnd->hrgnWindow) DeleteObject(pWnd->hrgnWindow);
+  if (px::LockedWindow() == hwnd) px::SetLockedWindow(nullptr);
+  pWnd->pClass->nWindows--;
+  px::Handles().Remove(px::FromHandle(hwnd));
+  delete pWnd;
+}
+
+void SendDestroy(HWND hwnd) {
+  SendMessage(hwnd, WM_DESTROY, 0, 0);
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd) return;
+  for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
+    if (WindowObject* pChild = LookupWindow(hwndChild); pChild && !pChild->bDestroying) {
+      pChild->bDestroying = true;
+      SendDestroy(hwndChild);
+    }
+  }
+}
+
+void SendNcDestroyAndFree(HWND hwnd) {
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd) return;
+  for (HWND hwndChild : std::vector<HWND>(pWnd->children)) SendNcDestroyAndFree(hwndChild);
+  SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+  if ((pWnd = LookupWindow(hwnd)) != nullptr) FreeWindow(pWnd);
+}
+
+void NotifyParents(WindowObject* pWnd, UINT event) {
+  if (!(pWnd->dwStyle & WS_CHILD) || (pWnd->dwExStyle & WS_EX_NOPARENTNOTIFY)) return;
+  WPARAM wParam = MAKEWPARAM(event, static_cast<WORD>(pWnd->id));
+  LPARAM lParam = reinterpret_cast<LPARAM>(pWnd->hwnd);
+  // Up the chain of parents, stopping after the first that is not a child itself.
+  HWND hwndParent = pWnd->hwndParent;
+  while (WindowObject* pParent = LookupWindow(hwndParent)) {
+    if (pParent == px::DesktopObject()) break;
+    bool bChild = (pParent->dwStyle & WS_CHILD) && !(pParent->dwExStyle & WS_EX_NOPARENTNOTIFY);
+    HWND hwndNext = pParent->hwndParent;
+    SendMessage(hwndParent, WM_PARENTNOTIFY, wParam, lParam);
+    if (!bChild) break;
+    hwndParent = hwndNext;
+  }
+}
+
+}  // namespace
+
+HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
+  px::WindowClass* pClass = px::FindWindowClass(lpClassName);
+  if (!pClass) {
+    SetLastError(1407);  // ERROR_CANNOT_FIND_WND_CLASS
+    return nullptr;
+  }
+  WindowObject* pDesktop = px::DesktopObject();
+  WindowObject* pParent = nullptr;
+  WindowObject* pOwner = nullptr;
+  if (dwStyle & WS_CHILD) {
+    pParent = LookupWindow(hWndParent);
+    if (!pParent) {
+      SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+      return nullptr;
+    }
+  } else {
+    pParent = pDesktop;
+    if (hWndParent && hWndParent != HWND_MESSAGE) {
+      pOwner = LookupWindow(hWndParent);
+      if (!pOwner) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+      }
+      pOwner = px::TopLevelOf(pOwner);  // the owner is always a top-level window
+    }
+  }
+  if (!(dwStyle & (WS_CHILD | WS_POPUP))) {
+    dwStyle |= WS_CLIPSIBLINGS | WS_CAPTION;  // overlapped windows always have a caption
+    ApplyDefaultPlacement(dwStyle, &X, &Y, &nWidth, &nHeight);
+  } else {
+    if (X == CW_USEDEFAULT) X = Y = 0;
+    if (nWidth == CW_USEDEFAULT) nWidth = nHeight = 0;
+  }
+  if (nWidth < 0) nWidth = 0;
+  if (nHeight < 0) nHeight = 0;
+  if ((dwStyle & WS_DLGFRAME) || (dwExStyle & WS_EX_DLGMODALFRAME) || (dwStyle & WS_THICKFRAME))
+    dwExStyle |= WS_EX_WINDOWEDGE;
+
+  auto* pWnd = new WindowObject;
+  pWnd->pClass = pClass;
+  pClass->nWindows++;
+  pWnd->hwnd = px::ToHandle<HWND>(px::Handles().Insert(px::HandleType::Window, pWnd));
+  HWND hwnd = pWnd->hwnd;
+  pWnd->threadId = GetCurrentThreadId();
+  pWnd->dwStyle = dwStyle & ~WS_VISIBLE;
+  pWnd->dwExStyle = dwExStyle;
+  pWnd->hwndParent = pParent->hwnd;
+  pWnd->hwndOwner = pOwner ? pOwner->hwnd : nullptr;
+  pWnd->wndProc = pClass->info.lpfnWndProc;
+  pWnd->hInstance = hInstance;
+  pWnd->id = reinterpret_cast<LONG_PTR>(hMenu);
+  pWnd->extraBytes.assign(static_cast<size_t>(pClass->info.cbWndExtra), 0);
+  for (SCROLLINFO& si : pWnd->scroll) si = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
+  POINT org = px::ParentClientOrigin(pWnd);
+  SetRect(&pWnd->rcWindow, org.x + X, org.y + Y, org.x + X + nWidth, org.y + Y + nHeight);
+  pWnd->rcClient = pWnd->rcWindow;
+  pWnd->rcNormal = RECT{X, Y, X + nWidth, Y + nHeight};
+  // Children join at the bottom of their siblings (so the first made comes first), top-level
+  // windows at the top.
+  px::LinkWindow(pWnd, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
+
+  CREATESTRUCT cs = {lpParam, hInstance, hMenu, hWndParent, nHeight, nWidth, Y, X,
+                     static_cast<LONG>(dwStyle), lpWindowName, lpClassName, dwExStyle};
+
+  CBT_CREATEWND cbt = {&cs, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP};
+  if (px::CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
+    // Refused before any message: the window goes without a word.
+    if ((pWnd = LookupWindow(hwnd)) != nullptr) FreeWindow(pWnd);
+    SetLastError(1400);
+    return nullptr;
+  }
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+
+  if (!(dwStyle & WS_CHILD)) {
+    MINMAXINFO mmi = {};
+    int cxScreen = GetSystemMetrics(SM_CXSCREEN);
+    int cyScreen = GetSystemMetrics(SM_CYSCREEN);
+    mmi.ptMaxSize = POINT{cxScreen, cyScreen};
+    mmi.ptMaxPosition = POINT{0, 0};
+    mmi.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    mmi.ptMaxTrackSize = POINT{cxScreen + 2 * GetSystemMetrics(SM_CXFRAME), cyScreen + 2 * GetSystemMetrics(SM_CYFRAME)};
+    SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+    if (dwStyle & WS_THICKFRAME) {
+      // A sizable window is made within the tracking limits it asked for.
+      int cx = nWidth < mmi.ptMinTrackSize.x ? mmi.ptMinTrackSize.x : nWidth > mmi.ptMaxTrackSize.x ? mmi.ptMaxTrackSize.x : nWidth;
+      int cy = nHeight < mmi.ptMinTrackSize.y ? mmi.ptMinTrackSize.y : nHeight > mmi.ptMaxTrackSize.y ? mmi.ptMaxTrackSize.y : nHeight;
+      pWnd->rcWindow.right = pWnd->rcWindow.left + cx;
+      pWnd->rcWindow.bottom = pWnd->rcWindow.top + cy;
+      pWnd->rcClient = pWnd->rcWindow;
+      cs.cx = cx;
+      cs.cy = cy;
+    }
+  }
+
+  if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+    if (LookupWindow(hwnd)) SendNcDestroyAndFree(hwnd);
+    SetLastError(1400);
+    return nullptr;
+  }
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+
+  RECT rcCalc = pWnd->rcWindow;
+  OffsetRect(&rcCalc, -org.x, -org.y);
+  SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+  OffsetRect(&rcCalc, org.x, org.y);
+  IntersectRect(&pWnd->rcClient, &rcCalc, &pWnd->rcWindow);
+  if (IsRectEmpty(&pWnd->rcClient)) SetRect(&pWnd->rcClient, rcCalc.left, rcCalc.top, rcCalc.left, rcCalc.top);
+
+  if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow(hwnd);
+    SetLastError(1400);
+    return nullptr;
+  }
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+  pWnd->bCreated = true;
+
+  WPARAM sizeType = (pWnd->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (pWnd->dwStyle & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+  SendMessage(hwnd, WM_SIZE, sizeType,
+              MAKELPARAM(pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top));
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClient.left - org.x, pWnd->rcClient.top - org.y));
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+
+  NotifyParents(pWnd, WM_CREATE);
+  if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+
+  if (dwStyle & WS_VISIBLE) {
+    int nShow = (dwStyle & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : (dwStyle & WS_MINIMIZE) ? SW_SHOWMINIMIZED : SW_SHOW;
+    if (dwStyle & (WS_MAXIMIZE | WS_MINIMIZE)) pWnd->dwStyle &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+    ShowWindow(hwnd, nShow);
+  }
+  return LookupWindow(hwnd) ? hwnd : nullptr;
+}
+
+BOOL DestroyWindow(HWND hWnd) {
+  WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd || pWnd == px::DesktopObject()) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  if (pWnd->bDestroying) return TRUE;
+  if (px::CallCbtHooks(HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hWnd), 0)) return FALSE;
+  if (!(pWnd = LookupWindow(hWnd)) || pWnd->bDestroying) return TRUE;
+  pWnd->bDestroying = true;
+
+  // Owned windows go first.
+  for (HWND hwndOwned : px::OwnedWindows(hWnd)) {
+    WindowObject* pOwned = LookupWindow(hwndOwned);
+    if (pOwned && pOwned->hwndOwner == hWnd) DestroyWindow(hwndOwned);
+  }
+  if (!(pWnd = LookupWindow(hWnd))) return TRUE;
+
+  if (pWnd->dwStyle & WS_VISIBLE) {
+    if (pWnd->bCreated) {
+      SendMessage(hWnd, WM_SHOWWINDOW, FALSE, 0);
+      if (!(pWnd = LookupWindow(hWnd))) return TRUE;
+    }
+    SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!(pWnd = LookupWindow(hWnd))) return TRUE;
+  }
+  px::WindowLeavingScreen(hWnd, true);
+  if (!(pWnd = LookupWindow(hWnd))) return TRUE;
+
+  NotifyParents(pWnd, WM_DESTROY);
+  if (!LookupWindow(hWnd)) return TRUE;
+  SendDestroy(hWnd);
+  SendNcDestroyAndFree(hWnd);
+  px::RefreshWindowDCs();
+  return TRUE;
+}

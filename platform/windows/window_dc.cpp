@@ -1,0 +1,141 @@
+#include "platform/windows/internal/window_dc.h"
+
+#include <vector>
+
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/screen.h"
+#include "platform/windows/internal/region_util.h"
+#include "platform/windows/internal/visible_region.h"
+#include "platform/windows/paint.h"
+
+namespace px {
+namespace {
+
+struct HandedOutDC {
+  HDC hdc;
+  HWND hwnd;        // null: the whole screen
+  DWORD dcxFlags;
+  bool bHasExtraClip;
+  bool bWindowGone = false;
+  pixman_region32_t extraClip;  // screen coordinates
+};
+
+std::vector<HandedOutDC*>& HandedOut() {
+  static std::vector<HandedOutDC*> dcs;
+  return dcs;
+}
+
+void ApplyClip(HandedOutDC* pDC) {
+  WindowObject* pWnd = LookupWindow(pDC->hwnd);
+  if (!pDC->hwnd && !pDC->bWindowGone) {
+    PxSetDCSystemRegion(pDC->hdc, 0, 0, nullptr);
+    return;
+  }
+  ScopedRegion visible;
+  POINT ptOrigin = {0, 0};
+  if (pWnd && !pDC->bWindowGone) {
+    unsigned flags = 0;
+    if (pDC->dcxFlags & DCX_WINDOW) flags |= kVisWindowArea;
+    if ((pDC->dcxFlags & DCX_CLIPCHILDREN) || (pWnd->dwStyle & WS_CLIPCHILDREN)) flags |= kVisClipChildren;
+    if (pDC->dcxFlags & DCX_CLIPSIBLINGS) flags |= kVisClipSiblings;
+    if (pDC->dcxFlags & DCX_LOCKWINDOWUPDATE) flags |= kVisIgnoreLock;  // drawing over a locked window on purpose
+    ComputeVisibleRegion(pWnd, flags, visible.get());
+    if (pDC->bHasExtraClip) pixman_region32_intersect(visible.get(), visible.get(), &pDC->extraClip);
+    const RECT& rcOrigin = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindow : pWnd->rcClient;
+    ptOrigin = POINT{rcOrigin.left, rcOrigin.top};
+  }
+  HRGN hrgn = MakeHrgn(visible.get());
+  PxSetDCSystemRegion(pDC->hdc, ptOrigin.x, ptOrigin.y, hrgn);
+  DeleteObject(hrgn);
+}
+
+HandedOutDC* Find(HDC hdc) {
+  for (HandedOutDC* pDC : HandedOut()) {
+    if (pDC->hdc == hdc) return pDC;
+  }
+  return nullptr;
+}
+
+void Drop(HandedOutDC* pDC) {
+  std::erase(HandedOut(), pDC);
+  DeleteDC(pDC->hdc);
+  pixman_region32_fini(&pDC->extraClip);
+  delete pDC;
+}
+
+HDC HandOut(HWND hwnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
+  HDC hdc = PxCreateScreenDC();
+  if (!hdc) return nullptr;
+  auto* pDC = new HandedOutDC{hdc, hwnd, dcxFlags, pExtraClipScreen != nullptr, false, {}};
+  pixman_region32_init(&pDC->extraClip);
+  if (pExtraClipScreen) pixman_region32_copy(&pDC->extraClip, const_cast<pixman_region32_t*>(pExtraClipScreen));
+  HandedOut().push_back(pDC);
+  ApplyClip(pDC);
+  return hdc;
+}
+
+}  // namespace
+
+HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
+  return HandOut(pWnd->hwnd, dcxFlags, pExtraClipScreen);
+}
+
+void RefreshWindowDCs() {
+  for (HandedOutDC* pDC : HandedOut()) {
+    if (pDC->hwnd) ApplyClip(pDC);
+  }
+}
+
+void ForgetWindowDCs(HWND hwnd) {
+  for (HandedOutDC* pDC : HandedOut()) {
+    if (pDC->hwnd == hwnd) {
+      pDC->bWindowGone = true;
+      ApplyClip(pDC);
+    }
+  }
+}
+
+void ReleaseAllDCs() {
+  while (!HandedOut().empty()) Drop(HandedOut().back());
+}
+
+}  // namespace px
+
+using px::LookupWindow;
+
+HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
+  if (!hWnd) return px::HandOut(nullptr, flags, nullptr);
+  px::WindowObject* pWnd = LookupWindow(hWnd);
+  if (!pWnd) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (hrgnClip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+    px::ScopedRegion clip;
+    if (!px::CopyFromHrgn(clip.get(), hrgnClip)) return nullptr;
+    if (flags & DCX_EXCLUDERGN) {
+      px::ScopedRegion all(px::DesktopObject()->rcWindow);
+      pixman_region32_subtract(all.get(), all.get(), clip.get());
+      return px::MakeWindowDC(pWnd, flags, all.get());
+    }
+    return px::MakeWindowDC(pWnd, flags, clip.get());
+  }
+  return px::MakeWindowDC(pWnd, flags, nullptr);
+}
+
+HDC GetDC(HWND hWnd) { return GetDCEx(hWnd, nullptr, 0); }
+
+HDC GetWindowDC(HWND hWnd) { return GetDCEx(hWnd, nullptr, DCX_WINDOW); }
+
+int ReleaseDC(HWND hWnd, HDC hDC) {
+  px::HandedOutDC* pDC = px::Find(hDC);
+  if (!pDC) return 0;
+  px::Drop(pDC);
+  return 1;
+}
+
+HWND WindowFromDC(HDC hDC) {
+  px::HandedOutDC* pDC = px::Find(hDC);
+  if (!pDC || pDC->bWindowGone) return nullptr;
+  return pDC->hwnd;
+}

@@ -1,0 +1,87 @@
+#include "platform/windows/internal/hit_test.h"
+#include "platform/windows/internal/region_util.h"
+#include "platform/windows/internal/visible_region.h"
+#include "platform/windows/message_queue.h"
+#include "platform/windows/window.h"
+
+namespace px {
+namespace {
+
+bool PointInShape(const WindowObject* pWnd, POINT pt) {
+  if (!PtInRect(&pWnd->rcWindow, pt)) return false;
+  if (!pWnd->hrgnWindow) return true;
+  ScopedRegion shape;
+  WindowShapeOnScreen(pWnd, shape.get());
+  return RegionContains(shape.get(), pt.x, pt.y);
+}
+
+// Looks among the children of pParent (z-order) for the window that takes the point.
+// Returns true when the search is over (a window took it, or a disabled child stopped it).
+bool HitChildren(const WindowObject* pParent, POINT pt, HitResult* pResult) {
+  for (HWND hwndChild : std::vector<HWND>(pParent->children)) {
+    WindowObject* pChild = LookupWindow(hwndChild);
+    if (!pChild || !(pChild->dwStyle & WS_VISIBLE) || !PointInShape(pChild, pt)) continue;
+    if (pChild->dwStyle & WS_DISABLED) return false;  // the parent takes the point
+    if (PtInRect(&pChild->rcClient, pt) && HitChildren(pChild, pt, pResult)) return true;
+    LRESULT ht = SendMessage(hwndChild, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    if (ht == HTTRANSPARENT) continue;
+    pResult->hwnd = hwndChild;
+    pResult->nHitTest = ht;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+HitResult HitTestScreen(POINT ptScreen) {
+  HitResult result;
+  WindowObject* pDesktop = DesktopObject();
+  for (HWND hwndTop : std::vector<HWND>(pDesktop->children)) {
+    WindowObject* pTop = LookupWindow(hwndTop);
+    if (!pTop || !(pTop->dwStyle & WS_VISIBLE) || !PointInShape(pTop, ptScreen)) continue;
+    if (pTop->dwStyle & WS_DISABLED) {
+      result.hwnd = hwndTop;
+      result.nHitTest = HTERROR;
+      result.bDisabled = true;
+      return result;
+    }
+    if (PtInRect(&pTop->rcClient, ptScreen) && HitChildren(pTop, ptScreen, &result)) return result;
+    LRESULT ht = SendMessage(hwndTop, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
+    if (ht == HTTRANSPARENT) continue;
+    result.hwnd = hwndTop;
+    result.nHitTest = ht;
+    return result;
+  }
+  return result;
+}
+
+}  // namespace px
+
+using px::LookupWindow;
+using px::WindowObject;
+
+HWND WindowFromPoint(POINT Point) {
+  px::HitResult hit = px::HitTestScreen(Point);
+  if (hit.bDisabled) return nullptr;
+  return hit.hwnd ? hit.hwnd : GetDesktopWindow();
+}
+
+HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
+  WindowObject* pParent = LookupWindow(hwnd);
+  if (!pParent) return nullptr;
+  POINT ptScreen = {pt.x + pParent->rcClient.left, pt.y + pParent->rcClient.top};
+  RECT rcClientScreen = pParent->rcClient;
+  if (!PtInRect(&rcClientScreen, ptScreen) && pParent != px::DesktopObject()) return nullptr;
+  for (HWND hwndChild : pParent->children) {
+    WindowObject* pChild = LookupWindow(hwndChild);
+    if (!pChild || !PtInRect(&pChild->rcWindow, ptScreen)) continue;
+    if ((flags & CWP_SKIPINVISIBLE) && !(pChild->dwStyle & WS_VISIBLE)) continue;
+    if ((flags & CWP_SKIPDISABLED) && (pChild->dwStyle & WS_DISABLED)) continue;
+    if ((flags & CWP_SKIPTRANSPARENT) && (pChild->dwExStyle & WS_EX_TRANSPARENT)) continue;
+    return hwndChild;
+  }
+  return hwnd;
+}
+
+HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) { return ChildWindowFromPointEx(hWndParent, Point, CWP_ALL); }

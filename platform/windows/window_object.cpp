@@ -1,0 +1,94 @@
+#include "platform/windows/internal/window_object.h"
+
+#include "platform/base/handle_table.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/system_metrics.h"
+#include "platform/windows/internal/palette_broadcast.h"
+#include "platform/windows/internal/window_class.h"
+#include "platform/windows/message_queue.h"
+
+namespace px {
+
+WindowObject::WindowObject() { pixman_region32_init(&updateRegion); }
+
+WindowObject::~WindowObject() { pixman_region32_fini(&updateRegion); }
+
+WindowObject* LookupWindow(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  return static_cast<WindowObject*>(Handles().Lookup(FromHandle(hwnd), HandleType::Window));
+}
+
+namespace {
+
+HWND g_hwndDesktop = nullptr;
+
+// The screen a window system needs: made at the default size when nobody made one yet.
+void EnsureScreen(RECT* prcScreen) {
+  PxScreenInfo info = {};
+  if (!PxGetScreenInfo(&info)) {
+    PxInitScreen(1024, 768, 32);
+    PxGetScreenInfo(&info);
+  }
+  SetRect(prcScreen, 0, 0, info.width, info.height);
+}
+
+}  // namespace
+
+WindowObject* DesktopObject() {
+  if (WindowObject* pDesktop = LookupWindow(g_hwndDesktop)) {
+    // The screen can be made anew (another size): the desktop keeps covering it.
+    PxScreenInfo info = {};
+    if (PxGetScreenInfo(&info) && (pDesktop->rcWindow.right != info.width || pDesktop->rcWindow.bottom != info.height)) {
+      SetRect(&pDesktop->rcWindow, 0, 0, info.width, info.height);
+      pDesktop->rcClient = pDesktop->rcWindow;
+      pixman_region32_fini(&pDesktop->updateRegion);
+      pixman_region32_init_rect(&pDesktop->updateRegion, 0, 0, static_cast<unsigned>(info.width),
+                                static_cast<unsigned>(info.height));
+      pDesktop->bEraseNeeded = true;
+    }
+    return pDesktop;
+  }
+  WNDCLASS wc = {};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<intptr_t>(COLOR_BACKGROUND + 1));
+  wc.lpszClassName = "#32769";
+  if (!FindWindowClass(wc.lpszClassName)) RegisterClass(&wc);
+
+  auto* pDesktop = new WindowObject;
+  pDesktop->pClass = FindWindowClass(wc.lpszClassName);
+  pDesktop->pClass->nWindows++;
+  pDesktop->hwnd = ToHandle<HWND>(Handles().Insert(HandleType::Window, pDesktop));
+  pDesktop->threadId = GetCurrentThreadId();
+  pDesktop->dwStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+  pDesktop->wndProc = DefWindowProc;
+  EnsureScreen(&pDesktop->rcWindow);
+  pDesktop->rcClient = pDesktop->rcWindow;
+  pDesktop->rcNormal = pDesktop->rcWindow;
+  pDesktop->bCreated = true;
+  pixman_region32_init_rect(&pDesktop->updateRegion, 0, 0, static_cast<unsigned>(pDesktop->rcClient.right),
+                            static_cast<unsigned>(pDesktop->rcClient.bottom));
+  pDesktop->bEraseNeeded = true;
+  g_hwndDesktop = pDesktop->hwnd;
+  InstallPaletteBroadcast();
+  return pDesktop;
+}
+
+bool IsTopLevelObject(const WindowObject* pWnd) {
+  return pWnd && pWnd->hwndParent && pWnd->hwndParent == g_hwndDesktop;
+}
+
+WindowObject* TopLevelOf(WindowObject* pWnd) {
+  while (pWnd && pWnd->hwndParent && pWnd->hwndParent != g_hwndDesktop) pWnd = LookupWindow(pWnd->hwndParent);
+  return pWnd && pWnd->hwnd != g_hwndDesktop ? pWnd : nullptr;
+}
+
+bool IsShownOnScreen(const WindowObject* pWnd) {
+  while (pWnd) {
+    if (!(pWnd->dwStyle & WS_VISIBLE)) return false;
+    if (!pWnd->hwndParent) return true;
+    pWnd = LookupWindow(pWnd->hwndParent);
+  }
+  return false;
+}
+
+}  // namespace px

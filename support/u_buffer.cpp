@@ -1,0 +1,276 @@
+#include "support/u_buffer.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "support/u_flag.h"
+#include "support/u_string.h"
+
+CUBuffer::CUBuffer(const BYTE* pData, int nSize) {
+  if (pData && nSize > 0) m_data.assign(pData, pData + nSize);
+}
+
+int CUBuffer::Seek(int nOffset, int nFrom) {
+  int64_t base;
+  switch (nFrom) {
+    case 0:
+      base = 0;
+      break;
+    case 1:
+      base = m_nPosition;
+      break;
+    case 2:
+      base = GetSize();
+      break;
+    default:
+      SetFailed();
+      return -1;
+  }
+  int64_t target = base + nOffset;
+  if (target < 0 || target > GetSize()) {
+    SetFailed();
+    return -1;
+  }
+  m_nPosition = static_cast<int>(target);
+  return m_nPosition;
+}
+
+int CUBuffer::SeekToBegin() { return Seek(0, 0); }
+
+int CUBuffer::SeekToEnd() { return Seek(0, 2); }
+
+int CUBuffer::ReverseRead(BYTE* pData, int nCount) {
+  if (nCount == 0 && !m_bFailed) return 0;
+  if (!pData || nCount < 0 || m_bFailed || nCount > m_nPosition) {
+    if (pData && nCount > 0) std::memset(pData, 0, static_cast<size_t>(nCount));
+    SetFailed();
+    return 0;
+  }
+  m_nPosition -= nCount;
+  std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
+  return nCount;
+}
+
+int CUBuffer::Read(BYTE* pData, int nCount) {
+  if (nCount == 0 && !m_bFailed) return 0;
+  if (!pData || nCount < 0 || m_bFailed || nCount > GetRemaining()) {
+    if (pData && nCount > 0) std::memset(pData, 0, static_cast<size_t>(nCount));
+    SetFailed();
+    return 0;
+  }
+  std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
+  m_nPosition += nCount;
+  return nCount;
+}
+
+int CUBuffer::Write(const BYTE* pData, int nCount) {
+  if (nCount == 0 && !m_bFailed) return 0;
+  // Positions are ints, so the data never grows past INT_MAX bytes.
+  if (!pData || nCount < 0 || m_bFailed || nCount > INT_MAX - m_nPosition) {
+    SetFailed();
+    return 0;
+  }
+  size_t end = static_cast<size_t>(m_nPosition) + static_cast<size_t>(nCount);
+  if (end > m_data.size()) {
+    try {
+      m_data.resize(end);
+    } catch (const std::bad_alloc&) {
+      SetFailed();
+      return 0;
+    }
+  }
+  std::memcpy(m_data.data() + m_nPosition, pData, static_cast<size_t>(nCount));
+  m_nPosition += nCount;
+  return nCount;
+}
+
+void CUBuffer::WriteLittleEndian(uint64_t value, int nBytes) {
+  BYTE bytes[8];
+  for (int i = 0; i < nBytes; ++i) bytes[i] = static_cast<BYTE>(value >> (8 * i));
+  Write(bytes, nBytes);
+}
+
+uint64_t CUBuffer::ReadLittleEndian(int nBytes) {
+  BYTE bytes[8];
+  Read(bytes, nBytes);  // zeroed on failure, so the value is 0
+  uint64_t value = 0;
+  for (int i = 0; i < nBytes; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
+  return value;
+}
+
+CUBuffer& CUBuffer::operator<<(CUObject& object) {
+  object.Write(*this);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(const CUString& text) {
+  int nLength = text.GetLength();
+  *this << nLength;
+  Write(reinterpret_cast<const BYTE*>(static_cast<const char*>(text)), nLength);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(const CUFlag& flags) { return *this << flags.GetValue(); }
+
+CUBuffer& CUBuffer::operator<<(const char* pszText) {
+  size_t nLength = pszText ? std::strlen(pszText) : 0;
+  if (nLength > INT_MAX) {
+    SetFailed();
+    return *this;
+  }
+  *this << static_cast<int>(nLength);
+  Write(reinterpret_cast<const BYTE*>(pszText), static_cast<int>(nLength));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  WriteLittleEndian(bits, 8);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  WriteLittleEndian(bits, 4);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(long value) {
+  if (value < INT32_MIN || value > INT32_MAX) {
+    SetFailed();
+    return *this;
+  }
+  return *this << static_cast<int>(value);
+}
+
+CUBuffer& CUBuffer::operator<<(int value) {
+  WriteLittleEndian(static_cast<uint32_t>(value), 4);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(unsigned long value) {
+  if (value > UINT32_MAX) {
+    SetFailed();
+    return *this;
+  }
+  WriteLittleEndian(value, 4);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(unsigned int value) {
+  WriteLittleEndian(value, 4);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(unsigned short value) {
+  WriteLittleEndian(value, 2);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(short value) {
+  WriteLittleEndian(static_cast<uint16_t>(value), 2);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(char value) {
+  WriteLittleEndian(static_cast<BYTE>(value), 1);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator<<(unsigned char value) {
+  WriteLittleEndian(value, 1);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(CUObject& object) {
+  object.Read(*this);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(CUString& text) {
+  int nLength = 0;
+  *this >> nLength;
+  if (m_bFailed || nLength < 0 || nLength > GetRemaining()) {
+    SetFailed();
+    text = "";
+    return *this;
+  }
+  std::vector<char> bytes(static_cast<size_t>(nLength));
+  Read(reinterpret_cast<BYTE*>(bytes.data()), nLength);
+  text = m_bFailed ? CUString() : CUString(bytes.data(), nLength);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(CUFlag& flags) {
+  int nValue = 0;
+  *this >> nValue;
+  flags.SetValue(nValue);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(double& value) {
+  uint64_t bits = ReadLittleEndian(8);
+  std::memcpy(&value, &bits, sizeof value);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(float& value) {
+  uint32_t bits = static_cast<uint32_t>(ReadLittleEndian(4));
+  std::memcpy(&value, &bits, sizeof value);
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(long& value) {
+  value = static_cast<int32_t>(ReadLittleEndian(4));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(int& value) {
+  value = static_cast<int32_t>(ReadLittleEndian(4));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(unsigned long& value) {
+  value = static_cast<uint32_t>(ReadLittleEndian(4));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(unsigned int& value) {
+  value = static_cast<uint32_t>(ReadLittleEndian(4));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(unsigned short& value) {
+  value = static_cast<uint16_t>(ReadLittleEndian(2));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(short& value) {
+  value = static_cast<int16_t>(ReadLittleEndian(2));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(char& value) {
+  value = static_cast<char>(ReadLittleEndian(1));
+  return *this;
+}
+
+CUBuffer& CUBuffer::operator>>(unsigned char& value) {
+  value = static_cast<unsigned char>(ReadLittleEndian(1));
+  return *this;
+}
+
+void CUBuffer::Empty() {
+  m_data.clear();
+  m_nPosition = 0;
+  m_bFailed = false;
+}
+
+void CUBuffer::Assign(std::vector<BYTE>&& data) {
+  m_data = std::move(data);
+  m_nPosition = 0;
+  m_bFailed = false;
+}

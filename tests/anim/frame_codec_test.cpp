@@ -1,0 +1,154 @@
+#include "anim/frame_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using anim::DecodeFrame;
+using anim::EncodeFrame;
+using anim::FrameCode;
+using Bytes = std::vector<unsigned char>;
+
+constexpr unsigned char T = 254;
+
+// A bottom-up 8-bit image held in a vector, addressed top-down through PixelBuffer.
+struct Image {
+  Image(int w, int h, unsigned char fill) : width(w), height(h), stride((w + 3) & ~3), bytes(size_t(stride) * h, fill) {}
+  dib::PixelBuffer Buffer() { return dib::PixelBuffer{bytes.data(), width, height, stride}; }
+  unsigned char& At(int x, int y) { return bytes[size_t(height - 1 - y) * stride + x]; }
+  int width, height, stride;
+  Bytes bytes;
+};
+
+Image RowImage(const Bytes& row) {
+  Image img(int(row.size()), 1, 0);
+  for (size_t i = 0; i < row.size(); ++i) img.At(int(i), 0) = row[i];
+  return img;
+}
+
+Bytes Encode(Image& img, FrameCode code) { return EncodeFrame(img.Buffer(), 0, 0, img.width, img.height, code); }
+
+TEST(FrameCodec, SixPixelRowInBothCodes) {
+  Image img = RowImage({10, T, T, 11, T, T});
+  EXPECT_EQ(Encode(img, FrameCode::Mapped), (Bytes{10, 254, 2, 11, 254, 2}));
+  EXPECT_EQ(Encode(img, FrameCode::Unmapped), (Bytes{1, 10, 2, 254, 1, 11, 2, 254}));
+}
+
+TEST(FrameCodec, LongRunsSplitAt255) {
+  struct Case {
+    int n;
+    Bytes mapped;     // transparent run
+    Bytes unmapped;   // transparent run
+    Bytes opaqueRuns; // count bytes of an opaque run of n in the unmapped code
+  };
+  const Case cases[] = {
+      {255, {254, 255}, {255, 254}, {255}},
+      {256, {254, 255, 254, 1}, {255, 254, 1, 254}, {255, 1}},
+      {300, {254, 255, 254, 45}, {255, 254, 45, 254}, {255, 45}},
+      {510, {254, 255, 254, 255}, {255, 254, 255, 254}, {255, 255}},
+      {511, {254, 255, 254, 255, 254, 1}, {255, 254, 255, 254, 1, 254}, {255, 255, 1}},
+  };
+  for (const Case& c : cases) {
+    Image clear = RowImage(Bytes(size_t(c.n), T));
+    EXPECT_EQ(Encode(clear, FrameCode::Mapped), c.mapped) << c.n;
+    EXPECT_EQ(Encode(clear, FrameCode::Unmapped), c.unmapped) << c.n;
+
+    Image opaque = RowImage(Bytes(size_t(c.n), 7));
+    Bytes code = Encode(opaque, FrameCode::Unmapped);
+    Bytes counts;
+    for (size_t i = 0; i < code.size(); i += 1 + code[i]) counts.push_back(code[i]);
+    EXPECT_EQ(counts, c.opaqueRuns) << c.n;
+    EXPECT_EQ(code.size(), size_t(c.n) + counts.size());
+  }
+}
+
+TEST(FrameCodec, FullyTransparentFrameDrawsNothing) {
+  Image img(4, 2, T);
+  Bytes code = Encode(img, FrameCode::Mapped);
+  EXPECT_EQ(code, (Bytes{254, 4, 254, 4}));
+  Image target(8, 8, 3);
+  unsigned char identity[256];
+  for (int i = 0; i < 256; ++i) identity[i] = static_cast<unsigned char>(i);
+  DecodeFrame(code.data(), code.size(), 4, 2, target.Buffer(), 1, 1, false, identity);
+  EXPECT_EQ(target.bytes, Image(8, 8, 3).bytes);
+}
+
+// A 5 x 3 picture with transparent holes; rows differ so that order and mirroring show.
+Image Picture() {
+  Image img(5, 3, 0);
+  const unsigned char rows[3][5] = {{1, 2, T, 4, 5}, {T, T, 8, 9, T}, {11, T, 13, 14, 15}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) img.At(x, y) = rows[y][x];
+  return img;
+}
+
+// What drawing the picture at (x, y), mirrored or not, must leave in a target filled with c.
+Image Expected(Image& pic, int tw, int th, int x, int y, bool flip, unsigned char c, const unsigned char* map) {
+  Image out(tw, th, c);
+  for (int py = 0; py < pic.height; ++py)
+    for (int px = 0; px < pic.width; ++px) {
+      unsigned char v = pic.At(px, py);
+      if (v == T) continue;
+      if (map) v = map[v];
+      if (v == T) continue;
+      int tx = flip ? x + pic.width - 1 - px : x + px, ty = y + py;
+      if (tx >= 0 && tx < tw && ty >= 0 && ty < th) out.At(tx, ty) = v;
+    }
+  return out;
+}
+
+TEST(FrameCodec, DrawReproducesPictureEverywhereInEveryMode) {
+  Image pic = Picture();
+  unsigned char map[256];
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(255 - i);
+  map[13] = T;  // a map can make further pixels transparent
+  const int tw = 7, th = 6;
+  for (int mapped = 0; mapped < 2; ++mapped)
+    for (int flip = 0; flip < 2; ++flip)
+      for (int y = -4; y <= th; ++y)
+        for (int x = -6; x <= tw; ++x) {
+          Bytes code = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
+          Image target(tw, th, 99);
+          const unsigned char* m = mapped ? map : nullptr;
+          DecodeFrame(code.data(), code.size(), 5, 3, target.Buffer(), x, y, flip, m);
+          Image want = Expected(pic, tw, th, x, y, flip, 99, m);
+          ASSERT_EQ(target.bytes, want.bytes) << "mapped " << mapped << " flip " << flip << " at " << x << "," << y;
+        }
+}
+
+TEST(FrameCodec, FrameAtMinusWidthIsNotDrawnEvenWhenWider) {
+  Image wide(12, 1, 7);
+  Bytes code = Encode(wide, FrameCode::Unmapped);
+  Image target(5, 2, 0);
+  DecodeFrame(code.data(), code.size(), 12, 1, target.Buffer(), -5, 0, false, nullptr);
+  EXPECT_EQ(target.bytes, Image(5, 2, 0).bytes);
+  DecodeFrame(code.data(), code.size(), 12, 1, target.Buffer(), -4, 0, false, nullptr);
+  EXPECT_EQ(target.At(0, 1), 0);
+  EXPECT_EQ(target.At(4, 0), 7);
+}
+
+TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
+  Image pic = Picture();
+  for (int mapped = 0; mapped < 2; ++mapped) {
+    Bytes good = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
+    unsigned char identity[256];
+    for (int i = 0; i < 256; ++i) identity[i] = static_cast<unsigned char>(i);
+    // Every truncation and every single-byte corruption, drawn clipped and unclipped.
+    for (size_t len = 0; len <= good.size(); ++len)
+      for (size_t at = 0; at < good.size(); ++at)
+        for (unsigned char v : {0, 1, 5, 6, 200, 254, 255}) {
+          Bytes bad = good;
+          bad[at] = v;
+          // Exact-size heap copies let the sanitizer see any read past the code.
+          std::vector<unsigned char> code(bad.begin(), bad.begin() + long(len));
+          for (int x : {0, -2, 3}) {
+            Image target(5, 3, 0);
+            DecodeFrame(code.data(), code.size(), 5, 3, target.Buffer(), x, 0, at % 2, mapped ? identity : nullptr);
+          }
+        }
+  }
+}
+
+}  // namespace

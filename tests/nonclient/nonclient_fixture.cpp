@@ -1,0 +1,114 @@
+#include "nonclient_fixture.h"
+
+namespace {
+
+std::vector<RecordedMessage> g_messages;
+
+bool IsRecorded(UINT message) {
+  switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+    case WM_MOVING:
+    case WM_SIZING:
+    case WM_SYSCOMMAND:
+    case WM_CLOSE:
+    case WM_CAPTURECHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsRecorded(message)) {
+    RecordedMessage record = {message, wParam, lParam, {}};
+    if (message == WM_MOVING || message == WM_SIZING) record.rc = *reinterpret_cast<RECT*>(lParam);
+    g_messages.push_back(record);
+  }
+  if (message == WM_GETMINMAXINFO && NonClientTest::s_minTrack.x > 0) {
+    reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = NonClientTest::s_minTrack;
+    return 0;
+  }
+  if (message == WM_LBUTTONDOWN && hwnd == NonClientTest::s_hwndDragsByBody) {
+    // The usual trick for moving a window without a caption; no point given.
+    SendMessage(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+POINT NonClientTest::s_minTrack = {0, 0};
+HWND NonClientTest::s_hwndDragsByBody = nullptr;
+
+void NonClientTest::SetUp() {
+  ASSERT_TRUE(PxTestBeginSession(640, 480, 32));
+  WNDCLASS wc = {};
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "NonClientTestWindow";
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  RegisterClass(&wc);
+  s_minTrack = {0, 0};
+  s_hwndDragsByBody = nullptr;
+  g_messages.clear();
+}
+
+void NonClientTest::TearDown() {
+  PxTestEndSession();
+  g_messages.clear();
+}
+
+HWND NonClientTest::Create(DWORD dwStyle, DWORD dwExStyle, int x, int y, int cx, int cy) {
+  HWND hwnd = CreateWindowEx(dwExStyle, "NonClientTestWindow", "Test window", dwStyle | WS_VISIBLE, x, y, cx, cy,
+                             nullptr, nullptr, nullptr, nullptr);
+  EXPECT_NE(hwnd, nullptr);
+  PxRunUntilIdle();
+  Clear();
+  return hwnd;
+}
+
+RECT NonClientTest::WindowRect(HWND hwnd) const {
+  RECT rc = {};
+  GetWindowRect(hwnd, &rc);
+  return rc;
+}
+
+RECT NonClientTest::ClientRectOnScreen(HWND hwnd) const {
+  RECT rc = {};
+  GetClientRect(hwnd, &rc);
+  POINT topLeft = {0, 0};
+  ClientToScreen(hwnd, &topLeft);
+  OffsetRect(&rc, topLeft.x, topLeft.y);
+  return rc;
+}
+
+std::vector<RecordedMessage> NonClientTest::Messages(UINT message) const {
+  std::vector<RecordedMessage> out;
+  for (const RecordedMessage& m : g_messages) {
+    if (message == 0 || m.message == message) out.push_back(m);
+  }
+  return out;
+}
+
+std::vector<int> NonClientTest::ScrollCodes(UINT message) const {
+  std::vector<int> codes;
+  for (const RecordedMessage& m : g_messages) {
+    if (m.message == message) codes.push_back(LOWORD(m.wParam));
+  }
+  return codes;
+}
+
+void NonClientTest::Clear() { g_messages.clear(); }
+
+void NonClientTest::Drag(POINT from, POINT to, int nSteps) {
+  PxTestMouseMove(from.x, from.y);
+  PxTestMouseDown(PX_BUTTON_LEFT);
+  for (int i = 1; i <= nSteps; ++i) {
+    PxTestMouseMove(from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps);
+  }
+  PxTestMouseUp(PX_BUTTON_LEFT);
+  PxRunUntilIdle();
+}

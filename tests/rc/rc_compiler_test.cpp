@@ -1,0 +1,177 @@
+#include "platform/tools/rc/rc_compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "platform/tools/rc/cpp_emitter.h"
+
+namespace {
+
+using rc::CompiledScript;
+using rc::NameOrId;
+
+// A tiny BMP file: 1 x 1, 24 bits.
+std::string TinyBmp() {
+  std::string f(14 + 40 + 4, '\0');
+  f[0] = 'B';
+  f[1] = 'M';
+  f[2] = static_cast<char>(f.size());
+  f[10] = 54;
+  f[14] = 40;
+  f[18] = 1;
+  f[22] = 1;
+  f[26] = 1;
+  f[28] = 24;
+  return f;
+}
+
+class RcCompilerTest : public testing::Test {
+ protected:
+  CompiledScript Compile(const std::string& script, const rc::CompileOptions& options = {}) {
+    m_files["dir/main.rc"] = script;
+    return rc::CompileScript("dir/main.rc", options, Reader());
+  }
+  std::string ErrorOf(const std::string& script) {
+    try {
+      Compile(script);
+    } catch (const rc::CompileError& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+  rc::FileReader Reader() {
+    return [this](const std::string& path, std::string* pContent) {
+      auto it = m_files.find(path);
+      if (it == m_files.end()) return false;
+      *pContent = it->second;
+      return true;
+    };
+  }
+  static const rc::CompiledResource* Find(const CompiledScript& s, uint16_t type, uint16_t id) {
+    for (const auto& r : s.resources)
+      if (r.type.kind == NameOrId::Kind::Id && r.type.id == type && r.name.kind == NameOrId::Kind::Id &&
+          r.name.id == id)
+        return &r;
+    return nullptr;
+  }
+  static uint32_t Dword(const std::vector<uint8_t>& d, size_t at) {
+    return d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (static_cast<uint32_t>(d[at + 3]) << 24);
+  }
+
+  std::map<std::string, std::string> m_files = {
+      {"dir/ids.h", "#define IDB_A 5\n#define IDD_A 6\nint ignored_c_code(void);\n#define IDC_X (IDD_A + 1)\n"},
+      {"dir/bad.h", "#define OK 1\n#if\n"},
+      {"dir/res/a.bmp", TinyBmp()},
+      {"dir/text.txt", "hello"},
+  };
+};
+
+TEST_F(RcCompilerTest, ErrorsNameTheFileAndLine) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"1 DIALOG 0,0,10,10\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 5, 5\n  WIDGET 2\nEND\n",
+       "dir/main.rc:4: error: unknown control statement 'WIDGET'"},
+      {"#include \"nothere.h\"\n", "dir/main.rc:1: error: cannot open include file 'nothere.h'"},
+      {"\n1 RCDATA\nBEGIN\n \"open\nEND\n", "dir/main.rc:4: error: unterminated string"},
+      {"1 DIALOG 0,0,10,10\nSTYLE WS_CHILD | WS_BOGUS\nBEGIN\nEND\n",
+       "dir/main.rc:2: error: undefined symbol 'WS_BOGUS'"},
+      {"\n\n7 BITMAP \"missing.bmp\"\n", "dir/main.rc:3: error: cannot open file 'missing.bmp'"},
+      {"7 BITMAP \"text.txt\"\n", "dir/main.rc:1: error: not a BMP file"},
+      {"#ifdef X\n1 RCDATA { 1 }\n", "dir/main.rc:2: error: #if without #endif"},
+      {"\n#else\n", "dir/main.rc:2: error: #else without #if"},
+      {"1 RCDATA { 1 }\n1 RCDATA { 2 }\n", "dir/main.rc:2: error: duplicate resource '1'"},
+      {"STRINGTABLE\nBEGIN\n 1 \"a\"\n 1 \"b\"\nEND\n", "dir/main.rc:4: error: duplicate string id 1"},
+      {"#include \"bad.h\"\n", "dir/bad.h:2: error: malformed #if expression"},
+      {"1 MENU\nBEGIN\n  POPUP \"x\"\n", "dir/main.rc:3: error: unexpected end of file"},
+      {"1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n  END\nEND\n", "dir/main.rc:4: error: empty POPUP"},
+      {"1 DIALOG 0, 0, 70000, 10\nBEGIN\nEND\n", "dir/main.rc:1: error: value 70000 out of range"},
+      {"1 ICON \"a.ico\"\n", "dir/main.rc:1: error: resource type ICON is not supported"},
+      {"1 DIALOG 0,0,1,1\nBEGIN\n  EDITTEXT 1, 2, 3\nEND\n", "dir/main.rc:4: error: expected ',' but found 'END'"},
+      {"#error stop here\n", "dir/main.rc:1: error: #error stop here"},
+      {"1 RCDATA { 1 / 0 }\n", "dir/main.rc:1: error: division by zero"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;
+}
+
+TEST_F(RcCompilerTest, PreprocessorConditionsAndHeaders) {
+  CompiledScript s = Compile(
+      "#include \"ids.h\"\n"
+      "#define TWICE (IDB_A * 2)\n"
+      "#if 0\n IDB_A RCDATA { 99 }\n#elif defined(IDD_A) && IDD_A > 5\n IDB_A RCDATA { 1 }\n#else\n IDB_A RCDATA { 2 }\n#endif\n"
+      "#ifndef IDB_A\n 50 RCDATA { 3 }\n#endif\n"
+      "/* a comment\n spanning lines */ TWICE RCDATA { IDC_X } // trailing\n");
+  ASSERT_EQ(s.resources.size(), 2u);
+  const rc::CompiledResource* first = Find(s, 10, 5);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->data, (std::vector<uint8_t>{1, 0}));
+  const rc::CompiledResource* twice = Find(s, 10, 10);
+  ASSERT_NE(twice, nullptr);
+  EXPECT_EQ(twice->data, (std::vector<uint8_t>{7, 0}));
+  EXPECT_EQ(s.dependencies, (std::vector<std::string>{"dir/main.rc", "dir/ids.h"}));
+}
+
+TEST_F(RcCompilerTest, StylesCombineWithDefaultsAndNotClearsBits) {
+  CompiledScript s = Compile(
+      "1 DIALOG 0, 0, 50, 20\n"
+      "BEGIN\n"
+      "  EDITTEXT 10, 1, 2, 30, 12, ES_NUMBER | NOT WS_BORDER | NOT WS_TABSTOP\n"
+      "  CONTROL \"Go\", 11, BUTTON, BS_AUTOCHECKBOX | NOT WS_VISIBLE, 0, 0, 9, 9\n"
+      "  CONTROL \"\", 12, \"msctls_trackbar32\", 0x0001L, 0, 0, 9, 9\n"
+      "END\n");
+  const rc::CompiledResource* d = Find(s, 5, 1);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(Dword(d->data, 0), 0x80880000u) << "default dialog style: WS_POPUP | WS_BORDER | WS_SYSMENU";
+  // The header is 18 bytes + menu, class and empty title (6); the first item starts at 24.
+  EXPECT_EQ(Dword(d->data, 24), 0x50002000u) << "WS_CHILD | WS_VISIBLE | ES_NUMBER";
+  // Item: 18 bytes + class ordinal (4) + empty text (2) + creation data (2) = 26 → next at 52.
+  EXPECT_EQ(Dword(d->data, 52), 0x40000003u) << "WS_CHILD | BS_AUTOCHECKBOX";
+  EXPECT_EQ(d->data[52 + 18], 0xFF);
+  EXPECT_EQ(d->data[52 + 20], 0x80) << "BUTTON is the predefined class ordinal";
+}
+
+TEST_F(RcCompilerTest, StringTablesAreStoredInBlocksOfSixteen) {
+  CompiledScript s = Compile("STRINGTABLE\nBEGIN\n 1, \"ab\"\n 16 \"c\" \"d\"\nEND\nSTRINGTABLE { 31 \"\\x41\\101\" }\n");
+  const rc::CompiledResource* block1 = Find(s, 6, 1);
+  const rc::CompiledResource* block2 = Find(s, 6, 2);
+  ASSERT_NE(block1, nullptr);
+  ASSERT_NE(block2, nullptr);
+  std::vector<uint8_t> expected1(32, 0);
+  expected1[2] = 2;  // slot 1: length 2, "ab"
+  expected1.insert(expected1.begin() + 4, {'a', 0, 'b', 0});
+  EXPECT_EQ(block1->data, expected1);
+  // Block 2 holds ids 16..31: slot 0 "cd", slot 15 "AA".
+  EXPECT_EQ(block2->data.size(), 32u + 8u);
+  EXPECT_EQ(block2->data[0], 2);
+  EXPECT_EQ(block2->data[2], 'c');
+  EXPECT_EQ(block2->data[4], 'd');
+  EXPECT_EQ(block2->data[6 + 14 * 2], 2);
+  EXPECT_EQ(block2->data[6 + 14 * 2 + 2], 'A');
+  EXPECT_EQ(block2->data[6 + 14 * 2 + 4], 'A');
+}
+
+TEST_F(RcCompilerTest, BitmapsLoseTheirFileHeaderAndCountAsDependencies) {
+  CompiledScript s = Compile("IDB_A BITMAP \"res\\\\a.bmp\"\n\"Named\" BITMAP res/a.bmp\n");
+  ASSERT_EQ(s.resources.size(), 2u);
+  EXPECT_EQ(s.resources[0].data.size(), TinyBmp().size() - 14);
+  EXPECT_EQ(s.resources[0].data[0], 40);
+  EXPECT_EQ(s.resources[1].name.kind, NameOrId::Kind::Name);
+  EXPECT_EQ(s.resources[1].name.name, U"NAMED");
+  std::string depfile = rc::EmitDepfile(s, "out dir/x.cpp");
+  EXPECT_EQ(depfile, "out\\ dir/x.cpp: \\\n  dir/main.rc \\\n  dir/res/a.bmp\n");
+}
+
+TEST_F(RcCompilerTest, EmittedSourceEscapesNamesAndRegistersTheModule) {
+  CompiledScript s = Compile("\"A\\\"B?\" \"My Type\" { \"x\" }\n");
+  std::string cpp = rc::EmitCpp(s, "main.rc", "Pellix.dll");
+  EXPECT_NE(cpp.find("{\"MY TYPE\", \"A\\\"B\\077\", kData0, 1}"), std::string::npos) << cpp;
+  EXPECT_NE(cpp.find("PxRegisterResources(\"Pellix.dll\", kResources, 1)"), std::string::npos);
+  std::string empty = rc::EmitCpp(Compile("// nothing\n"), "main.rc", "");
+  EXPECT_NE(empty.find("PxRegisterResources(nullptr, nullptr, 0)"), std::string::npos);
+}
+
+}  // namespace

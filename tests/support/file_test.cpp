@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/u_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ufile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    m_dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  std::string PathOf(const char* name) const { return (m_dir / name).string(); }
+  static void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  static std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Names in the folder, so leftover temporary files show.
+  int EntryCount() const { return static_cast<int>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
+
+  fs::path m_dir;
+};
+
+TEST_F(FileTest, CreateWriteCloseThenOpenReadsItBack) {
+  std::string path = PathOf("film.flm");
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Create(path.c_str(), 1));
+    file << 1 << CUString("hero") << 2.5;
+    EXPECT_FALSE(fs::exists(path));  // nothing replaces the target before Close
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_EQ(EntryCount(), 1);
+  CUFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), 1));
+  EXPECT_EQ(file.GetSize(), 4 + 8 + 8);
+  int flag;
+  CUString name;
+  double d;
+  file >> flag >> name >> d;
+  EXPECT_FALSE(file.IsFailed());
+  EXPECT_EQ(flag, 1);
+  EXPECT_STREQ(name, "hero");
+  EXPECT_EQ(d, 2.5);
+  EXPECT_TRUE(file.IsEOF());
+  file >> flag;
+  EXPECT_TRUE(file.IsFailed());
+  EXPECT_EQ(flag, 0);
+  EXPECT_TRUE(file.Close());
+  EXPECT_FALSE(file.Close());  // nothing open any more
+}
+
+TEST_F(FileTest, OldFileSurvivesAbandonedOrFailedWrites) {
+  std::string path = PathOf("keep.dat");
+  WriteText(path, "old contents");
+  {
+    CUFile file;  // abandoned: destroyed without Close
+    ASSERT_TRUE(file.Create(path.c_str(), 1));
+    file << CUString("new contents");
+  }
+  EXPECT_EQ(ReadText(path), "old contents");
+  {
+    CUFile file;  // a write that failed
+    ASSERT_TRUE(file.Create(path.c_str(), 1));
+    file << CUString("partial") << static_cast<long>(LONG_MAX) << 5;
+    EXPECT_TRUE(file.IsFailed());
+    EXPECT_FALSE(file.Close());
+  }
+  EXPECT_EQ(ReadText(path), "old contents");
+  {
+    CUFile file;  // appended bytes are saved in one step too
+    ASSERT_TRUE(file.Append(path.c_str()));
+    file.Write("%s", " and more");
+    file.SetFailed();
+    EXPECT_FALSE(file.Close());
+  }
+  EXPECT_EQ(ReadText(path), "old contents");
+  EXPECT_EQ(EntryCount(), 1);  // no temporary file left behind
+}
+
+TEST_F(FileTest, ReplacingKeepsThePermissionsOfTheOldFile) {
+  std::string path = PathOf("mode.dat");
+  WriteText(path, "x");
+  ::chmod(path.c_str(), 0640);
+  CUFile file;
+  ASSERT_TRUE(file.Create(path.c_str(), 1));
+  file << 3;
+  ASSERT_TRUE(file.Close());
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(fs::file_size(path), 4u);
+}
+
+TEST_F(FileTest, WhatCannotBeOpenedOrCreated) {
+  std::string existing = PathOf("exists.txt");
+  WriteText(existing, "a");
+  fs::create_directory(PathOf("folder"));
+  CUFile file;
+  EXPECT_FALSE(file.Open(PathOf("missing").c_str(), 1));
+  EXPECT_FALSE(file.Open(PathOf("folder").c_str(), 1));
+  EXPECT_FALSE(file.Open(existing.c_str(), 7));  // no such mode
+  EXPECT_FALSE(file.Open(nullptr, 1));
+  EXPECT_FALSE(file.Open("", 1));
+  EXPECT_FALSE(file.Create(PathOf("no/such/folder/f").c_str(), 1));
+  EXPECT_FALSE(file.Create(PathOf("folder").c_str(), 1));
+  EXPECT_FALSE(file.Create(existing.c_str(), 0));  // must not replace
+  EXPECT_FALSE(file.Append(PathOf("folder").c_str()));
+  EXPECT_FALSE(file.IsOpen());
+  // One file at a time.
+  ASSERT_TRUE(file.Open(existing.c_str(), 1));
+  EXPECT_FALSE(file.Create(PathOf("second").c_str(), 1));
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(EntryCount(), 2);
+}
+
+TEST_F(FileTest, ReadOnlyFileRefusesWrites) {
+  std::string path = PathOf("ro.txt");
+  WriteText(path, "abcd");
+  CUFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), 1));
+  file << 1;
+  EXPECT_TRUE(file.IsFailed());
+  EXPECT_EQ(file.GetSize(), 4);
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(ReadText(path), "abcd");
+}
+
+TEST_F(FileTest, OpenForUpdateAndAppendSaveAtClose) {
+  std::string path = PathOf("log.txt");
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Append(path.c_str()));  // a missing file starts empty
+    EXPECT_EQ(file.Write("line %d\n", 1), 7);
+    ASSERT_TRUE(file.Close());
+  }
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Append(path.c_str()));
+    EXPECT_EQ(file.GetPosition(), 7);
+    file.Write("line %d\n", 2);
+    ASSERT_TRUE(file.Close());
+  }
+  EXPECT_EQ(ReadText(path), "line 1\nline 2\n");
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), 2));
+    file.Write("LINE");
+    ASSERT_TRUE(file.Close());
+  }
+  EXPECT_EQ(ReadText(path), "LINE 1\nline 2\n");
+  CUFile file;
+  EXPECT_FALSE(file.Open(PathOf("absent").c_str(), 2));
+}
+
+TEST_F(FileTest, LongestFileNameCanBeCreated) {
+  std::string path = PathOf(std::string(255, 'n').c_str());
+  CUFile file;
+  ASSERT_TRUE(file.Create(path.c_str(), 1));
+  file << 1;
+  EXPECT_TRUE(file.Close());
+  EXPECT_EQ(fs::file_size(path), 4u);
+}
+
+TEST_F(FileTest, CreateWithoutReplaceMakesANewFile) {
+  std::string path = PathOf("fresh.bin");
+  CUFile file;
+  ASSERT_TRUE(file.Create(path.c_str(), 0));
+  file << static_cast<unsigned char>(9);
+  // Someone else makes the file meanwhile: it is not overwritten.
+  WriteText(path, "theirs");
+  EXPECT_FALSE(file.Close());
+  EXPECT_EQ(ReadText(path), "theirs");
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(FileTest, TextLinesNumbersAndLineEnds) {
+  std::string path = PathOf("text.txt");
+  WriteText(path, "first line\r\n  42 -17 +3 x\n\nskip me\nlast");
+  CUFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), 1));
+  CUString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_STREQ(line, "first line");
+  int a = 0, b = 0, c = 0, untouched = 5;
+  EXPECT_TRUE(file.ReadInt(a));
+  EXPECT_TRUE(file.ReadInt(b));
+  EXPECT_TRUE(file.ReadInt(c));
+  EXPECT_EQ(a, 42);
+  EXPECT_EQ(b, -17);
+  EXPECT_EQ(c, 3);
+  int before = file.GetPosition();
+  EXPECT_FALSE(file.ReadInt(untouched));  // "x" is no number: nothing consumed
+  EXPECT_EQ(untouched, 5);
+  EXPECT_EQ(file.GetPosition(), before);
+  EXPECT_TRUE(file.SeekEOL());  // rest of " x"
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_TRUE(line.IsEmpty());
+  EXPECT_TRUE(file.SeekEOL());  // "skip me"
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_STREQ(line, "last");
+  EXPECT_TRUE(file.IsEOF());
+  EXPECT_FALSE(file.ReadString(line));
+  EXPECT_FALSE(file.SeekEOL());
+  EXPECT_FALSE(file.IsFailed());
+}
+
+TEST_F(FileTest, ReadIntRange) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {
+      {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN}, {"2147483648", false, 0},
+      {"-2147483649", false, 0},     {"99999999999999999999", false, 0}, {"-", false, 0},
+      {"", false, 0},                {"007", true, 7},
+  };
+  for (const Case& c : cases) {
+    std::string path = PathOf("n.txt");
+    WriteText(path, c.text);
+    CUFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), 1));
+    int value = 0;
+    EXPECT_EQ(file.ReadInt(value) != 0, c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    } else {
+      EXPECT_EQ(file.GetPosition(), 0) << c.text;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Test fixture for the window system: a fresh headless session per test, a window class whose
+// procedure records every message (and can be told to answer some itself), and helpers to
+// read the recorded sequence back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/gdi.h"
+#include "platform/windows/test_api.h"
+#include "platform/windows/user.h"
+
+struct LoggedMessage {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+// Answers a message instead of DefWindowProc when it returns a value.
+using MessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static constexpr const char* kClass = "PxTestWindow";          // CS_DBLCLKS off
+  static constexpr const char* kDblClass = "PxTestWindowDbl";    // CS_DBLCLKS on
+  static constexpr int kScreenWidth = 320;
+  static constexpr int kScreenHeight = 240;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // A popup (no frame) at (x, y) of cx by cy, visible unless the style says otherwise.
+  HWND MakePopup(int x, int y, int cx, int cy, DWORD dwStyle = WS_POPUP | WS_VISIBLE, const char* pszClass = kClass);
+  HWND MakeChild(HWND hwndParent, int x, int y, int cx, int cy, int nId, DWORD dwStyle = WS_CHILD | WS_VISIBLE);
+
+  // The messages one window got, in order, leaving out the ones every mouse move brings.
+  std::vector<UINT> MessagesOf(HWND hwnd) const;
+  // How often a window got a message.
+  int CountOf(HWND hwnd, UINT message) const;
+  // The first recorded message of that kind for the window, if any.
+  std::optional<LoggedMessage> FirstOf(HWND hwnd, UINT message) const;
+  void ClearLog();
+
+  static void SetHandler(MessageHandler handler);
+  static std::vector<LoggedMessage>& Log();
+};
+
+// A handler that paints the client area of the window with a solid color on WM_PAINT.
+std::optional<LRESULT> PaintSolid(HWND hwnd, COLORREF color);
