@@ -1,6 +1,18 @@
-// Everything an application of the library includes: one header for all of it.
+// Everything an application of the library includes: one header for all of it, with the
+// platform it is written against (framework classes, graphics, windows, resources).
 #pragma once
 
+// The platform.
+#include "platform/framework/afx.h"
+#include "platform/graphics/gdi.h"
+#include "platform/graphics/image_list.h"
+#include "platform/graphics/system_metrics.h"
+#include "platform/resources/module.h"
+#include "platform/resources/resources.h"
+#include "platform/display/display_select.h"
+#include "platform/windows/user.h"
+
+// The foundation classes.
 #include "support/u_buffer.h"
 #include "support/u_file.h"
 #include "support/u_flag.h"
@@ -10,5 +22,12 @@
 #include "support/u_object.h"
 #include "support/u_string.h"
 
+// The library.
+#include "anim/film.h"
+#include "anim/film_info.h"
+#include "anim/frame.h"
+#include "anim/frame_sequence.h"
+#include "anim/seq_object.h"
 #include "app/key_helpers.h"
 #include "app/path_helpers.h"
+#include "bitmap/dib.h"

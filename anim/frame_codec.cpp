@@ -1,5 +1,7 @@
 #include "anim/frame_codec.h"
 
+#include <emmintrin.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -37,17 +39,35 @@ inline void CopyRun(unsigned char* dst, const unsigned char* src, size_t n) {
   }
 }
 
-// Copies an opaque run mirrored: src[0] goes to last, src[1] to last - 1, ... Eight bytes at a
-// time through a byte swap.
+// Mirrored copies: dst[last - j] = src[j]. The same size classes as CopyRun, with each chunk
+// reversed in registers (SSE2 has no byte shuffle: reverse the dwords, then the words in each
+// dword, then the bytes in each word).
+inline void StoreReversed16(unsigned char* dst, const unsigned char* src) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+  v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+  v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+}
+
+template <int kChunks>
+inline void CopyMirroredFromBothEnds(unsigned char* last, const unsigned char* src, size_t n) {
+  for (int k = 0; k < kChunks; ++k) StoreReversed16(last - 16 * k - 15, src + 16 * k);
+  for (int k = 1; k <= kChunks; ++k) StoreReversed16(last - (n - 16 * k) - 15, src + n - 16 * k);
+}
+
 inline void CopyRunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t v;
-    std::memcpy(&v, src + i, 8);
-    v = __builtin_bswap64(v);
-    std::memcpy(last - i - 7, &v, 8);
+  if (n > 128) {
+    CopyMirroredFromBothEnds<8>(last, src, n);
+  } else if (n > 64) {
+    CopyMirroredFromBothEnds<4>(last, src, n);
+  } else if (n > 32) {
+    CopyMirroredFromBothEnds<2>(last, src, n);
+  } else if (n >= 16) {
+    CopyMirroredFromBothEnds<1>(last, src, n);
+  } else {
+    for (size_t j = 0; j < n; ++j) last[-static_cast<ptrdiff_t>(j)] = src[j];
   }
-  for (; i < n; ++i) last[-static_cast<ptrdiff_t>(i)] = src[i];
 }
 
 // Appends runs of n pixels (n > 0) split into pieces of at most 255: floor((n - 1) / 255)

@@ -53,6 +53,11 @@ class SdlDisplay {
   }
 
   void Close() {
+    for (SDL_Cursor*& cursor : m_cursors) {
+      if (cursor) SDL_FreeCursor(cursor);
+      cursor = nullptr;
+    }
+    m_shownCursor = nullptr;
     if (m_texture) SDL_DestroyTexture(m_texture);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) {
@@ -104,6 +109,7 @@ class SdlDisplay {
       if (!Dispatch(event)) open = false;
       have = SDL_PollEvent(&event) != 0;
     }
+    ShowWindowSystemCursor();
     return open ? TRUE : FALSE;
   }
 
@@ -145,6 +151,32 @@ class SdlDisplay {
     SDL_Rect target = {0, 0, m_cx * m_scale, m_cy * m_scale};
     SDL_RenderCopy(m_renderer, m_texture, nullptr, &target);
     SDL_RenderPresent(m_renderer);
+  }
+
+  // The mouse pointer takes the shape of the window system's current cursor (system cursors
+  // only; anything else shows as the arrow).
+  void ShowWindowSystemCursor() {
+    HCURSOR current = GetCursor();
+    if (current == m_shownCursor) return;
+    m_shownCursor = current;
+    static const struct {
+      LPCSTR id;
+      SDL_SystemCursor shape;
+    } kShapes[] = {
+        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},        {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+        {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},          {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
+        {IDC_APPSTARTING, SDL_SYSTEM_CURSOR_WAITARROW}, {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+        {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW},  {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+        {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS},      {IDC_SIZEALL, SDL_SYSTEM_CURSOR_SIZEALL},
+        {IDC_NO, SDL_SYSTEM_CURSOR_NO},              {IDC_HAND, SDL_SYSTEM_CURSOR_HAND},
+    };
+    SDL_SystemCursor shape = SDL_SYSTEM_CURSOR_ARROW;
+    for (const auto& entry : kShapes) {
+      if (current && LoadCursor(nullptr, entry.id) == current) shape = entry.shape;
+    }
+    SDL_Cursor*& cursor = m_cursors[shape];
+    if (!cursor) cursor = SDL_CreateSystemCursor(shape);
+    if (cursor) SDL_SetCursor(cursor);
   }
 
   // Window coordinates to screen coordinates; the cursor stays on the screen like a real one.
@@ -212,6 +244,8 @@ class SdlDisplay {
   SDL_Window* m_window = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   SDL_Texture* m_texture = nullptr;
+  SDL_Cursor* m_cursors[SDL_NUM_SYSTEM_CURSORS] = {};
+  HCURSOR m_shownCursor = nullptr;
   std::vector<Uint32> m_staging;  // 8-bit screens: the dirty rectangle in 0x00RRGGBB
   int m_cx = 0;
   int m_cy = 0;

@@ -18,6 +18,8 @@ void* CException::operator new(size_t nSize) {
   return p;
 }
 
+void CException::operator delete(void* p) noexcept { ::operator delete(p); }
+
 CException::CException(BOOL bAutoDelete) : m_bAutoDelete(bAutoDelete && t_bAllocatingException) {
   t_bAllocatingException = false;
 }

@@ -17,7 +17,7 @@ class CException : public CObject {
 
   // Marks the object under construction as made with new.
   static void* operator new(size_t nSize);
-  static void operator delete(void* p) noexcept { ::operator delete(p); }
+  static void operator delete(void* p) noexcept;
 
   // A readable description of the error, truncated to nMaxError - 1 characters and always
   // terminated. FALSE when there is no message; the base class has none.

@@ -114,13 +114,14 @@ DWORD ParseHeader(const BYTE* dib, size_t cbDib, Header* h) {
       case BI_BITFIELDS:
       case kCompressionAlphaBitfields: {
         if (h->bitsPerPixel != 16 && h->bitsPerPixel != 32) return ERROR_INVALID_DATA;
-        // Masks live in the header from the 52-byte form on, else right after it.
+        // Masks live in the header from the 52-byte form on (alpha from the 56-byte form),
+        // else right after it.
         size_t cMasks = h->compression == kCompressionAlphaBitfields ? 4 : 3;
         if (h->headerSize == 40) {
           if (cbDib < 40 + 4 * cMasks) return ERROR_INVALID_DATA;
           h->colorTableOffset = 40 + 4 * cMasks;
-        } else if (h->headerSize == 52) {
-          cMasks = 3;
+        } else {
+          cMasks = h->headerSize == 52 ? 3 : 4;
         }
         for (size_t i = 0; i < cMasks; ++i) h->masks[i] = U32(dib + 40 + 4 * i);
         if (!MasksValid(h->masks, h->bitsPerPixel)) return ERROR_INVALID_DATA;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/base/handle_table.h"
+#include "platform/resources/resources.h"
 
 namespace px {
 namespace {
@@ -169,12 +170,20 @@ void ModuleRegistry::RemoveTable(const PxResourceEntry* pEntries) {
 }
 
 const ResourceRecord* ModuleRegistry::FindResource(uintptr_t hModule, const ResourceKey& type,
-                                                   const ResourceKey& name) {
+                                                   const ResourceKey& name, DWORD* pError) {
   std::lock_guard lock(m_mutex);
   Module* pModule = ModuleOf(hModule);
-  if (pModule == nullptr) return nullptr;
-  for (auto it = pModule->resources.rbegin(); it != pModule->resources.rend(); ++it)
-    if ((*it)->type == type && (*it)->name == name) return it->get();
+  if (pModule == nullptr) {
+    *pError = ERROR_INVALID_HANDLE;
+    return nullptr;
+  }
+  bool typeFound = false;
+  for (auto it = pModule->resources.rbegin(); it != pModule->resources.rend(); ++it) {
+    if (!((*it)->type == type)) continue;
+    typeFound = true;
+    if ((*it)->name == name) return it->get();
+  }
+  *pError = typeFound ? ERROR_RESOURCE_NAME_NOT_FOUND : ERROR_RESOURCE_TYPE_NOT_FOUND;
   return nullptr;
 }
 

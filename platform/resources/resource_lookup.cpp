@@ -9,14 +9,10 @@ const px::ResourceRecord* Find(HMODULE hModule, LPCSTR lpType, LPCSTR lpName) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  px::ModuleRegistry& registry = px::ModuleRegistry::Instance();
-  std::vector<px::ResourceKey> names;
-  if (!registry.NamesOfType(reinterpret_cast<uintptr_t>(hModule), type, &names)) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
-  }
-  const px::ResourceRecord* pRecord = registry.FindResource(reinterpret_cast<uintptr_t>(hModule), type, name);
-  if (pRecord == nullptr) SetLastError(names.empty() ? ERROR_RESOURCE_TYPE_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
+  DWORD error = ERROR_SUCCESS;
+  const px::ResourceRecord* pRecord =
+      px::ModuleRegistry::Instance().FindResource(reinterpret_cast<uintptr_t>(hModule), type, name, &error);
+  if (pRecord == nullptr) SetLastError(error);
   return pRecord;
 }
 

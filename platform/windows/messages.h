@@ -223,6 +223,16 @@
 #define SC_TASKLIST 0xF130
 #define SC_CONTEXTHELP 0xF180
 
+// --- WM_SIZING wParam: the edge being dragged ----------------------------------------------
+#define WMSZ_LEFT 1
+#define WMSZ_RIGHT 2
+#define WMSZ_TOP 3
+#define WMSZ_TOPLEFT 4
+#define WMSZ_TOPRIGHT 5
+#define WMSZ_BOTTOM 6
+#define WMSZ_BOTTOMLEFT 7
+#define WMSZ_BOTTOMRIGHT 8
+
 // --- Scroll-bar codes (WM_HSCROLL / WM_VSCROLL LOWORD(wParam)) and bar kinds -----------------
 #define SB_LINEUP 0
 #define SB_LINELEFT 0

@@ -116,7 +116,9 @@ TEST(Film, DirectionFolding) {
   for (const Case& c : cases) {
     CFrameSequence* s = film.GetSequence(c.type, c.dir);
     EXPECT_EQ(s, c.want) << c.type << "/" << c.dir;
-    if (s) EXPECT_EQ(s->IsFlipped(c.dir), c.flipped) << c.type << "/" << c.dir;
+    if (s) {
+      EXPECT_EQ(s->IsFlipped(c.dir), c.flipped) << c.type << "/" << c.dir;
+    }
   }
   t2->SetFlipped(1);
   EXPECT_TRUE(t2->IsFlipped(2));

@@ -40,6 +40,27 @@ TEST_F(MoveSizeTest, CaptionDragMovesByTheMouseDelta) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST_F(MoveSizeTest, ChildWithCaptionMovesInsideItsParent) {
+  HWND parent = Create(WS_POPUP | WS_BORDER, 0, 60, 50, 400, 300);
+  HWND child = CreateWindowEx(0, "NonClientTestWindow", "Child", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, 20, 30,
+                              200, 150, parent, nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  PxRunUntilIdle();
+  Clear();
+  RECT before = WindowRect(child);
+  POINT grab = CaptionPoint(child);
+  ASSERT_EQ(SendMessage(child, WM_NCHITTEST, 0, MAKELPARAM(grab.x, grab.y)), HTCAPTION);
+  Drag(grab, {grab.x + 25, grab.y + 15});
+  RECT after = WindowRect(child);
+  EXPECT_EQ(after.left, before.left + 25);
+  EXPECT_EQ(after.top, before.top + 15);
+  // In the parent's client coordinates it went from (20, 30) to (45, 45).
+  POINT topLeft = {after.left, after.top};
+  ScreenToClient(parent, &topLeft);
+  EXPECT_EQ(topLeft.x, 45);
+  EXPECT_EQ(topLeft.y, 45);
+}
+
 TEST_F(MoveSizeTest, EscapePutsTheWindowBack) {
   HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 100, 80, 220, 160);
   RECT before = WindowRect(hwnd);
@@ -118,6 +139,37 @@ TEST_F(MoveSizeTest, SizingStopsAtTheMinimumTrackSize) {
   after = WindowRect(hwnd);
   EXPECT_EQ(after.bottom, before.bottom);
   EXPECT_EQ(after.bottom - after.top, 120);
+}
+
+TEST_F(MoveSizeTest, WindowDestroyedDuringTrackingEndsTheLoop) {
+  struct Case {
+    const char* name;
+    UINT destroyingMessage;
+    POINT (*grab)(const RECT& window, const RECT& client);
+  };
+  const Case cases[] = {
+      {"moving", WM_MOVING,
+       [](const RECT& w, const RECT&) { return POINT{w.left + 40, w.top + GetSystemMetrics(SM_CYFRAME) + 5}; }},
+      {"sizing", WM_SIZING, [](const RECT& w, const RECT&) { return POINT{w.right - 1, w.bottom - 1}; }},
+      {"entering the loop", WM_ENTERSIZEMOVE,
+       [](const RECT& w, const RECT&) { return POINT{w.left + 40, w.top + GetSystemMetrics(SM_CYFRAME) + 5}; }},
+      {"scrolling by line", WM_VSCROLL,
+       [](const RECT&, const RECT& c) { return POINT{c.right + 4, c.bottom - 4}; }},
+      {"dragging the thumb", WM_VSCROLL, [](const RECT&, const RECT& c) {
+         return POINT{c.right + 4, c.top + GetSystemMetrics(SM_CYVSCROLL) + 2};
+       }},
+  };
+  for (const Case& c : cases) {
+    HWND hwnd = Create(WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 150, 120, 240, 180);
+    SCROLLINFO si = {sizeof si, SIF_ALL, 0, 99, 10, 0, 0};
+    SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+    s_hwndDestroyedBy = hwnd;
+    s_destroyingMessage = c.destroyingMessage;
+    POINT grab = c.grab(WindowRect(hwnd), ClientRectOnScreen(hwnd));
+    Drag(grab, {grab.x + 5, grab.y + 30});
+    EXPECT_FALSE(IsWindow(hwnd)) << c.name;
+    EXPECT_EQ(GetCapture(), nullptr) << c.name;
+  }
 }
 
 TEST_F(MoveSizeTest, CloseButtonClosesOnlyWhenReleasedOnIt) {

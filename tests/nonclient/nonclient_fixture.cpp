@@ -27,6 +27,10 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     if (message == WM_MOVING || message == WM_SIZING) record.rc = *reinterpret_cast<RECT*>(lParam);
     g_messages.push_back(record);
   }
+  if (hwnd == NonClientTest::s_hwndDestroyedBy && message == NonClientTest::s_destroyingMessage) {
+    DestroyWindow(hwnd);
+    return 0;
+  }
   if (message == WM_GETMINMAXINFO && NonClientTest::s_minTrack.x > 0) {
     reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = NonClientTest::s_minTrack;
     return 0;
@@ -43,6 +47,8 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 POINT NonClientTest::s_minTrack = {0, 0};
 HWND NonClientTest::s_hwndDragsByBody = nullptr;
+HWND NonClientTest::s_hwndDestroyedBy = nullptr;
+UINT NonClientTest::s_destroyingMessage = 0;
 
 void NonClientTest::SetUp() {
   ASSERT_TRUE(PxTestBeginSession(640, 480, 32));
@@ -53,6 +59,8 @@ void NonClientTest::SetUp() {
   RegisterClass(&wc);
   s_minTrack = {0, 0};
   s_hwndDragsByBody = nullptr;
+  s_hwndDestroyedBy = nullptr;
+  s_destroyingMessage = 0;
   g_messages.clear();
 }
 

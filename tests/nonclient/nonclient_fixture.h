@@ -40,4 +40,7 @@ class NonClientTest : public ::testing::Test {
   static POINT s_minTrack;
   // A window of this handle sends itself WM_NCLBUTTONDOWN HTCAPTION on a client press.
   static HWND s_hwndDragsByBody;
+  // This window destroys itself when it gets this message.
+  static HWND s_hwndDestroyedBy;
+  static UINT s_destroyingMessage;
 };

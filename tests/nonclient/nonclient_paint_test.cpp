@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nonclient_fixture.h"
+#include "platform/graphics/gdi.h"
 #include "platform/graphics/system_metrics.h"
 
 namespace {
@@ -48,6 +49,30 @@ TEST_F(NonClientPaintTest, CaptionColorsFollowActivation) {
   EXPECT_EQ(Pixel(captionRight.x, captionRight.y), Sys(COLOR_GRADIENTINACTIVECAPTION));
   RECT w2 = WindowRect(second);
   EXPECT_EQ(Pixel(w2.left + frame, w2.top + frame), Sys(COLOR_ACTIVECAPTION));
+}
+
+TEST_F(NonClientPaintTest, NcPaintDrawsOnlyInsideItsRegionAndNeverOnTheClient) {
+  HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 160);
+  RECT w = WindowRect(hwnd);
+  RECT c = ClientRectOnScreen(hwnd);
+  // Black out the whole window on the screen, then repaint the frame's left half only.
+  HDC screen = GetDC(nullptr);
+  FillRect(screen, &w, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(nullptr, screen);
+  int midX = (w.left + w.right) / 2;
+  HRGN left = CreateRectRgn(w.left, w.top, midX, w.bottom);
+  SendMessage(hwnd, WM_NCPAINT, reinterpret_cast<WPARAM>(left), 0);
+  DeleteObject(left);
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  int captionY = w.top + frame + 2;
+  EXPECT_NE(Pixel(w.left + frame + 30, captionY), RGB(0, 0, 0));
+  EXPECT_EQ(Pixel(midX + 10, captionY), RGB(0, 0, 0));
+  EXPECT_EQ(Pixel(w.right - 1, (w.top + w.bottom) / 2), RGB(0, 0, 0));
+  EXPECT_EQ(Pixel(c.left + 5, c.top + 5), RGB(0, 0, 0));  // the client area is the window's own
+  // The whole frame (wParam 1) still leaves the client alone.
+  SendMessage(hwnd, WM_NCPAINT, 1, 0);
+  EXPECT_EQ(Pixel(w.right - 1, (w.top + w.bottom) / 2), Sys(COLOR_3DDKSHADOW));
+  EXPECT_EQ(Pixel(c.left + 5, c.top + 5), RGB(0, 0, 0));
 }
 
 TEST_F(NonClientPaintTest, TitleIsDrawnInTheCaptionTextColor) {

@@ -6,7 +6,7 @@
 
 #include "nonclient_fixture.h"
 #include "platform/graphics/system_metrics.h"
-#include "platform/windows/nonclient/scroll_bar_tracker.h"
+#include "platform/windows/nonclient/internal/scroll_bar_tracker.h"
 
 namespace {
 
@@ -192,6 +192,19 @@ TEST_F(ScrollBarTest, PressEndsWhenNothingMoreCanArrive) {
   EXPECT_EQ(GetCapture(), nullptr);
   PxTestMouseUp(PX_BUTTON_LEFT);
   PxRunUntilIdle();
+}
+
+TEST_F(ScrollBarTest, ButtonReleasedUnseenEndsThePress) {
+  // The button goes up without a release reaching the queue (it happened elsewhere).
+  Script script;
+  script.steps = {[] { PxKeyStateRawEvent(VK_LBUTTON, FALSE); }, [] { PxAdvanceClock(px::kScrollFirstRepeatMs); }};
+  PxSetIdleHook(Script::Run, &script);
+  POINT arrow = DownArrow();
+  PxTestMouseMove(arrow.x, arrow.y);
+  PxTestMouseDown(PX_BUTTON_LEFT);
+  PxRunUntilIdle();
+  EXPECT_EQ(ScrollCodes(WM_VSCROLL), (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
+  EXPECT_EQ(script.next, 1u);
 }
 
 TEST_F(ScrollBarTest, DisabledArrowsDoNothing) {

@@ -115,13 +115,28 @@ TEST_F(RcCompilerTest, PreprocessorConditionsAndHeaders) {
   EXPECT_EQ(s.dependencies, (std::vector<std::string>{"dir/main.rc", "dir/ids.h"}));
 }
 
+TEST_F(RcCompilerTest, IncludesSearchTheScriptsFolderThenIncludeDirsAndSkipPlatformHeaders) {
+  m_files["inc/shared.h"] = "#define SHARED_ID 42\n";
+  rc::CompileOptions options;
+  options.includeDirs = {"inc"};
+  options.defines = {{"FROM_COMMAND_LINE", "3"}};
+  CompiledScript s = Compile(
+      "#include <windows.h>\n#include \"commctrl.h\"\n#include <shared.h>\n"
+      "SHARED_ID RCDATA { FROM_COMMAND_LINE }\n",
+      options);
+  ASSERT_EQ(s.resources.size(), 1u);
+  EXPECT_EQ(s.resources[0].name.id, 42);
+  EXPECT_EQ(s.resources[0].data, (std::vector<uint8_t>{3, 0}));
+  EXPECT_EQ(ErrorOf("#include \"main.rc\"\n"), "dir/main.rc:1: error: #include nested too deeply");
+}
+
 TEST_F(RcCompilerTest, StylesCombineWithDefaultsAndNotClearsBits) {
   CompiledScript s = Compile(
       "1 DIALOG 0, 0, 50, 20\n"
       "BEGIN\n"
       "  EDITTEXT 10, 1, 2, 30, 12, ES_NUMBER | NOT WS_BORDER | NOT WS_TABSTOP\n"
       "  CONTROL \"Go\", 11, BUTTON, BS_AUTOCHECKBOX | NOT WS_VISIBLE, 0, 0, 9, 9\n"
-      "  CONTROL \"\", 12, \"msctls_trackbar32\", 0x0001L, 0, 0, 9, 9\n"
+      "  CONTROL \"\", 12, TRACKBAR_CLASS, 0x0001L, 0, 0, 9, 9\n"
       "END\n");
   const rc::CompiledResource* d = Find(s, 5, 1);
   ASSERT_NE(d, nullptr);
@@ -132,6 +147,11 @@ TEST_F(RcCompilerTest, StylesCombineWithDefaultsAndNotClearsBits) {
   EXPECT_EQ(Dword(d->data, 52), 0x40000003u) << "WS_CHILD | BS_AUTOCHECKBOX";
   EXPECT_EQ(d->data[52 + 18], 0xFF);
   EXPECT_EQ(d->data[52 + 20], 0x80) << "BUTTON is the predefined class ordinal";
+  // Item 2 is 18 + 4 + "Go" (6) + 2 = 30 bytes, so item 3 starts at 84 with its class name.
+  EXPECT_EQ(Dword(d->data, 84), 0x50000001u);
+  std::string className;
+  for (size_t i = 84 + 18; d->data.at(i) != 0; i += 2) className.push_back(static_cast<char>(d->data[i]));
+  EXPECT_EQ(className, "msctls_trackbar32");
 }
 
 TEST_F(RcCompilerTest, StringTablesAreStoredInBlocksOfSixteen) {
@@ -152,6 +172,22 @@ TEST_F(RcCompilerTest, StringTablesAreStoredInBlocksOfSixteen) {
   EXPECT_EQ(block2->data[6 + 14 * 2], 2);
   EXPECT_EQ(block2->data[6 + 14 * 2 + 2], 'A');
   EXPECT_EQ(block2->data[6 + 14 * 2 + 4], 'A');
+}
+
+TEST_F(RcCompilerTest, ExtendedMenuTemplate) {
+  CompiledScript s = Compile(
+      "1 MENUEX\nBEGIN\n  POPUP \"&F\", 10, , MFS_GRAYED, 77\n  BEGIN\n"
+      "    MENUITEM \"A\", 11, MFT_RADIOCHECK\n    MENUITEM SEPARATOR\n  END\nEND\n");
+  const rc::CompiledResource* m = Find(s, 4, 1);
+  ASSERT_NE(m, nullptr);
+  const std::vector<uint8_t> expected = {
+      1, 0, 4, 0, 0, 0, 0, 0,                                           // version 1, offset 4, help id
+      0, 0, 0, 0, 3, 0, 0, 0, 10, 0, 0, 0, 0x81, 0, '&', 0, 'F', 0, 0, 0,  // pop-up, last, grayed
+      77, 0, 0, 0,                                                      // its help id
+      0, 2, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 'A', 0, 0, 0,             // radio-check item
+      0, 0,                                                             // to a DWORD bound
+      0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0};                   // separator, last
+  EXPECT_EQ(m->data, expected);
 }
 
 TEST_F(RcCompilerTest, BitmapsLoseTheirFileHeaderAndCountAsDependencies) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-struct BmpSpec {
+struct BmpFields {
   uint32_t headerSize = 40;  // 12, 40, 108 or 124
   int32_t width = 0;
   int32_t height = 0;  // negative: top-down
@@ -23,7 +23,7 @@ inline void PutLE(std::vector<uint8_t>* out, size_t at, uint64_t value, int byte
   for (int i = 0; i < bytes; ++i) (*out)[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-inline std::vector<uint8_t> BuildBmp(const BmpSpec& s, bool withFileHeader = true) {
+inline std::vector<uint8_t> BuildBmp(const BmpFields& s, bool withFileHeader = true) {
   std::vector<uint8_t> dib(s.headerSize, 0);
   PutLE(&dib, 0, s.headerSize, 4);
   size_t entrySize = 4;

@@ -24,7 +24,7 @@ uint32_t PixelAt(const DecodedBitmap& image, int x, int y) {
 
 struct VariantCase {
   const char* name;
-  BmpSpec spec;
+  BmpFields fields;
   bool withFileHeader;
   int expectedBits;
   std::vector<std::vector<uint32_t>> expectedRows;  // top row first
@@ -113,7 +113,7 @@ std::vector<VariantCase> Variants() {
 TEST(BmpDecoder, DecodesEveryVariantWithItsPixels) {
   for (const VariantCase& c : Variants()) {
     SCOPED_TRACE(c.name);
-    std::vector<uint8_t> file = BuildBmp(c.spec, c.withFileHeader);
+    std::vector<uint8_t> file = BuildBmp(c.fields, c.withFileHeader);
     DecodedBitmap image;
     ASSERT_EQ(px::DecodeBmp(file.data(), file.size(), c.withFileHeader, &image), static_cast<DWORD>(ERROR_SUCCESS));
     EXPECT_EQ(image.bitsPerPixel, c.expectedBits);

@@ -147,6 +147,10 @@ TEST(BmpDecoderMalformed, LoadImageFromAMalformedFileGivesNullAndAnError) {
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(LoadImageA(nullptr, (path + ".missing").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(LoadImageA(nullptr, testing::TempDir().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
+      << "a folder";
+  EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCEA(1), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
+      << "an id is no file name";
 }
 
 }  // namespace

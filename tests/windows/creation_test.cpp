@@ -126,6 +126,13 @@ TEST_F(CreationTest, DestroyingAnOwnerDestroysTheOwnedWindowsFirst) {
   EXPECT_EQ(GetWindow(hwndOwned, GW_OWNER), hwndOwner);
   EXPECT_EQ(GetParent(hwndOwned), hwndOwner);  // a popup's parent is its owner
   EXPECT_EQ(GetTopWindow(nullptr), hwndOwned);
+  // Owned windows stay above their owner whatever comes to the top.
+  HWND hwndOther = MakePopup(0, 0, 100, 100);
+  EXPECT_EQ(GetTopWindow(nullptr), hwndOther);
+  SetActiveWindow(hwndOwner);
+  EXPECT_EQ(GetTopWindow(nullptr), hwndOwned);
+  EXPECT_EQ(GetWindow(hwndOwned, GW_HWNDNEXT), hwndOwner);
+  EXPECT_EQ(GetWindow(hwndOwner, GW_HWNDNEXT), hwndOther);
   ClearLog();
   DestroyWindow(hwndOwner);
   EXPECT_FALSE(IsWindow(hwndOwned));

@@ -57,8 +57,11 @@ class ModuleRegistry {
   bool AddTable(const char* pszModuleName, const PxResourceEntry* pEntries, size_t cEntries);
   void RemoveTable(const PxResourceEntry* pEntries);
 
-  // The newest resource of that type and name in the module (NULL handle: the executable).
-  const ResourceRecord* FindResource(uintptr_t hModule, const ResourceKey& type, const ResourceKey& name);
+  // The newest resource of that type and name in the module (NULL handle: the executable);
+  // null with the reason (ERROR_INVALID_HANDLE, ERROR_RESOURCE_TYPE_NOT_FOUND or
+  // ERROR_RESOURCE_NAME_NOT_FOUND) when there is none.
+  const ResourceRecord* FindResource(uintptr_t hModule, const ResourceKey& type, const ResourceKey& name,
+                                     DWORD* pError);
   const ResourceRecord* FromHandle(uintptr_t hResource);
   // Snapshot of the names of every resource of a type, oldest first, duplicates removed.
   bool NamesOfType(uintptr_t hModule, const ResourceKey& type, std::vector<ResourceKey>* pNames);

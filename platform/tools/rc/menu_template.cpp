@@ -16,13 +16,39 @@ void EncodeItems(const std::vector<MenuItem>& items, BinaryWriter* w) {
       EncodeItems(item.children, w);
     } else {
       w->Word(flags);
-      w->Word(item.id);
+      w->Word(static_cast<uint16_t>(item.id));
       w->Utf16z(item.text);
     }
   }
 }
 
+void EncodeItemsEx(const std::vector<MenuItem>& items, BinaryWriter* w) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MenuItem& item = items[i];
+    w->AlignDword();
+    w->Dword(item.type);
+    w->Dword(item.state);
+    w->Dword(item.id);
+    w->Word(static_cast<uint16_t>((i + 1 == items.size() ? 0x80 : 0) | (item.popup ? 0x01 : 0)));
+    w->Utf16z(item.text);
+    if (item.popup) {
+      w->AlignDword();
+      w->Dword(item.helpId);
+      EncodeItemsEx(item.children, w);
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<uint8_t> EncodeMenuEx(const std::vector<MenuItem>& items) {
+  BinaryWriter w;
+  w.Word(1);  // version
+  w.Word(4);  // the items start 4 bytes after this field
+  w.Dword(0);  // help id of the menu
+  EncodeItemsEx(items, &w);
+  return w.Take();
+}
 
 std::vector<uint8_t> EncodeMenu(const std::vector<MenuItem>& items) {
   BinaryWriter w;

@@ -312,6 +312,12 @@ class ScriptParser {
       while (SkipCommonStatement()) {
       }
       Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenu(ParseMenuItems()), where);
+    } else if (simple("MENUEX")) {
+      Next();
+      SkipMemoryOptions();
+      while (SkipCommonStatement()) {
+      }
+      Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenuEx(ParseMenuExItems()), where);
     } else if (simple("TOOLBAR")) {
       Next();
       Add(NameOrId::Id(kRtToolbar), std::move(name), ParseToolbar(), where);
@@ -322,7 +328,7 @@ class ScriptParser {
       Next();
       Add(NameOrId::Id(typeToken.IsKeyword("HTML") ? kRtHtml : kRtDlgInit), std::move(name), ParseRawOrFile(), where);
     } else if (simple("ICON") || simple("CURSOR") || simple("ACCELERATORS") || simple("VERSIONINFO") ||
-               simple("MENUEX") || simple("MESSAGETABLE") || simple("FONT") || simple("STRINGTABLE")) {
+               simple("MESSAGETABLE") || simple("FONT") || simple("STRINGTABLE")) {
       Fail("resource type " + UpperAscii(typeToken.text) + " is not supported");
     } else {
       NameOrId type = NameOrOrdinal();  // a custom type: WAVE, 241, "MYDATA"
@@ -445,6 +451,41 @@ class ScriptParser {
         if (item.children.empty()) throw CompileError(where, "empty POPUP");
       } else {
         Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
+      }
+      items.push_back(std::move(item));
+    }
+    --m_depth;
+    return items;
+  }
+  // MENUEX items: MENUITEM "text" [, id [, type [, state]]] and POPUP "text" [, id [, type
+  // [, state [, help id]]]], any of them left empty between commas.
+  std::vector<MenuItem> ParseMenuExItems() {
+    if (++m_depth > 64) Fail("menu nested too deeply");
+    ExpectBegin();
+    std::vector<MenuItem> items;
+    while (!AcceptEnd()) {
+      MenuItem item;
+      bool popup = false;
+      if (AcceptKeyword("MENUITEM")) {
+        if (AcceptKeyword("SEPARATOR")) {
+          item.type = 0x800;  // MFT_SEPARATOR
+          items.push_back(std::move(item));
+          continue;
+        }
+      } else if (AcceptKeyword("POPUP")) {
+        popup = true;
+      } else {
+        Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
+      }
+      item.popup = popup;
+      item.text = String();
+      uint32_t* fields[] = {&item.id, &item.type, &item.state, &item.helpId};
+      for (size_t i = 0; i < (popup ? 4u : 3u) && Accept(","); ++i)
+        if (StartsExpression()) *fields[i] = Value();
+      if (popup) {
+        SourceLocation where = Where();
+        item.children = ParseMenuExItems();
+        if (item.children.empty()) throw CompileError(where, "empty POPUP");
       }
       items.push_back(std::move(item));
     }
@@ -668,32 +709,33 @@ class ScriptParser {
 
 }  // namespace
 
-std::string ToUtf8(const std::u32string& text) {
-  std::string out;
-  for (char32_t cp : text) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | ((cp >> 18) & 0x07)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-  return out;
-}
-
 CompiledScript CompileScript(const std::string& path, const CompileOptions& options, const FileReader& reader) {
   Preprocessor preprocessor(reader, options.includeDirs);
   for (const auto& [name, value] : options.defines) preprocessor.Define(name, value);
   preprocessor.Define("RC_INVOKED", "1");
+  // Window class names that scripts take from the common-control headers.
+  static const std::pair<const char*, const char*> kClassNames[] = {
+      {"WC_BUTTON", "Button"},
+      {"WC_EDIT", "Edit"},
+      {"WC_STATIC", "Static"},
+      {"WC_LISTBOX", "ListBox"},
+      {"WC_COMBOBOX", "ComboBox"},
+      {"WC_SCROLLBAR", "ScrollBar"},
+      {"WC_LISTVIEW", "SysListView32"},
+      {"WC_TREEVIEW", "SysTreeView32"},
+      {"WC_TABCONTROL", "SysTabControl32"},
+      {"WC_HEADER", "SysHeader32"},
+      {"WC_COMBOBOXEX", "ComboBoxEx32"},
+      {"TRACKBAR_CLASS", "msctls_trackbar32"},
+      {"PROGRESS_CLASS", "msctls_progress32"},
+      {"UPDOWN_CLASS", "msctls_updown32"},
+      {"HOTKEY_CLASS", "msctls_hotkey32"},
+      {"ANIMATE_CLASS", "SysAnimate32"},
+      {"STATUSCLASSNAME", "msctls_statusbar32"},
+      {"TOOLBARCLASSNAME", "ToolbarWindow32"},
+      {"TOOLTIPS_CLASS", "tooltips_class32"},
+  };
+  for (const auto& [name, value] : kClassNames) preprocessor.Define(name, std::string("\"") + value + "\"");
   std::vector<Token> tokens = preprocessor.Run(path);
   CompiledScript script;
   script.dependencies = preprocessor.FilesRead();

@@ -33,7 +33,4 @@ struct CompiledScript {
 // Throws CompileError ("file:line: error: ...") for a bad script or a missing file.
 CompiledScript CompileScript(const std::string& path, const CompileOptions& options, const FileReader& reader);
 
-// UTF-8 form of decoded text.
-std::string ToUtf8(const std::u32string& text);
-
 }  // namespace rc

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tools/rc/rc_token.h"
+#include "platform/tools/rc/rc_lexer.h"
 
 namespace rc {
 
@@ -52,10 +52,5 @@ class Preprocessor {
   std::vector<Token> m_tokens;
   std::vector<std::string> m_filesRead;
 };
-
-// Tokenizes one line of script text (comments already removed).
-std::vector<Token> Tokenize(const std::string& line, const SourceLocation& where);
-// Decodes script text (UTF-8, or Latin-1 where it is not valid UTF-8) into code points.
-std::u32string DecodeText(const std::string& text);
 
 }  // namespace rc

@@ -91,6 +91,12 @@ std::optional<uint32_t> LookupBuiltinSymbol(const std::string& name) {
       {"TCS_SINGLELINE", 0x0000}, {"TCS_MULTILINE", 0x0200}, {"TCS_RIGHTJUSTIFY", 0x0000},
       {"TCS_FIXEDWIDTH", 0x0400}, {"TCS_RAGGEDRIGHT", 0x0800}, {"TCS_FOCUSONBUTTONDOWN", 0x1000},
       {"TCS_OWNERDRAWFIXED", 0x2000}, {"TCS_TOOLTIPS", 0x4000}, {"TCS_FOCUSNEVER", 0x8000},
+      // Extended menu item types and states
+      {"MFT_STRING", 0x0000}, {"MFT_BITMAP", 0x0004}, {"MFT_MENUBARBREAK", 0x0020}, {"MFT_MENUBREAK", 0x0040},
+      {"MFT_OWNERDRAW", 0x0100}, {"MFT_RADIOCHECK", 0x0200}, {"MFT_SEPARATOR", 0x0800},
+      {"MFT_RIGHTORDER", 0x2000}, {"MFT_RIGHTJUSTIFY", 0x4000}, {"MFS_GRAYED", 0x0003}, {"MFS_DISABLED", 0x0003},
+      {"MFS_CHECKED", 0x0008}, {"MFS_HILITE", 0x0080}, {"MFS_ENABLED", 0x0000}, {"MFS_UNCHECKED", 0x0000},
+      {"MFS_UNHILITE", 0x0000}, {"MFS_DEFAULT", 0x1000},
       // Dialog command ids
       {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7},
       {"IDCLOSE", 8}, {"IDHELP", 9}, {"IDC_STATIC", 0xFFFFFFFF},

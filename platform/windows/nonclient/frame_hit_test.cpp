@@ -1,4 +1,4 @@
-#include "platform/windows/nonclient/frame_hit_test.h"
+#include "platform/windows/nonclient/internal/frame_hit_test.h"
 
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/messages.h"

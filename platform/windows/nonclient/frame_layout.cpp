@@ -1,4 +1,4 @@
-#include "platform/windows/nonclient/frame_layout.h"
+#include "platform/windows/nonclient/internal/frame_layout.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/windows/nonclient/frame_painter.h"
+#include "platform/windows/nonclient/internal/frame_painter.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "platform/windows/nonclient/move_size_tracker.h"
+#include "platform/windows/nonclient/internal/move_size_tracker.h"
 
 #include <algorithm>
 
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/message_queue.h"
-#include "platform/windows/nonclient/tracking_loop.h"
+#include "platform/windows/nonclient/internal/tracking_loop.h"
 #include "platform/windows/virtual_keys.h"
 #include "platform/windows/window.h"
 

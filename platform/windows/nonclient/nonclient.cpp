@@ -4,12 +4,12 @@
 #include "platform/graphics/gdi.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/message_queue.h"
-#include "platform/windows/nonclient/close_button_tracker.h"
-#include "platform/windows/nonclient/frame_hit_test.h"
-#include "platform/windows/nonclient/frame_layout.h"
-#include "platform/windows/nonclient/move_size_tracker.h"
-#include "platform/windows/nonclient/nonclient_painter.h"
-#include "platform/windows/nonclient/scroll_bar_tracker.h"
+#include "platform/windows/nonclient/internal/close_button_tracker.h"
+#include "platform/windows/nonclient/internal/frame_hit_test.h"
+#include "platform/windows/nonclient/internal/frame_layout.h"
+#include "platform/windows/nonclient/internal/move_size_tracker.h"
+#include "platform/windows/nonclient/internal/nonclient_painter.h"
+#include "platform/windows/nonclient/internal/scroll_bar_tracker.h"
 #include "platform/windows/styles.h"
 
 void PxNcCalcClientRect(HWND hwnd, RECT* prcWindow) {

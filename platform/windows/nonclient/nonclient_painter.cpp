@@ -1,9 +1,9 @@
-#include "platform/windows/nonclient/nonclient_painter.h"
+#include "platform/windows/nonclient/internal/nonclient_painter.h"
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/focus.h"
-#include "platform/windows/nonclient/frame_painter.h"
-#include "platform/windows/nonclient/scroll_bar_painter.h"
+#include "platform/windows/nonclient/internal/frame_painter.h"
+#include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/window.h"
 

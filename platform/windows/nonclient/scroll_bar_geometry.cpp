@@ -1,4 +1,4 @@
-#include "platform/windows/nonclient/scroll_bar_geometry.h"
+#include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 
 #include <algorithm>
 

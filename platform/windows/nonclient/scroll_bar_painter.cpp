@@ -1,4 +1,4 @@
-#include "platform/windows/nonclient/scroll_bar_painter.h"
+#include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 
 #include <algorithm>
 

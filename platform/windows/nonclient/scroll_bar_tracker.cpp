@@ -1,9 +1,9 @@
-#include "platform/windows/nonclient/scroll_bar_tracker.h"
+#include "platform/windows/nonclient/internal/scroll_bar_tracker.h"
 
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/message_queue.h"
-#include "platform/windows/nonclient/nonclient_painter.h"
-#include "platform/windows/nonclient/tracking_loop.h"
+#include "platform/windows/nonclient/internal/nonclient_painter.h"
+#include "platform/windows/nonclient/internal/tracking_loop.h"
 #include "platform/windows/virtual_keys.h"
 #include "platform/windows/window.h"
 

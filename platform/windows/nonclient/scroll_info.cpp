@@ -4,8 +4,8 @@
 #include "platform/windows/scroll_info.h"
 
 #include "platform/windows/internal/window_object.h"
-#include "platform/windows/nonclient/nonclient_painter.h"
-#include "platform/windows/nonclient/scroll_bar_geometry.h"
+#include "platform/windows/nonclient/internal/nonclient_painter.h"
+#include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 #include "platform/windows/styles.h"
 #include "platform/windows/window.h"
 

@@ -1,9 +1,10 @@
-#include "platform/windows/nonclient/tracking_loop.h"
+#include "platform/windows/nonclient/internal/tracking_loop.h"
 
 #include "platform/windows/clock.h"
 #include "platform/windows/display.h"
 #include "platform/windows/focus.h"
 #include "platform/windows/internal/idle_hook.h"
+#include "platform/windows/key_state.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/timer.h"
 #include "platform/windows/window.h"
@@ -51,6 +52,9 @@ bool TrackingLoop::Next(MSG* pMsg) {
       DispatchMessage(pMsg);
       continue;
     }
+    // A release is queued when it happens: a button that is up with nothing queued went up
+    // where this loop could not see it (another application, a lost event).
+    if (!(PxAsyncKeyBits(VK_LBUTTON) & 0x80)) return false;
     if (!PxIsVirtualClock()) {
       WaitMessage();
       continue;

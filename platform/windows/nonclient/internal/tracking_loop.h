@@ -15,9 +15,10 @@ class TrackingLoop {
   TrackingLoop(const TrackingLoop&) = delete;
   TrackingLoop& operator=(const TrackingLoop&) = delete;
 
-  // The next message for the loop. False when the loop must end without the button going up:
-  // the capture went elsewhere, the window is gone, WM_QUIT arrived (it is posted again), or on
-  // the virtual clock nothing can arrive any more (the test's idle script has finished).
+  // The next message for the loop. False when the loop must end without a button-up message:
+  // the capture went elsewhere, the window is gone, WM_QUIT arrived (it is posted again), the
+  // left button is up with nothing queued, or on the virtual clock nothing can arrive any more
+  // (the test's idle script has finished).
   bool Next(MSG* pMsg);
 
   // A repeating timer whose WM_TIMER messages Next returns; starting again resets it.

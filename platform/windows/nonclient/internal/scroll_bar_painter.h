@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/wintypes.h"
-#include "platform/windows/nonclient/scroll_bar_geometry.h"
+#include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 
 namespace px {
 

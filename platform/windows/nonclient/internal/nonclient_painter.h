@@ -5,8 +5,8 @@
 
 #include "platform/base/wintypes.h"
 #include "platform/windows/internal/window_object.h"
-#include "platform/windows/nonclient/frame_layout.h"
-#include "platform/windows/nonclient/scroll_bar_geometry.h"
+#include "platform/windows/nonclient/internal/frame_layout.h"
+#include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 
 namespace px {
 

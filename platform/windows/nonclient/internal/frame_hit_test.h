@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/base/wintypes.h"
-#include "platform/windows/nonclient/frame_layout.h"
+#include "platform/windows/nonclient/internal/frame_layout.h"
 
 namespace px {
 
