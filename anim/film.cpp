@@ -14,8 +14,22 @@ namespace {
 constexpr int kMinFrameBytes = 10;
 constexpr int kMinSequenceBytes = 10;
 
-bool CountFits(CUBuffer& buffer, int nCount, int nMinBytes) {
-  return nCount >= 0 && nCount <= buffer.GetRemaining() / nMinBytes;
+// Reads a count, then that many new objects, handing each to add. Stops at the first failure
+// of the stream; a count the remaining bytes cannot hold fails it.
+template <typename T, typename Add>
+void ReadObjects(CUBuffer& buffer, int nMinBytes, Add add) {
+  int nCount = 0;
+  buffer >> nCount;
+  if (nCount < 0 || nCount > buffer.GetRemaining() / nMinBytes) buffer.SetFailed();
+  for (int i = 0; i < nCount && !buffer.IsFailed(); ++i) {
+    T* pObject = new T;
+    buffer >> *pObject;
+    if (buffer.IsFailed()) {
+      delete pObject;
+      return;
+    }
+    add(pObject);
+  }
 }
 
 }  // namespace
@@ -65,30 +79,9 @@ void CFilm::DrawFrame(int nFrame, CDib* pDib, CPoint pt, int bFlip) {
 }
 
 void CFilm::Read(CUBuffer& buffer) {
-  int nFrames = 0;
-  buffer >> m_bColorMapped >> nFrames;
-  if (!CountFits(buffer, nFrames, kMinFrameBytes)) buffer.SetFailed();
-  for (int i = 0; i < nFrames && !buffer.IsFailed(); ++i) {
-    CFrame* pFrame = new CFrame;
-    buffer >> *pFrame;
-    if (buffer.IsFailed()) {
-      delete pFrame;
-      return;
-    }
-    AddFrame(pFrame);
-  }
-  int nSequences = 0;
-  buffer >> nSequences;
-  if (!CountFits(buffer, nSequences, kMinSequenceBytes)) buffer.SetFailed();
-  for (int i = 0; i < nSequences && !buffer.IsFailed(); ++i) {
-    CFrameSequence* pSequence = new CFrameSequence;
-    buffer >> *pSequence;
-    if (buffer.IsFailed()) {
-      delete pSequence;
-      return;
-    }
-    AddSequence(pSequence);
-  }
+  buffer >> m_bColorMapped;
+  ReadObjects<CFrame>(buffer, kMinFrameBytes, [this](CFrame* pFrame) { AddFrame(pFrame); });
+  ReadObjects<CFrameSequence>(buffer, kMinSequenceBytes, [this](CFrameSequence* p) { AddSequence(p); });
 }
 
 void CFilm::Write(CUBuffer& buffer) { buffer << m_bColorMapped << m_arrFrames << m_listSequences; }

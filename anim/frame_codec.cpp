@@ -1,7 +1,8 @@
 #include "anim/frame_codec.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -9,26 +10,12 @@ namespace anim {
 
 namespace {
 
-// Copies an opaque run of at most 255 bytes (the code and the target never overlap). Runs vary
-// in length from row to row, so a loop over chunks mispredicts its exit on nearly every run;
-// instead each size class is a fixed set of 16-byte moves from both ends, overlapping in the
-// middle, and never touching a byte outside the run.
-template <int kChunks>
-inline void CopyFromBothEnds(unsigned char* dst, const unsigned char* src, size_t n) {
-  for (int k = 0; k < kChunks; ++k) std::memcpy(dst + 16 * k, src + 16 * k, 16);
-  for (int k = 1; k <= kChunks; ++k) std::memcpy(dst + n - 16 * k, src + n - 16 * k, 16);
-}
-
-inline void CopyRun(unsigned char* dst, const unsigned char* src, size_t n) {
-  if (n > 128) {
-    CopyFromBothEnds<8>(dst, src, n);
-  } else if (n > 64) {
-    CopyFromBothEnds<4>(dst, src, n);
-  } else if (n > 32) {
-    CopyFromBothEnds<2>(dst, src, n);
-  } else if (n >= 16) {
-    CopyFromBothEnds<1>(dst, src, n);
-  } else if (n >= 8) {
+// Opaque runs are at most 255 bytes and the code never overlaps the target. Every copy below
+// moves whole chunks forward from the run start and one last chunk ending at the run end
+// (overlapping the one before), so it touches exactly the run's bytes. Short runs take one
+// or two overlapping 8- or 4-byte moves.
+inline void CopyShort(unsigned char* dst, const unsigned char* src, size_t n) {
+  if (n >= 8) {
     std::memcpy(dst, src, 8);
     std::memcpy(dst + n - 8, src + n - 8, 8);
   } else if (n >= 4) {
@@ -39,36 +26,99 @@ inline void CopyRun(unsigned char* dst, const unsigned char* src, size_t n) {
   }
 }
 
-// Mirrored copies: dst[last - j] = src[j]. The same size classes as CopyRun, with each chunk
-// reversed in registers (SSE2 has no byte shuffle: reverse the dwords, then the words in each
-// dword, then the bytes in each word).
-inline void StoreReversed16(unsigned char* dst, const unsigned char* src) {
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-  v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
-  v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
-  v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
-}
-
-template <int kChunks>
-inline void CopyMirroredFromBothEnds(unsigned char* last, const unsigned char* src, size_t n) {
-  for (int k = 0; k < kChunks; ++k) StoreReversed16(last - 16 * k - 15, src + 16 * k);
-  for (int k = 1; k <= kChunks; ++k) StoreReversed16(last - (n - 16 * k) - 15, src + n - 16 * k);
-}
-
-inline void CopyRunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
-  if (n > 128) {
-    CopyMirroredFromBothEnds<8>(last, src, n);
-  } else if (n > 64) {
-    CopyMirroredFromBothEnds<4>(last, src, n);
-  } else if (n > 32) {
-    CopyMirroredFromBothEnds<2>(last, src, n);
-  } else if (n >= 16) {
-    CopyMirroredFromBothEnds<1>(last, src, n);
+// Mirrored: dst[last - j] = src[j], through byte swaps for the short ones.
+inline void CopyShortMirrored(unsigned char* last, const unsigned char* src, size_t n) {
+  if (n >= 8) {
+    uint64_t head, tail;
+    std::memcpy(&head, src, 8);
+    std::memcpy(&tail, src + n - 8, 8);
+    head = __builtin_bswap64(head);
+    tail = __builtin_bswap64(tail);
+    std::memcpy(last - 7, &head, 8);
+    std::memcpy(last - (n - 1), &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head, tail;
+    std::memcpy(&head, src, 4);
+    std::memcpy(&tail, src + n - 4, 4);
+    head = __builtin_bswap32(head);
+    tail = __builtin_bswap32(tail);
+    std::memcpy(last - 3, &head, 4);
+    std::memcpy(last - (n - 1), &tail, 4);
   } else {
     for (size_t j = 0; j < n; ++j) last[-static_cast<ptrdiff_t>(j)] = src[j];
   }
 }
+
+// Baseline copies in 16-byte chunks. SSE2 has no byte shuffle, so a mirrored chunk reverses
+// the dwords, then the words in each dword, then the bytes in each word.
+struct Sse2Copy {
+  static void Run(unsigned char* dst, const unsigned char* src, size_t n) {
+    if (n < 16) return CopyShort(dst, src, n);
+    std::memcpy(dst, src, 16);
+    for (size_t k = 16 - (reinterpret_cast<uintptr_t>(dst) & 15); k + 16 < n; k += 16)
+      _mm_store_si128(reinterpret_cast<__m128i*>(dst + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k)));
+    std::memcpy(dst + n - 16, src + n - 16, 16);
+  }
+
+  static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
+    if (n < 16) return CopyShortMirrored(last, src, n);
+    // The first chunk, then chunks whose targets are 16-byte aligned, then the last one.
+    StoreReversed(last - 15, src);
+    size_t k = (reinterpret_cast<uintptr_t>(last - 15) & 15);
+    for (k = k ? k : 16; k + 16 < n; k += 16) StoreReversed(last - k - 15, src + k);
+    StoreReversed(last - (n - 1), src + n - 16);
+  }
+
+  static void StoreReversed(unsigned char* dst, const unsigned char* src) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+    v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
+    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
+    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
+  }
+};
+
+// The same in 32-byte chunks, for processors with AVX2 (chosen at run time).
+struct Avx2Copy {
+  __attribute__((target("avx2"))) static void Run(unsigned char* dst, const unsigned char* src, size_t n) {
+    if (n < 32) {
+      if (n < 16) return CopyShort(dst, src, n);
+      std::memcpy(dst, src, 16);
+      std::memcpy(dst + n - 16, src + n - 16, 16);
+      return;
+    }
+    Move(dst, src);
+    for (size_t k = 32 - (reinterpret_cast<uintptr_t>(dst) & 31); k + 32 < n; k += 32)
+      _mm256_store_si256(reinterpret_cast<__m256i*>(dst + k), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k)));
+    Move(dst + n - 32, src + n - 32);
+  }
+
+  __attribute__((target("avx2"))) static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
+    if (n < 32) {
+      if (n < 16) return CopyShortMirrored(last, src, n);
+      Sse2Copy::StoreReversed(last - 15, src);
+      Sse2Copy::StoreReversed(last - (n - 1), src + n - 16);
+      return;
+    }
+    StoreReversed(last - 31, src);
+    size_t k = (reinterpret_cast<uintptr_t>(last - 31) & 31);
+    for (k = k ? k : 32; k + 32 < n; k += 32) StoreReversed(last - k - 31, src + k);
+    StoreReversed(last - (n - 1), src + n - 32);
+  }
+
+  __attribute__((target("avx2"))) static void Move(unsigned char* dst, const unsigned char* src) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+  }
+
+  // Reverses the bytes of each 16-byte lane, then swaps the lanes.
+  __attribute__((target("avx2"))) static void StoreReversed(unsigned char* dst, const unsigned char* src) {
+    const __m256i reverse = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11,
+                                             10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    v = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(v, reverse), _MM_SHUFFLE(1, 0, 3, 2));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
+  }
+};
 
 // Appends runs of n pixels (n > 0) split into pieces of at most 255: floor((n - 1) / 255)
 // runs of 255, then the remainder.
@@ -141,85 +191,166 @@ class Encoder {
   int m_nOpaqueStart = 0;
 };
 
-// Where decoded pixels go: the target row and the visible column span [xMin, xMax).
-struct Target {
-  unsigned char* row;  // null when the row is outside the bitmap (clipped decoding only)
-  int xMin;
-  int xMax;
+// One target row, as the row decoders see it. Stored index k of the row goes to column x + k,
+// or x + cx - 1 - k when mirrored.
+struct RowTarget {
+  unsigned char* bits;  // the row's first byte; null when the row is outside the bitmap
+  int x;
+  int cx;
+  int kMin, kMax;  // stored indices whose columns lie inside the bitmap (clipped decoding only)
 };
 
+// Bytes a row may take at most: every item covers at least one pixel in at most two bytes
+// (count checks keep items inside the row). When this many code bytes remain, a row is decoded
+// with no tests against the code end; the extra 16 let the mapped decoder look ahead.
+constexpr size_t kLookAhead = 16;
+inline size_t RowBudget(int cx) { return 2 * static_cast<size_t>(cx) + kLookAhead; }
+
+// A count byte n is good when 1 <= n <= pixels left in the row.
+inline bool GoodCount(unsigned n, int nLeft) { return n - 1 < static_cast<unsigned>(nLeft); }
+
+// Decodes one row of the unmapped code; returns the code after it, or null at damage.
+// kChecked: test every run against the code end (the last rows of a code).
+template <bool kFlip, bool kClip, bool kChecked, class Copy>
+inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigned char* end, const RowTarget& row) {
+  int i = 0;  // stored pixels of the row accounted for
+  do {
+    if (kChecked && end - code < 2) return nullptr;
+    unsigned n = code[0];
+    if (!GoodCount(n, row.cx - i)) return nullptr;
+    if (code[1] == kTransparentIndex) {
+      code += 2;
+      i += n;
+      continue;
+    }
+    const unsigned char* pixels = code + 1;
+    if (kChecked && static_cast<size_t>(end - pixels) < n) return nullptr;
+    code = pixels + n;
+    int first = i, last = i + n;
+    i = last;
+    if constexpr (kClip) {
+      if (!row.bits) continue;
+      if (first < row.kMin) first = row.kMin;
+      if (last > row.kMax) last = row.kMax;
+      if (first >= last) continue;
+    }
+    const unsigned char* src = pixels + (first - (i - static_cast<int>(n)));
+    if (!kFlip)
+      Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
+    else
+      Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
+  } while (i < row.cx);
+  return code;
+}
+
+// Literals before the next transparent-run marker among the 16 bytes at code (1 ... 16 when
+// code[0] is a literal).
+inline int LiteralsAhead(const unsigned char* code) {
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code));
+  unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(kTransparentIndex)))));
+  return __builtin_ctz(marks | 0x10000u);
+}
+
+// Draws k literals through map; out is the column of the first one, the next ones go right
+// (or left when mirrored). Entries of 254 leave their pixels untouched.
+template <bool kFlip>
+inline void MapLiterals(unsigned char* out, const unsigned char* literals, int k, const unsigned char* map) {
+  for (int j = 0; j < k; ++j) {
+    unsigned char v = map[literals[j]];
+    if (v != kTransparentIndex) out[kFlip ? -j : j] = v;
+  }
+}
+
+// Decodes one row of the mapped code; returns the code after it, or null at damage.
+template <bool kFlip, bool kClip, bool kChecked>
+inline const unsigned char* MappedRow(const unsigned char* code, const unsigned char* end, const RowTarget& row,
+                                      const unsigned char* map) {
+  int i = 0;  // stored pixels of the row accounted for
+  do {
+    if (kChecked && code >= end) return nullptr;
+    unsigned char b = code[0];
+    if (b == kTransparentIndex) {
+      if (kChecked && end - code < 2) return nullptr;
+      unsigned n = code[1];
+      if (!GoodCount(n, row.cx - i)) return nullptr;
+      code += 2;
+      i += n;
+      continue;
+    }
+    if constexpr (!kClip && !kChecked) {
+      // The literals up to the next marker, 16 at most, in one step.
+      int k = LiteralsAhead(code);
+      if (k > row.cx - i) k = row.cx - i;
+      unsigned char* out = row.bits + (kFlip ? row.x + row.cx - 1 - i : row.x + i);
+      if (k == 16)
+        MapLiterals<kFlip>(out, code, 16, map);
+      else
+        MapLiterals<kFlip>(out, code, k, map);
+      code += k;
+      i += k;
+    } else {
+      int k = i;
+      ++code;
+      ++i;
+      if (kClip && (!row.bits || k < row.kMin || k >= row.kMax)) continue;
+      unsigned char v = map[b];
+      if (v != kTransparentIndex) row.bits[kFlip ? row.x + row.cx - 1 - k : row.x + k] = v;
+    }
+  } while (i < row.cx);
+  return code;
+}
+
 // One decoder per combination of mapped / unmapped, mirrored / not and clipped / not. The
-// unclipped ones make no per-pixel tests; every one checks each run against the row and the
-// code end, so damaged code cannot move it outside either buffer.
-template <bool kMapped, bool kFlip, bool kClip>
+// unclipped ones make no per-pixel tests. Every run is checked against the row and every row
+// against the code end (each run, near the end), so damaged code cannot move a decoder outside
+// either buffer.
+template <bool kMapped, bool kFlip, bool kClip, class Copy = Sse2Copy>
 void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int cy, const dib::PixelBuffer& dst,
                 int x, int y, const unsigned char* map) {
   // Locals, not dst's fields: pixel stores through unsigned char* could alias them.
   unsigned char* const bits = dst.bits;
   const int height = dst.height, width = dst.width;
   const ptrdiff_t stride = dst.stride;
+  RowTarget row{nullptr, x, cx, 0, cx};
+  if (kClip) {
+    row.kMin = kFlip ? x + cx - width : -x;
+    row.kMax = kFlip ? x + cx : width - x;
+  }
+  const size_t budget = RowBudget(cx);
   for (int r = 0; r < cy; ++r) {
     int yRow = y + cy - 1 - r;
     bool rowVisible = !kClip || (yRow >= 0 && yRow < height);
-    unsigned char* row = rowVisible ? bits + (height - 1 - yRow) * stride : nullptr;
-    int i = 0;  // pixels of this row accounted for
-    while (i < cx) {
-      if (code >= end) return;
-      if constexpr (kMapped) {
-        unsigned char b = *code++;
-        if (b == kTransparentIndex) {
-          if (code >= end) return;
-          int n = *code++;
-          if (n == 0 || n > cx - i) return;
-          i += n;
-          continue;
-        }
-        int col = kFlip ? x + cx - 1 - i : x + i;
-        ++i;
-        if (kClip && (!rowVisible || col < 0 || col >= width)) continue;
-        unsigned char v = map[b];
-        if (v != kTransparentIndex) row[col] = v;
-      } else {
-        if (end - code < 2) return;
-        int n = code[0];
-        if (n == 0 || n > cx - i) return;
-        if (code[1] == kTransparentIndex) {
-          code += 2;
-          i += n;
-          continue;
-        }
-        const unsigned char* pixels = code + 1;
-        if (end - pixels < n) return;
-        code = pixels + n;
-        int first = i, last = i + n;  // stored indices
-        i = last;
-        if (kClip) {
-          if (!rowVisible) continue;
-          // Column of stored index k: x + k (plain) or x + cx - 1 - k (mirrored).
-          int kMin, kMax;  // stored indices whose columns are inside [0, width)
-          if (!kFlip) {
-            kMin = -x;
-            kMax = width - x;
-          } else {
-            kMin = x + cx - width;
-            kMax = x + cx;
-          }
-          if (first < kMin) first = kMin;
-          if (last > kMax) last = kMax;
-          if (first >= last) continue;
-        }
-        const unsigned char* src = pixels + (first - (i - n));
-        if (!kFlip)
-          CopyRun(row + x + first, src, static_cast<size_t>(last - first));
-        else
-          CopyRunMirrored(row + x + cx - 1 - first, src, static_cast<size_t>(last - first));
-      }
-    }
+    row.bits = rowVisible ? bits + (height - 1 - yRow) * stride : nullptr;
+    bool checked = static_cast<size_t>(end - code) < budget;
+    if constexpr (kMapped)
+      code = checked ? MappedRow<kFlip, kClip, true>(code, end, row, map)
+                     : MappedRow<kFlip, kClip, false>(code, end, row, map);
+    else
+      code = checked ? UnmappedRow<kFlip, kClip, true, Copy>(code, end, row)
+                     : UnmappedRow<kFlip, kClip, false, Copy>(code, end, row);
+    if (!code) return;
   }
 }
 
 using DecodeFn = void (*)(const unsigned char*, const unsigned char*, int, int, const dib::PixelBuffer&, int, int,
                           const unsigned char*);
+
+// The unclipped unmapped decoders again, compiled for AVX2 with everything they call.
+template <bool kFlip>
+__attribute__((target("avx2"), flatten)) void DecodeUnmappedAvx2(const unsigned char* code, const unsigned char* end,
+                                                                  int cx, int cy, const dib::PixelBuffer& dst, int x,
+                                                                  int y, const unsigned char* map) {
+  DecodeRows<false, kFlip, false, Avx2Copy>(code, end, cx, cy, dst, x, y, map);
+}
+
+// Whether the processor runs the AVX2 decoders (a test build of the baseline ones says no).
+bool UseAvx2() {
+#ifdef PELLIX_CODEC_BASELINE_ONLY
+  return false;
+#else
+  return __builtin_cpu_supports("avx2");
+#endif
+}
 
 constexpr DecodeFn kDecoders[2][2][2] = {
     {{DecodeRows<false, false, false>, DecodeRows<false, false, true>},
@@ -240,10 +371,15 @@ std::vector<unsigned char> EncodeFrame(const dib::PixelBuffer& src, int left, in
 void DecodeFrame(const unsigned char* code, size_t nCodeSize, int cx, int cy, const dib::PixelBuffer& dst, int x,
                  int y, bool bFlip, const unsigned char* map) {
   if (!code || cx <= 0 || cy <= 0 || dst.Empty()) return;
-  int bw = dst.width, bh = dst.height;
-  if (x >= bw || -x >= bw || y >= bh || -y >= bh || x + cx < 0 || y + cy < 0) return;
-  bool clip = x < 0 || y < 0 || x + cx > bw || y + cy > bh;
-  kDecoders[map != nullptr][bFlip][clip](code, code + nCodeSize, cx, cy, dst, x, y, map);
+  // 64-bit edges: no placement or size can overflow the tests.
+  const long long bw = dst.width, bh = dst.height, right = 0LL + x + cx, bottom = 0LL + y + cy;
+  if (x >= bw || x <= -bw || y >= bh || y <= -bh || right < 0 || bottom < 0) return;
+  if (right > INT_MAX || bottom > INT_MAX) return;  // no real frame is that large
+  bool clip = x < 0 || y < 0 || right > bw || bottom > bh;
+  static const bool kAvx2 = UseAvx2();
+  DecodeFn decode = kDecoders[map != nullptr][bFlip][clip];
+  if (kAvx2 && !map && !clip) decode = bFlip ? DecodeUnmappedAvx2<true> : DecodeUnmappedAvx2<false>;
+  decode(code, code + nCodeSize, cx, cy, dst, x, y, map);
 }
 
 }  // namespace anim

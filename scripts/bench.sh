@@ -8,7 +8,7 @@ bash "$here/scripts/setup.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIX_BUILD_TESTS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 status=0
-for b in $(find "$build/bench" -maxdepth 3 -type f -executable -name 'bench_*' | sort); do
+for b in $(find "$build/bench" -path '*/CMakeFiles' -prune -o -type f -executable -print | sort); do
   echo "== $(basename "$b") =="
   "$b" --benchmark_counters_tabular=true || status=1
 done

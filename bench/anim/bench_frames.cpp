@@ -229,11 +229,17 @@ BENCHMARK(BM_FrameEncode);
 BENCHMARK(BM_FilmLoad1000);
 BENCHMARK(BM_FileBytesRead);
 
-// Prints the console table, then each comparison as "ours / peer" throughput.
+// Prints the console table, then each comparison as "ours / peer" throughput. With
+// repetitions the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      std::string name = run.run_name.str();
+      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && !m_median.count(name))) m_seconds[name] = run.GetAdjustedRealTime();
+      if (median) m_median[name] = true;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
@@ -252,6 +258,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> m_seconds;
+  std::map<std::string, bool> m_median;
 };
 
 }  // namespace

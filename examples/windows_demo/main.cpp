@@ -2,6 +2,7 @@
 // on the SDL display (headless where there is no graphical session). Runs unattended with
 // --frames / --exit-after-ms, --screenshot and --self-test.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "checkerboard_window.h"
@@ -67,6 +68,14 @@ int main(int argc, char** argv) {
   }
   std::printf("windows_demo: %s display, screen %dx%d, %d bits per pixel\n", PxGetDisplay()->pszName,
               options.width, options.height, options.bitsPerPixel);
+  bool headless = std::strcmp(PxGetDisplay()->pszName, "headless") == 0;
+  if (headless && !options.frames && !options.exitAfterMs) {
+    // Nobody can see or close a headless screen: draw it once and stop.
+    options.frames = 1;
+    if (options.screenshotPath.empty()) {
+      std::printf("windows_demo: nothing shows the screen here; add --screenshot FILE.png to save it\n");
+    }
+  }
 
   RowsWindow rows;
   CheckerboardWindow checkerboard;

@@ -14,6 +14,11 @@ RECT MirroredRect(const px::DeviceContext& dc, int x, int y, int w, int h) {
               px::AddCoord(origin.y, h < 0 ? -int64_t(h) : h)};
 }
 
+// The DC's brush as the pattern operand, converted only when the operation uses it.
+px::BrushPattern PatternFor(const px::DeviceContext& dc, uint8_t rop) {
+  return px::RopUsesPattern(rop) ? px::BrushPattern::FromBrush(dc, dc.Brush()) : px::BrushPattern::Solid(0);
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
@@ -46,7 +51,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     source.xOffset = ps.x - pt.x;
     source.yOffset = ps.y - pt.y;
   }
-  px::BrushPattern pattern = px::BrushPattern::FromBrush(*dc, dc->Brush());
+  px::BrushPattern pattern = PatternFor(*dc, r);
   px::BlitRect(*dc, rcDest, px::RopUsesSource(r) ? &source : nullptr, &pattern, r);
   return TRUE;
 }
@@ -54,7 +59,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
                 int hSrc, DWORD rop) {
   uint8_t r = px::RopIndex(rop);
-  if (!px::RopUsesSource(r) || (wDest == wSrc && hDest == hSrc))
+  if (!px::RopUsesSource(r) || (wDest == wSrc && hDest == hSrc && wDest > 0 && hDest > 0))
     return BitBlt(hdcDest, xDest, yDest, wDest, hDest, hdcSrc, xSrc, ySrc, rop);
   px::DeviceContext* dc = px::LookupDC(hdcDest);
   px::DeviceContext* src = px::LookupDC(hdcSrc);
@@ -65,7 +70,7 @@ BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
   RECT rcDest = MirroredRect(*dc, xDest, yDest, wDest, hDest);
   RECT rcSrc = MirroredRect(*src, xSrc, ySrc, wSrc, hSrc);
   bool flipX = (wDest < 0) != (wSrc < 0), flipY = (hDest < 0) != (hSrc < 0);
-  px::BrushPattern pattern = px::BrushPattern::FromBrush(*dc, dc->Brush());
+  px::BrushPattern pattern = PatternFor(*dc, r);
   px::StretchRect(*dc, rcDest, *source, src->ResolveRgb(src->m_state.bkColor), rcSrc, flipX, flipY, &pattern, r);
   return TRUE;
 }
@@ -76,7 +81,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   if (!dc || px::RopUsesSource(r)) return FALSE;
   POINT a = dc->ToSurfacePoint(x, y), b = dc->ToSurfacePoint(px::ClampCoord(int64_t(x) + w), px::ClampCoord(int64_t(y) + h));
   RECT rcDest{PX_MIN(a.x, b.x), PX_MIN(a.y, b.y), PX_MAX(a.x, b.x), PX_MAX(a.y, b.y)};
-  px::BrushPattern pattern = px::BrushPattern::FromBrush(*dc, dc->Brush());
+  px::BrushPattern pattern = PatternFor(*dc, r);
   px::BlitRect(*dc, rcDest, nullptr, &pattern, r);
   return TRUE;
 }

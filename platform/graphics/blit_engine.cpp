@@ -37,44 +37,49 @@ std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
 
 // 8-bit indices to 32-bit pixels through a table. Kept apart with restrict pointers so the
 // compiler knows the rows and the table do not overlap and can keep the loop tight.
-__attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, int n,
+__attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
                                              const uint32_t* __restrict lut) {
-  for (int i = 0; i < n; ++i) dst[i] = lut[src[i]];
+  for (size_t i = 0; i < n; ++i) dst[i] = lut[src[i]];
 }
 
-// SRCCOPY rows that need no per-pixel rop: straight copies and the common conversions.
-bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv) {
-  const BYTE* in = src.Row(sy);
-  BYTE* out = dst.Row(y);
+// SRCCOPY runs that need no per-pixel rop: straight copies and the common conversions. in and
+// out point at the first source and destination pixel of n pixels (both formats 8 bits or
+// more). clearHighByte: 32-bit copies zero the fourth byte.
+bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, const PixelConverter& conv,
+                 bool clearHighByte) {
   switch (conv.GetKind()) {
     case PixelConverter::Kind::Identity:
-      if (src.m_bpp != dst.m_bpp || src.m_bpp < 8) return false;
-      std::memmove(out + size_t(x) * size_t(dst.m_bpp / 8), in + size_t(sx) * size_t(src.m_bpp / 8),
-                   size_t(n) * size_t(dst.m_bpp / 8));
-      return true;
-    case PixelConverter::Kind::Lookup: {
-      if (src.m_bpp != 8) return false;
-      const uint32_t* lut = conv.Table();
-      const BYTE* s = in + sx;
-      if (dst.m_bpp == 32) {
-        ExpandIndices(s, reinterpret_cast<uint32_t*>(out) + x, n, lut);
+      if (srcBpp != dstBpp) return false;
+      if (dstBpp == 32 && clearHighByte) {
+        // The screen holds 0x00RRGGBB whatever a DIB keeps in its fourth byte.
+        const auto* s = reinterpret_cast<const uint32_t*>(in);
+        auto* d = reinterpret_cast<uint32_t*>(out);
+        for (size_t i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFF;
         return true;
       }
-      if (dst.m_bpp == 8) {
+      std::memmove(out, in, n * size_t(dstBpp / 8));
+      return true;
+    case PixelConverter::Kind::Lookup: {
+      if (srcBpp != 8) return false;
+      const uint32_t* lut = conv.Table();
+      if (dstBpp == 32) {
+        ExpandIndices(in, reinterpret_cast<uint32_t*>(out), n, lut);
+        return true;
+      }
+      if (dstBpp == 8) {
         uint8_t table[256];
         for (int i = 0; i < 256; ++i) table[i] = uint8_t(lut[i]);
-        BYTE* __restrict d = out + x;
-        for (int i = 0; i < n; ++i) d[i] = table[s[i]];
+        BYTE* __restrict d = out;
+        for (size_t i = 0; i < n; ++i) d[i] = table[in[i]];
         return true;
       }
       return false;
     }
     case PixelConverter::Kind::Nearest: {
-      if (src.m_bpp != 32 || dst.m_bpp != 8) return false;
+      if (srcBpp != 32 || dstBpp != 8) return false;
       const NearestColorMap& map = *conv.Map();
-      const auto* s = reinterpret_cast<const uint32_t*>(in) + sx;
-      BYTE* d = out + x;
-      for (int i = 0; i < n; ++i) d[i] = map.Lookup(s[i] & 0xFFFFFF);
+      const auto* s = reinterpret_cast<const uint32_t*>(in);
+      for (size_t i = 0; i < n; ++i) out[i] = map.Lookup(s[i] & 0xFFFFFF);
       return true;
     }
     default:
@@ -82,17 +87,24 @@ bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, 
   }
 }
 
+bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv) {
+  if (src.m_bpp < 8 || dst.m_bpp < 8) return false;
+  return CopyRunFast(dst.Row(y) + size_t(x) * size_t(dst.m_bpp / 8), dst.m_bpp,
+                     src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen);
+}
+
 // Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
 bool CopyWholeRows(Surface& dst, const pixman_box32_t& box, const Surface& src, const BlitSource& source,
                    const PixelConverter& conv) {
-  if (conv.GetKind() != PixelConverter::Kind::Identity || src.m_bpp != dst.m_bpp || src.m_stride != dst.m_stride ||
+  if (conv.GetKind() != PixelConverter::Kind::Identity || dst.m_bScreen || src.m_bpp != dst.m_bpp ||
+      src.m_stride != dst.m_stride ||
       src.m_bTopDown != dst.m_bTopDown || box.x1 != 0 || box.x2 != dst.m_width || source.xOffset != 0 ||
       src.m_width != dst.m_width)
     return false;
-  int rows = box.y2 - box.y1;
+  size_t rows = size_t(box.y2 - box.y1);
   const BYTE* from = src.Row(src.m_bTopDown ? box.y1 + source.yOffset : box.y2 - 1 + source.yOffset);
   BYTE* to = dst.Row(dst.m_bTopDown ? box.y1 : box.y2 - 1);
-  std::memmove(to, from, size_t(rows) * size_t(dst.m_stride));
+  std::memmove(to, from, rows * size_t(dst.m_stride));  // row padding included
   return true;
 }
 
@@ -135,7 +147,7 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   bool solidFill = !usesSource && !usesDest && (rop == 0x00 || rop == 0xFF || (rop == 0xF0 && pattern->IsSolid()));
   uint32_t fillValue = rop == 0x00 ? 0 : (rop == 0xFF ? 0xFFFFFFFFu : (pattern ? pattern->SolidValue() : 0));
 
-  RowBuffers rows(size_t(bounds.right - bounds.left));
+  RowBuffers rows(solidFill ? 0 : size_t(bounds.right - bounds.left));
   int nBoxes = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
   for (int b = 0; b < nBoxes; ++b) {

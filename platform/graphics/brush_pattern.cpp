@@ -26,8 +26,9 @@ BrushPattern BrushPattern::FromBrush(const DeviceContext& dc, const BrushObject*
     return p;
   }
   const Surface& pattern = *brush->m_pattern;
-  // Monochrome patterns draw in the DC's text (0) and background (1) colors.
-  PixelConverter converter(pattern, 0, *target, dc.ColorToValue(dc.m_state.textColor),
+  // Monochrome patterns draw in the DC's text (0) and background (1) colors; on a monochrome
+  // DC, pattern pixels of the background color become 1.
+  PixelConverter converter(pattern, dc.ResolveRgb(dc.m_state.bkColor), *target, dc.ColorToValue(dc.m_state.textColor),
                            dc.ColorToValue(dc.m_state.bkColor));
   p.m_pattern = brush->m_pattern;
   p.m_width = pattern.m_width;

@@ -87,6 +87,9 @@ uint8_t NearestColorMap::LookupSlow(uint32_t cell, uint32_t rgb) const {
     FillCell(cell);
     if (m_cells[cell] - 1 < 256) return static_cast<uint8_t>(m_cells[cell] - 1);
   }
+  // Colors of a list cell are searched once: screens and pictures repeat their colors.
+  uint32_t slot = (rgb * 2654435761u) >> (32 - kMemoBits);
+  if (m_memoKeys[slot] == rgb + 1) return m_memoValues[slot];
   const uint32_t* list = m_lists.data() + (m_cells[cell] & ~kListFlag);
   uint32_t n = list[0];
   int best = 0x7FFFFFFF;
@@ -98,7 +101,9 @@ uint8_t NearestColorMap::LookupSlow(uint32_t cell, uint32_t rgb) const {
       bestEntry = list[i];
     }
   }
-  return static_cast<uint8_t>(bestEntry >> 24);
+  m_memoKeys[slot] = rgb + 1;
+  m_memoValues[slot] = static_cast<uint8_t>(bestEntry >> 24);
+  return m_memoValues[slot];
 }
 
 ColorTable::ColorTable(std::vector<RGBQUAD> entries) : m_entries(std::move(entries)), m_version(NextVersion()) {
@@ -130,11 +135,33 @@ void ColorTable::Resize(size_t count) {
 
 uint32_t ColorTable::Rgb(size_t i) const { return i < m_entries.size() ? QuadToRgb(m_entries[i]) : 0; }
 
+namespace {
+
+// Maps are shared by every table with the same colors: bitmaps made per call on one palette
+// (captures, compositions) then find their map already filled instead of starting empty.
+// The few most recently used maps are kept.
+std::shared_ptr<const NearestColorMap> SharedNearestMap(std::vector<uint32_t> colors) {
+  constexpr size_t kKept = 8;
+  static std::vector<std::pair<std::vector<uint32_t>, std::shared_ptr<const NearestColorMap>>> s_recent;
+  for (size_t i = 0; i < s_recent.size(); ++i) {
+    if (s_recent[i].first == colors) {
+      std::rotate(s_recent.begin(), s_recent.begin() + long(i), s_recent.begin() + long(i) + 1);
+      return s_recent.front().second;
+    }
+  }
+  auto map = std::make_shared<const NearestColorMap>(colors);
+  s_recent.insert(s_recent.begin(), {std::move(colors), map});
+  if (s_recent.size() > kKept) s_recent.pop_back();
+  return map;
+}
+
+}  // namespace
+
 const NearestColorMap& ColorTable::NearestMap() const {
   if (!m_nearest || m_nearestVersion != m_version) {
     std::vector<uint32_t> colors(m_entries.size());
     for (size_t i = 0; i < m_entries.size(); ++i) colors[i] = QuadToRgb(m_entries[i]);
-    m_nearest = std::make_unique<NearestColorMap>(std::move(colors));
+    m_nearest = SharedNearestMap(std::move(colors));
     m_nearestVersion = m_version;
   }
   return *m_nearest;

@@ -10,33 +10,36 @@
 
 namespace px {
 
-namespace {
-
-GdiObject* AnyGdi(const void* h, HandleType type) { return h ? LookupGdi<GdiObject>(h, type) : nullptr; }
-
-void Count(const DcState& state, int delta) {
-  const std::pair<const void*, HandleType> objects[] = {
-      {state.hBitmap, HandleType::Bitmap}, {state.hBrush, HandleType::Brush}, {state.hPen, HandleType::Pen},
-      {state.hFont, HandleType::Font},     {state.hPalette, HandleType::Palette}};
-  for (const auto& [handle, type] : objects) {
-    if (GdiObject* object = AnyGdi(handle, type)) object->m_nSelectCount = std::max(0, object->m_nSelectCount + delta);
-  }
-}
-
-}  // namespace
-
 DeviceContext::~DeviceContext() {
   Release(m_state);
   for (const DcState& saved : m_saved) Release(saved);
 }
 
-void DeviceContext::Retain(const DcState& state) { Count(state, +1); }
+void DeviceContext::Count(const void* handle, HandleType type, int delta) {
+  GdiObject* object = handle ? LookupGdi<GdiObject>(handle, type) : nullptr;
+  if (!object) return;
+  object->m_nSelectCount = std::max(0, object->m_nSelectCount + delta);
+  // A bitmap no DC state names any more is free to go into another DC.
+  if (type == HandleType::Bitmap && object->m_nSelectCount == 0) {
+    auto* bitmap = static_cast<BitmapObject*>(object);
+    if (bitmap->m_pOwnerDC == this) bitmap->m_pOwnerDC = nullptr;
+  }
+}
+
+void DeviceContext::Retain(const DcState& state) {
+  Count(state.hBitmap, HandleType::Bitmap, +1);
+  Count(state.hBrush, HandleType::Brush, +1);
+  Count(state.hPen, HandleType::Pen, +1);
+  Count(state.hFont, HandleType::Font, +1);
+  Count(state.hPalette, HandleType::Palette, +1);
+}
 
 void DeviceContext::Release(const DcState& state) {
-  Count(state, -1);
-  if (BitmapObject* bitmap = state.hBitmap ? LookupBitmap(state.hBitmap) : nullptr) {
-    if (bitmap->m_nSelectCount == 0 && bitmap->m_pOwnerDC == this) bitmap->m_pOwnerDC = nullptr;
-  }
+  Count(state.hBitmap, HandleType::Bitmap, -1);
+  Count(state.hBrush, HandleType::Brush, -1);
+  Count(state.hPen, HandleType::Pen, -1);
+  Count(state.hFont, HandleType::Font, -1);
+  Count(state.hPalette, HandleType::Palette, -1);
 }
 
 Surface* DeviceContext::GetSurface() const { return m_bMemory ? m_surface.get() : ScreenSurface().get(); }

@@ -1,6 +1,5 @@
 // Creating and deleting DCs, selecting objects, saving and restoring state, device caps.
 #include <cstdint>
-#include <type_traits>
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/bitmap_object.h"
@@ -10,23 +9,19 @@
 #include "platform/graphics/internal/screen_state.h"
 #include "platform/graphics/internal/stock_objects.h"
 
-#define RC_BITBLT 0x0001
-#define RC_DI_BITMAP 0x0080
-#define RC_STRETCHBLT 0x0800
-
 namespace px {
 
 HDC RegisterDC(std::unique_ptr<DeviceContext> dc) {
   DcState& state = dc->m_state;
+  if (dc->m_bMemory) {
+    BitmapObject* bitmap = LookupBitmap(StockBitmap());
+    if (!bitmap) return nullptr;
+    state.hBitmap = StockBitmap();
+    dc->m_surface = bitmap->m_surface;
+  }
   state.hBrush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   state.hPen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   state.hPalette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
-  if (dc->m_bMemory) {
-    state.hBitmap = StockBitmap();
-    BitmapObject* bitmap = LookupBitmap(state.hBitmap);
-    if (!bitmap) return nullptr;
-    dc->m_surface = bitmap->m_surface;
-  }
   dc->Retain(state);
   HandleType type = dc->m_bMemory ? HandleType::MemDC : HandleType::DC;
   DeviceContext* raw = dc.release();
@@ -37,31 +32,13 @@ HDC RegisterDC(std::unique_ptr<DeviceContext> dc) {
 
 namespace {
 
-// Puts a new object of one kind into the DC's state, keeping the selection counts right.
-template <typename H>
-H Exchange(px::DeviceContext* dc, H& slot, H newHandle) {
-  H old = slot;
-  px::DcState one;
-  px::DcState previous;
-  // Count the new one first so that reselecting the same object never drops it to zero.
-  if constexpr (std::is_same_v<H, HBRUSH>) { one.hBrush = newHandle; previous.hBrush = old; }
-  if constexpr (std::is_same_v<H, HPEN>) { one.hPen = newHandle; previous.hPen = old; }
-  if constexpr (std::is_same_v<H, HFONT>) { one.hFont = newHandle; previous.hFont = old; }
-  if constexpr (std::is_same_v<H, HPALETTE>) { one.hPalette = newHandle; previous.hPalette = old; }
-  if constexpr (std::is_same_v<H, HBITMAP>) { one.hBitmap = newHandle; previous.hBitmap = old; }
-  dc->Retain(one);
-  slot = newHandle;
-  dc->Release(previous);
-  return old;
-}
-
 HGDIOBJ SelectBitmap(px::DeviceContext* dc, HBITMAP hbm) {
   if (!dc->m_bMemory) return nullptr;
   px::BitmapObject* bitmap = px::LookupBitmap(hbm);
   if (!bitmap) return nullptr;
   // A bitmap is selected into one memory DC at a time (the stock bitmap into any number).
   if (!bitmap->m_bStock && bitmap->m_pOwnerDC && bitmap->m_pOwnerDC != dc) return nullptr;
-  HBITMAP old = Exchange(dc, dc->m_state.hBitmap, hbm);
+  HBITMAP old = dc->Exchange(dc->m_state.hBitmap, hbm, px::HandleType::Bitmap);
   if (!bitmap->m_bStock) bitmap->m_pOwnerDC = dc;
   dc->m_surface = bitmap->m_surface;
   dc->ClipChanged();
@@ -90,11 +67,11 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ h) {
     case px::HandleType::Bitmap:
       return SelectBitmap(dc, static_cast<HBITMAP>(h));
     case px::HandleType::Brush:
-      return Exchange(dc, dc->m_state.hBrush, static_cast<HBRUSH>(h));
+      return dc->Exchange(dc->m_state.hBrush, static_cast<HBRUSH>(h), px::HandleType::Brush);
     case px::HandleType::Pen:
-      return Exchange(dc, dc->m_state.hPen, static_cast<HPEN>(h));
+      return dc->Exchange(dc->m_state.hPen, static_cast<HPEN>(h), px::HandleType::Pen);
     case px::HandleType::Font: {
-      HFONT old = Exchange(dc, dc->m_state.hFont, static_cast<HFONT>(h));
+      HFONT old = dc->Exchange(dc->m_state.hFont, static_cast<HFONT>(h), px::HandleType::Font);
       return old ? old : GetStockObject(SYSTEM_FONT);
     }
     case px::HandleType::Region: {

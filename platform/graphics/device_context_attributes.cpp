@@ -57,12 +57,12 @@ int GetROP2(HDC hdc) {
 
 UINT SetTextAlign(HDC hdc, UINT align) {
   px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? Swap(dc->m_state.textAlign, align) : 0xFFFFFFFFu;  // GDI_ERROR
+  return dc ? Swap(dc->m_state.textAlign, align) : GDI_ERROR;
 }
 
 UINT GetTextAlign(HDC hdc) {
   px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.textAlign : 0xFFFFFFFFu;
+  return dc ? dc->m_state.textAlign : GDI_ERROR;
 }
 
 int SetStretchBltMode(HDC hdc, int mode) {

@@ -372,7 +372,13 @@ typedef struct tagTEXTMETRICA {
 #define SIZEPALETTE 104
 #define NUMRESERVED 106
 #define RASTERCAPS 38
+#define RC_BITBLT 0x0001
+#define RC_DI_BITMAP 0x0080
 #define RC_PALETTE 0x0100
+#define RC_STRETCHBLT 0x0800
+
+// The failure result of calls that return a count or a mode (RealizePalette, SetTextAlign).
+#define GDI_ERROR 0xFFFFFFFFu
 
 // GetCurrentObject kinds reuse OBJ_*; SetStretchBltMode
 #define BLACKONWHITE 1

@@ -1,5 +1,6 @@
 // Lines with the selected pen (width 1, the last pixel left out, ROP2 applied) and single
 // pixels.
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
@@ -35,12 +36,35 @@ void LinePoints(POINT a, POINT b, const RECT& bounds, std::vector<POINT>* points
 
 namespace {
 
+// Wider pens than this draw at this width (wider than any screen).
+constexpr int kMaxPenWidth = 4096;
+
 void DrawLine(px::DeviceContext& dc, POINT from, POINT to) {
   px::BrushPattern pen = px::BrushPattern::FromPen(dc, dc.Pen());
   if (pen.IsNull()) return;
+  int width = std::min(dc.Pen()->m_width, kMaxPenWidth);
+  uint8_t rop = px::Rop2ToRop3(dc.m_state.rop2);
+  RECT bounds = dc.Clip().Bounds();
   std::vector<POINT> points;
-  px::LinePoints(dc.ToSurfacePoint(from.x, from.y), dc.ToSurfacePoint(to.x, to.y), dc.Clip().Bounds(), &points);
-  px::PlotPixels(dc, points.data(), points.size(), pen, px::Rop2ToRop3(dc.m_state.rop2));
+  if (width <= 1) {
+    px::LinePoints(dc.ToSurfacePoint(from.x, from.y), dc.ToSurfacePoint(to.x, to.y), bounds, &points);
+    px::PlotPixels(dc, points.data(), points.size(), pen, rop);
+    return;
+  }
+  // A wide pen: a width x width square centred on every pixel of the thin line, painted once
+  // as one area so that overlaps are not drawn twice.
+  int before = width / 2;
+  InflateRect(&bounds, width, width);
+  px::LinePoints(dc.ToSurfacePoint(from.x, from.y), dc.ToSurfacePoint(to.x, to.y), bounds, &points);
+  px::PixelRegion area;
+  for (const POINT& p : points) {
+    pixman_region32_union_rect(area.Get(), area.Get(), p.x - before, p.y - before, unsigned(width), unsigned(width));
+  }
+  int nBoxes = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
+  for (int i = 0; i < nBoxes; ++i) {
+    px::BlitRect(dc, RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2}, nullptr, &pen, rop);
+  }
 }
 
 }  // namespace

@@ -74,20 +74,13 @@ HPALETTE SelectPalette(HDC hdc, HPALETTE hPal, BOOL bForceBkgd) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   px::PaletteObject* palette = px::LookupPalette(hPal);
   if (!dc || !palette) return nullptr;
-  HPALETTE old = dc->m_state.hPalette;
-  px::DcState added, removed;
-  added.hPalette = hPal;
-  removed.hPalette = old;
-  dc->Retain(added);
-  dc->m_state.hPalette = hPal;
   dc->m_state.bForceBackground = bForceBkgd != FALSE;
-  dc->Release(removed);
-  return old;
+  return dc->Exchange(dc->m_state.hPalette, hPal, px::HandleType::Palette);
 }
 
 UINT RealizePalette(HDC hdc) {
   px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc) return 0xFFFFFFFFu;  // GDI_ERROR
+  if (!dc) return GDI_ERROR;
   px::PaletteObject* palette = dc->Palette();
   if (!palette || dc->m_bMemory) return 0;
   UINT changed = px::RealizeOnScreen(*palette, dc->m_state.bForceBackground);

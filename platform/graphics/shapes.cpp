@@ -6,7 +6,7 @@
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/blit_engine.h"
 #include "platform/graphics/internal/line_points.h"
-#include "platform/graphics/internal/region_object.h"
+#include "platform/graphics/internal/pen_object.h"
 #include "platform/graphics/internal/raster_op.h"
 
 namespace {
@@ -48,11 +48,20 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     return TRUE;
   }
   if (rc.right <= rc.left || rc.bottom <= rc.top) return TRUE;
-  FillArea(*dc, RECT{rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1}, tools.brush, tools.rop);
-  FillArea(*dc, RECT{rc.left, rc.top, rc.right, rc.top + 1}, tools.pen, tools.rop);
-  if (rc.bottom - 1 > rc.top) FillArea(*dc, RECT{rc.left, rc.bottom - 1, rc.right, rc.bottom}, tools.pen, tools.rop);
-  FillArea(*dc, RECT{rc.left, rc.top + 1, rc.left + 1, rc.bottom - 1}, tools.pen, tools.rop);
-  if (rc.right - 1 > rc.left) FillArea(*dc, RECT{rc.right - 1, rc.top + 1, rc.right, rc.bottom - 1}, tools.pen, tools.rop);
+  // The outline is a band as wide as the pen, centred on the border pixels (inside the
+  // rectangle for PS_INSIDEFRAME); the brush fills what it encloses.
+  const px::PenObject* pen = dc->Pen();
+  int width = std::clamp(pen->m_width, 1, 4096), before = pen->m_style == PS_INSIDEFRAME ? 0 : (width - 1) / 2;
+  RECT outer{rc.left - before, rc.top - before, rc.right + (pen->m_style == PS_INSIDEFRAME ? 0 : width - 1 - before),
+             rc.bottom + (pen->m_style == PS_INSIDEFRAME ? 0 : width - 1 - before)};
+  RECT inner{outer.left + width, outer.top + width, outer.right - width, outer.bottom - width};
+  FillArea(*dc, inner, tools.brush, tools.rop);
+  int innerTop = std::min(inner.top, outer.bottom), innerBottom = std::max(inner.bottom, innerTop);
+  FillArea(*dc, RECT{outer.left, outer.top, outer.right, innerTop}, tools.pen, tools.rop);
+  FillArea(*dc, RECT{outer.left, innerBottom, outer.right, outer.bottom}, tools.pen, tools.rop);
+  int innerLeft = std::min(inner.left, outer.right), innerRight = std::max(inner.right, innerLeft);
+  FillArea(*dc, RECT{outer.left, innerTop, innerLeft, innerBottom}, tools.pen, tools.rop);
+  FillArea(*dc, RECT{innerRight, innerTop, outer.right, innerBottom}, tools.pen, tools.rop);
   return TRUE;
 }
 
@@ -113,17 +122,36 @@ BOOL Polygon(HDC hdc, const POINT* apt, int cpt) {
   Tools tools = ToolsOf(*dc);
   std::vector<POINT> pts(static_cast<size_t>(cpt));
   for (int i = 0; i < cpt; ++i) pts[size_t(i)] = dc->ToSurfacePoint(apt[i].x, apt[i].y);
-  // The interior is the polygon's region (even-odd), so fills match CreatePolygonRgn.
+  // Even-odd interior with the pixel rule of polygon regions: at row y an edge crosses at the
+  // first pixel x >= its exact position, spans run from one crossing to the next. Only rows
+  // the clip can show are scanned.
   if (!tools.brush.IsNull()) {
-    HRGN hrgn = CreatePolygonRgn(pts.data(), cpt, ALTERNATE);
-    if (px::RegionObject* region = px::LookupRegion(hrgn)) {
-      int nBoxes = 0;
-      const pixman_box32_t* boxes = pixman_region32_rectangles(&region->m_region, &nBoxes);
-      for (int i = 0; i < nBoxes; ++i) {
-        px::BlitRect(*dc, RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2}, nullptr, &tools.brush, tools.rop);
+    RECT bounds = dc->Clip().Bounds();
+    int top = bounds.bottom, bottom = bounds.top;
+    for (const POINT& p : pts) {
+      top = std::min(top, int(p.y));
+      bottom = std::max(bottom, int(p.y));
+    }
+    top = std::max(top, int(bounds.top));
+    bottom = std::min(bottom, int(bounds.bottom));
+    std::vector<int64_t> xs;
+    for (int y = top; y < bottom; ++y) {
+      xs.clear();
+      for (size_t i = 0; i < pts.size(); ++i) {
+        POINT a = pts[i], b = pts[(i + 1) % pts.size()];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        if (y < a.y || y >= b.y) continue;
+        int64_t dy = int64_t(b.y) - a.y;
+        int64_t num = int64_t(a.x) * dy + (int64_t(y) - a.y) * (int64_t(b.x) - a.x);
+        xs.push_back(num >= 0 ? (num + dy - 1) / dy : -((-num) / dy));  // ceil(num / dy)
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+        Span span{px::ClampCoord(xs[i]), px::ClampCoord(xs[i + 1])};
+        FillSpan(*dc, y, span, tools.brush, tools.rop);
       }
     }
-    DeleteObject(hrgn);
   }
   if (!tools.pen.IsNull()) {
     std::vector<POINT> outline;

@@ -151,4 +151,65 @@ TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
   }
 }
 
+// Rows of every opaque run length, placed at every alignment: the block copies (and the mapped
+// decoder's look-ahead) must write exactly the run, in order or mirrored, and nothing around
+// it. Twenty rows make the decoder take both its row-at-once path and its checked path.
+TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
+  unsigned char map[256];
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(i % 7 == 0 ? T : i ^ 1);
+  const int rows = 20;
+  for (int n = 1; n <= 255; ++n) {
+    Image pic(n + 2, rows, T);  // a transparent pixel either side of each run
+    for (int y = 0; y < rows; ++y)
+      for (int k = 0; k < n; ++k) pic.At(k + 1, y) = static_cast<unsigned char>(1 + (k * 3 + y * 11) % 200);
+    Bytes unmapped = Encode(pic, FrameCode::Unmapped), mapped = Encode(pic, FrameCode::Mapped);
+    const int tw = n + 2 + 40, th = rows + 2;
+    for (int x = 0; x < 32; ++x)
+      for (int flip = 0; flip < 2; ++flip)
+        for (const unsigned char* m : {static_cast<const unsigned char*>(nullptr), static_cast<const unsigned char*>(map)}) {
+          const Bytes& bytes = m ? mapped : unmapped;
+          Bytes code(bytes);  // exact size: the sanitizer sees any read past the code
+          Image target(tw, th, 99);
+          DecodeFrame(code.data(), code.size(), n + 2, rows, target.Buffer(), x, 1, flip, m);
+          ASSERT_EQ(target.bytes, Expected(pic, tw, th, x, 1, flip, 99, m).bytes)
+              << "run " << n << " at " << x << (flip ? " mirrored" : "") << (m ? " mapped" : "");
+        }
+  }
+}
+
+// Damage in long rows, where whole rows are decoded without per-run code-end tests: the
+// drawing stays inside the code and inside the frame's own rectangle of the target.
+TEST(FrameCodec, DamagedLongRowsStayInsideCodeAndFrame) {
+  const int w = 40, h = 6;
+  Image pic(w, h, T);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if ((x * 5 + y * 3) % 11 > 3) pic.At(x, y) = static_cast<unsigned char>(1 + (x + 7 * y) % 250);
+  unsigned char identity[256];
+  for (int i = 0; i < 256; ++i) identity[i] = static_cast<unsigned char>(i);
+  for (int mapped = 0; mapped < 2; ++mapped) {
+    Bytes good = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
+    std::vector<Bytes> damaged;
+    for (size_t len = 0; len < good.size(); ++len) damaged.emplace_back(good.begin(), good.begin() + long(len));
+    for (size_t at = 0; at < good.size(); ++at)
+      for (unsigned char v : {0, 1, 2, 39, 40, 41, 200, 254, 255}) {
+        damaged.push_back(good);
+        damaged.back()[at] = v;
+      }
+    for (const Bytes& code : damaged)
+      for (int flip = 0; flip < 2; ++flip) {
+        const int margin = 3;
+        Image target(w + 2 * margin, h + 2 * margin, 0);
+        DecodeFrame(code.data(), code.size(), w, h, target.Buffer(), margin, margin, flip, mapped ? identity : nullptr);
+        for (int y = 0; y < target.height; ++y)
+          for (int x = 0; x < target.width; ++x)
+            if (x < margin || x >= margin + w || y < margin || y >= margin + h) {
+              ASSERT_EQ(target.At(x, y), 0) << "outside the frame at " << x << "," << y;
+            }
+        Image clipped(w / 2, h / 2, 0);  // the clipped decoders on the same damage
+        DecodeFrame(code.data(), code.size(), w, h, clipped.Buffer(), -3, -2, flip, mapped ? identity : nullptr);
+      }
+  }
+}
+
 }  // namespace

@@ -221,6 +221,19 @@ TEST_F(ScreenDC, SystemRegionMeetsTheApplicationClip) {
   DeleteDC(dc);
 }
 
+TEST_F(ScreenDC, ScreenPixelsKeepTheirFourthByteClear) {
+  HDC dc = PxCreateScreenDC();
+  TestDib dib(16, 8, 32);
+  dib.Fill(0xFF123456);  // a DIB may carry alpha
+  ASSERT_TRUE(BitBlt(dc, 0, 0, 16, 8, dib.dc(), 0, 0, SRCCOPY));
+  PxScreenInfo info;
+  PxGetScreenInfo(&info);
+  uint32_t raw;
+  std::memcpy(&raw, info.bits + 3 * info.stride + 5 * 4, 4);
+  EXPECT_EQ(raw, 0x00123456u);
+  DeleteDC(dc);
+}
+
 TEST_F(ScreenDC, WholeScreenDCAndDeviceCaps) {
   HDC dc = PxCreateScreenDC();
   EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 16);

@@ -95,6 +95,27 @@ TEST(Shapes, RectangleOutlineAndFill) {
   DeleteObject(brush);
 }
 
+TEST(Shapes, WidePens) {
+  Canvas canvas(7, 7);
+  HPEN wide = CreatePen(PS_SOLID, 3, RGB(255, 255, 255));
+  HGDIOBJ old = SelectObject(canvas.dc(), wide);
+  MoveToEx(canvas.dc(), 1, 3, nullptr);
+  LineTo(canvas.dc(), 5, 3);
+  EXPECT_EQ(Picture(canvas, 7, 7), ".......\n.......\n######.\n######.\n######.\n.......\n.......\n");
+  canvas.Fill(0);
+  SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+  Rectangle(canvas.dc(), 1, 1, 6, 6);  // band centred on the border pixels
+  EXPECT_EQ(Picture(canvas, 7, 7), "#######\n#######\n#######\n###.###\n#######\n#######\n#######\n");
+  HPEN inside = CreatePen(PS_INSIDEFRAME, 2, RGB(255, 255, 255));
+  SelectObject(canvas.dc(), inside);
+  canvas.Fill(0);
+  Rectangle(canvas.dc(), 0, 0, 6, 6);
+  EXPECT_EQ(Picture(canvas, 7, 7), "######.\n######.\n##..##.\n##..##.\n######.\n######.\n.......\n");
+  SelectObject(canvas.dc(), old);
+  DeleteObject(wide);
+  DeleteObject(inside);
+}
+
 TEST(Shapes, EllipseAndPolygon) {
   Canvas canvas(7, 7);
   SelectObject(canvas.dc(), GetStockObject(WHITE_BRUSH));
@@ -106,6 +127,26 @@ TEST(Shapes, EllipseAndPolygon) {
   POINT triangle[] = {{0, 0}, {4, 0}, {0, 4}};
   ASSERT_TRUE(Polygon(canvas.dc(), triangle, 3));
   EXPECT_EQ(Picture(canvas, 5, 5), "####.\n###..\n##...\n#....\n.....\n");
+}
+
+// Polygon fills cover exactly the pixels of the polygon's region.
+TEST(Shapes, PolygonFillMatchesThePolygonRegion) {
+  const std::vector<std::vector<POINT>> shapes = {
+      {{1, 1}, {6, 2}, {3, 6}},
+      {{0, 3}, {3, 0}, {6, 3}, {3, 6}},
+      {{0, 0}, {6, 0}, {0, 6}, {6, 6}},            // self-crossing bow tie
+      {{1, 0}, {2, 6}, {4, 1}, {0, 3}, {6, 4}},    // star: even-odd leaves the middle empty
+  };
+  for (const auto& shape : shapes) {
+    Canvas filled(7, 7), region(7, 7);
+    SelectObject(filled.dc(), GetStockObject(NULL_PEN));
+    SelectObject(filled.dc(), GetStockObject(WHITE_BRUSH));
+    ASSERT_TRUE(Polygon(filled.dc(), shape.data(), int(shape.size())));
+    HRGN rgn = CreatePolygonRgn(shape.data(), int(shape.size()), ALTERNATE);
+    FillRgn(region.dc(), rgn, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DeleteObject(rgn);
+    EXPECT_EQ(Picture(filled, 7, 7), Picture(region, 7, 7));
+  }
 }
 
 TEST(Fills, FillFrameInvertAndFocus) {
@@ -180,6 +221,10 @@ TEST(Blits, StretchEnlargesShrinksAndMirrors) {
   EXPECT_EQ(Picture(dst, 4, 2), "##..\n##..\n");
   ASSERT_TRUE(StretchBlt(dst.dc(), 3, 0, -4, 2, src.dc(), 0, 0, 2, 1, SRCCOPY));
   EXPECT_EQ(Picture(dst, 4, 2), "..##\n..##\n");
+  // Both extents negative: mirrored twice, so a plain copy of the pixels x + w + 1 .. x.
+  dst.Fill(0);
+  ASSERT_TRUE(StretchBlt(dst.dc(), 2, 0, -2, 1, src.dc(), 1, 0, -2, 1, SRCCOPY));
+  EXPECT_EQ(Picture(dst, 4, 1), ".#..\n");
   TestDib wide(4, 1, 32);
   wide.Set(1, 0, 0xFFFFFF);
   wide.Set(3, 0, 0xFFFFFF);

@@ -190,7 +190,8 @@ TEST(GdiObjects, StockObjects) {
     DWORD type;
   } cases[] = {{WHITE_BRUSH, OBJ_BRUSH}, {BLACK_BRUSH, OBJ_BRUSH}, {GRAY_BRUSH, OBJ_BRUSH},
                {NULL_BRUSH, OBJ_BRUSH},  {NULL_PEN, OBJ_PEN},     {BLACK_PEN, OBJ_PEN},
-               {WHITE_PEN, OBJ_PEN},     {DEFAULT_PALETTE, OBJ_PAL}};
+               {WHITE_PEN, OBJ_PEN},     {DEFAULT_PALETTE, OBJ_PAL}, {SYSTEM_FONT, OBJ_FONT},
+               {DEFAULT_GUI_FONT, OBJ_FONT}};
   for (const Case& c : cases) {
     HGDIOBJ h = GetStockObject(c.id);
     ASSERT_NE(h, nullptr) << c.id;

@@ -31,6 +31,11 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     DestroyWindow(hwnd);
     return 0;
   }
+  if (message == WM_SIZE && hwnd == NonClientTest::s_hwndFlipsBar) {
+    bool hasBar = (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) != 0;
+    SetScrollRange(hwnd, SB_VERT, 0, hasBar ? 0 : 100, TRUE);
+    return 0;
+  }
   if (message == WM_GETMINMAXINFO && NonClientTest::s_minTrack.x > 0) {
     reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = NonClientTest::s_minTrack;
     return 0;
@@ -49,6 +54,7 @@ POINT NonClientTest::s_minTrack = {0, 0};
 HWND NonClientTest::s_hwndDragsByBody = nullptr;
 HWND NonClientTest::s_hwndDestroyedBy = nullptr;
 UINT NonClientTest::s_destroyingMessage = 0;
+HWND NonClientTest::s_hwndFlipsBar = nullptr;
 
 void NonClientTest::SetUp() {
   ASSERT_TRUE(PxTestBeginSession(640, 480, 32));
@@ -61,6 +67,7 @@ void NonClientTest::SetUp() {
   s_hwndDragsByBody = nullptr;
   s_hwndDestroyedBy = nullptr;
   s_destroyingMessage = 0;
+  s_hwndFlipsBar = nullptr;
   g_messages.clear();
 }
 

@@ -43,4 +43,6 @@ class NonClientTest : public ::testing::Test {
   // This window destroys itself when it gets this message.
   static HWND s_hwndDestroyedBy;
   static UINT s_destroyingMessage;
+  // This window wants its vertical bar exactly when it has none (set on every WM_SIZE).
+  static HWND s_hwndFlipsBar;
 };

@@ -102,7 +102,7 @@ TEST_F(NonClientPaintTest, BordersAndEdges) {
   // A raised edge, the sizing border's face, then the sunken client edge.
   EXPECT_EQ(Pixel(w.left, midY), Sys(COLOR_3DLIGHT));
   EXPECT_EQ(Pixel(w.left + 1, midY), Sys(COLOR_3DHIGHLIGHT));
-  EXPECT_EQ(Pixel(w.left + 2, midY), Sys(COLOR_ACTIVEBORDER));
+  EXPECT_EQ(Pixel(w.left + 2, midY), Sys(GetActiveWindow() == thick ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER));
   EXPECT_EQ(Pixel(w.right - 1, midY), Sys(COLOR_3DDKSHADOW));
   EXPECT_EQ(Pixel(w.right - 2, midY), Sys(COLOR_3DSHADOW));
   RECT c = ClientRectOnScreen(thick);

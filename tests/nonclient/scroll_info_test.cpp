@@ -121,4 +121,18 @@ TEST_F(ScrollInfoTest, BarsAppearAndDisappearWithTheirRange) {
   EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_HSCROLL);
 }
 
+TEST_F(ScrollInfoTest, BarsThatUndoThemselvesOnResizeStillSettle) {
+  HWND hwnd = Create(WS_POPUP, 0, 10, 10, 100, 100);
+  s_hwndFlipsBar = hwnd;
+  // Showing the bar resizes the client, which hides it, which resizes the client, ...
+  EXPECT_TRUE(SetScrollRange(hwnd, SB_VERT, 0, 100, TRUE));
+  EXPECT_TRUE(IsWindow(hwnd));
+  s_hwndFlipsBar = nullptr;
+  // Once the window stops fighting, the bar follows its range again.
+  SetScrollRange(hwnd, SB_VERT, 0, 100, TRUE);
+  EXPECT_TRUE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL);
+  SetScrollRange(hwnd, SB_VERT, 0, 0, TRUE);
+  EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL);
+}
+
 }  // namespace

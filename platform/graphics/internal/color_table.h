@@ -18,10 +18,13 @@ class NearestColorMap {
  public:
   explicit NearestColorMap(std::vector<uint32_t> colors);  // 0x00RRGGBB entries, at least one
   uint8_t Lookup(uint32_t rgb) const {
+    // Neighbouring pixels mostly share their color: the last answer saves a table access.
+    if (rgb == m_lastRgb) return m_lastIndex;
     uint32_t cell = ((rgb >> 6) & 0x3F000) | ((rgb >> 4) & 0x00FC0) | ((rgb >> 2) & 0x0003F);
     uint32_t slot = m_cells[cell];
-    if (slot - 1 < 256) return static_cast<uint8_t>(slot - 1);
-    return LookupSlow(cell, rgb);
+    m_lastRgb = rgb;
+    m_lastIndex = slot - 1 < 256 ? static_cast<uint8_t>(slot - 1) : LookupSlow(cell, rgb);
+    return m_lastIndex;
   }
   // A plain search over every entry (the reference the cache must agree with).
   static uint8_t Search(const uint32_t* colors, size_t count, uint32_t rgb);
@@ -38,6 +41,12 @@ class NearestColorMap {
   mutable std::vector<uint32_t> m_cells;
   // For each list: the count, then index << 24 | color of every candidate, in index order.
   mutable std::vector<uint32_t> m_lists;
+  mutable uint32_t m_lastRgb = 0xFFFFFFFFu;  // no 24-bit color
+  mutable uint8_t m_lastIndex = 0;
+  // Answers for colors of list cells already searched: key rgb + 1 (0 = empty), and the index.
+  static constexpr int kMemoBits = 12;
+  mutable std::vector<uint32_t> m_memoKeys = std::vector<uint32_t>(size_t(1) << kMemoBits, 0);
+  mutable std::vector<uint8_t> m_memoValues = std::vector<uint8_t>(size_t(1) << kMemoBits, 0);
 };
 
 class ColorTable {
@@ -62,7 +71,7 @@ class ColorTable {
 
   std::vector<RGBQUAD> m_entries;
   unsigned m_version;
-  mutable std::unique_ptr<NearestColorMap> m_nearest;
+  mutable std::shared_ptr<const NearestColorMap> m_nearest;
   mutable unsigned m_nearestVersion = 0;
 };
 

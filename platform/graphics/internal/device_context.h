@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/handle_table.h"
 #include "platform/graphics/internal/pixel_region.h"
 #include "platform/graphics/internal/surface.h"
 
@@ -46,7 +47,7 @@ struct DcState {
 
 class DeviceContext {
  public:
-  DeviceContext(bool memory) : m_bMemory(memory) {}
+  explicit DeviceContext(bool memory) : m_bMemory(memory) {}
   ~DeviceContext();
 
   // The surface drawn on: a screen DC always follows the current screen.
@@ -80,6 +81,16 @@ class DeviceContext {
   // Selection bookkeeping: objects named by the current or a saved state count as selected.
   void Retain(const DcState& state);
   void Release(const DcState& state);
+  // Puts a new object of one kind into the current state (slot is one of m_state's handles)
+  // and returns the old one, keeping the counts right.
+  template <typename H>
+  H Exchange(H& slot, H handle, HandleType type) {
+    H old = slot;
+    Count(handle, type, +1);  // first, so reselecting the same object never drops it to zero
+    slot = handle;
+    Count(old, type, -1);
+    return old;
+  }
 
   bool m_bMemory;
   std::shared_ptr<Surface> m_surface;  // memory DCs: the selected bitmap's surface
@@ -90,6 +101,8 @@ class DeviceContext {
   std::vector<DcState> m_saved;
 
  private:
+  void Count(const void* handle, HandleType type, int delta);
+
   mutable PixelRegion m_clipCache;
   mutable bool m_bClipValid = false;
   mutable const Surface* m_clipSurface = nullptr;

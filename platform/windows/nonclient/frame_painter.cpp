@@ -29,7 +29,7 @@ void FillRing(HDC hdc, const RECT& outer, const RECT& inner, int nColor) {
   Fill(hdc, {inner.right, inner.top, outer.right, inner.bottom}, nColor);
 }
 
-void PaintOuterFrame(HDC hdc, const FrameLayout& layout) {
+void PaintOuterFrame(HDC hdc, const FrameLayout& layout, bool bActive) {
   RECT rc = layout.rcWindow;
   switch (layout.frame) {
     case FrameKind::kNone:
@@ -39,9 +39,10 @@ void PaintOuterFrame(HDC hdc, const FrameLayout& layout) {
       return;
     case FrameKind::kDialog:
     case FrameKind::kThick: {
-      // A raised 2-pixel edge, then the frame's face (the sizing border's own color).
+      // A raised 2-pixel edge, then the frame's face: a sizing border has its own colors.
       DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
-      FillRing(hdc, rc, layout.rcInsideFrame, layout.frame == FrameKind::kThick ? COLOR_ACTIVEBORDER : COLOR_3DFACE);
+      int face = layout.frame != FrameKind::kThick ? COLOR_3DFACE : bActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
+      FillRing(hdc, rc, layout.rcInsideFrame, face);
       return;
     }
   }
@@ -171,7 +172,7 @@ void PaintCaption(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const Frame
 }
 
 void PaintFrame(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const FramePaintState& state) {
-  PaintOuterFrame(hdc, layout);
+  PaintOuterFrame(hdc, layout, state.bActive);
   PaintCaption(hdc, layout, dwStyle, state);
   PaintClientEdge(hdc, layout);
   if (!IsRectEmpty(&layout.rcSizeBox)) PaintSizeBox(hdc, layout.rcSizeBox, layout.frame == FrameKind::kThick);

@@ -23,7 +23,8 @@ void PxNcPaint(HWND hwnd, HRGN hrgnUpdate) { px::PaintNonClient(hwnd, hrgnUpdate
 void PxNcActivate(HWND hwnd, BOOL bActive) {
   if (!px::LookupWindow(hwnd)) return;
   px::SetNcActive(hwnd, bActive != FALSE);
-  px::PaintNcCaption(hwnd);
+  // The caption and, on sizing frames, the border change color.
+  px::PaintNonClient(hwnd, nullptr);
 }
 
 LRESULT PxNcHitTest(HWND hwnd, POINT ptScreen) {

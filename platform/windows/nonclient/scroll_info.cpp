@@ -15,13 +15,20 @@ bool IsWindowBar(int nBar) { return nBar == SB_HORZ || nBar == SB_VERT; }
 
 DWORD StyleBitOf(int nBar) { return nBar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
 
+// How deep frame changes may nest: a window that sets its scroll ranges on WM_SIZE re-enters
+// here, and one whose two bars each make the other needed or not would otherwise never stop.
+constexpr int kMaxNestedFrameChanges = 4;
+thread_local int g_nestedFrameChanges = 0;
+
 // Adds or removes the bars' style bits and lets the window lay out its frame again.
 bool SetBarsShown(px::WindowObject* wnd, DWORD dwBits, bool bShow) {
   DWORD style = bShow ? (wnd->dwStyle | dwBits) : (wnd->dwStyle & ~dwBits);
-  if (style == wnd->dwStyle) return false;
+  if (style == wnd->dwStyle || g_nestedFrameChanges >= kMaxNestedFrameChanges) return false;
   wnd->dwStyle = style;
+  ++g_nestedFrameChanges;
   SetWindowPos(wnd->hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  --g_nestedFrameChanges;
   return true;
 }
 
