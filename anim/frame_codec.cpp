@@ -10,10 +10,10 @@ namespace anim {
 
 namespace {
 
-// Opaque runs are at most 255 bytes and the code never overlaps the target. Every copy below
-// moves whole chunks forward from the run start and one last chunk ending at the run end
-// (overlapping the one before), so it touches exactly the run's bytes. Short runs take one
-// or two overlapping 8- or 4-byte moves.
+// Opaque runs are at most 255 bytes and the code never overlaps the target. The copies below
+// move a first chunk at the run start, then chunks whose targets are aligned (no store splits
+// a cache line), then a last chunk ending at the run end, each overlapping the one before, so
+// they touch exactly the run's bytes. Short runs take two overlapping 8- or 4-byte moves.
 inline void CopyShort(unsigned char* dst, const unsigned char* src, size_t n) {
   if (n >= 8) {
     std::memcpy(dst, src, 8);
@@ -62,7 +62,7 @@ struct Sse2Copy {
 
   static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
     if (n < 16) return CopyShortMirrored(last, src, n);
-    // The first chunk, then chunks whose targets are 16-byte aligned, then the last one.
+    // Chunk k (source offset) lands on last - k - 15 ... last - k.
     StoreReversed(last - 15, src);
     size_t k = (reinterpret_cast<uintptr_t>(last - 15) & 15);
     for (k = k ? k : 16; k + 16 < n; k += 16) StoreReversed(last - k - 15, src + k);
@@ -89,7 +89,8 @@ struct Avx2Copy {
     }
     Move(dst, src);
     for (size_t k = 32 - (reinterpret_cast<uintptr_t>(dst) & 31); k + 32 < n; k += 32)
-      _mm256_store_si256(reinterpret_cast<__m256i*>(dst + k), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k)));
+      _mm256_store_si256(reinterpret_cast<__m256i*>(dst + k),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k)));
     Move(dst + n - 32, src + n - 32);
   }
 
@@ -213,34 +214,49 @@ inline bool GoodCount(unsigned n, int nLeft) { return n - 1 < static_cast<unsign
 // kChecked: test every run against the code end (the last rows of a code).
 template <bool kFlip, bool kClip, bool kChecked, class Copy>
 inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigned char* end, const RowTarget& row) {
-  int i = 0;  // stored pixels of the row accounted for
-  do {
+  int left = row.cx;  // pixels of the row still to come
+  // Unclipped: where the next stored pixel goes.
+  unsigned char* out = kClip ? nullptr : row.bits + (kFlip ? row.x + row.cx - 1 : row.x);
+  for (;;) {
     if (kChecked && end - code < 2) return nullptr;
     unsigned n = code[0];
-    if (!GoodCount(n, row.cx - i)) return nullptr;
+    if (!GoodCount(n, left)) return nullptr;
     if (code[1] == kTransparentIndex) {
       code += 2;
-      i += n;
-      continue;
+      left -= n;
+      if (!kClip) out += kFlip ? -static_cast<ptrdiff_t>(n) : static_cast<ptrdiff_t>(n);
+      if (left <= 0) return code;
+      // An opaque run is next (or another transparent one, after a split).
+      if (kChecked && end - code < 2) return nullptr;
+      n = code[0];
+      if (!GoodCount(n, left)) return nullptr;
+      if (code[1] == kTransparentIndex) continue;
     }
     const unsigned char* pixels = code + 1;
     if (kChecked && static_cast<size_t>(end - pixels) < n) return nullptr;
     code = pixels + n;
-    int first = i, last = i + n;
-    i = last;
     if constexpr (kClip) {
-      if (!row.bits) continue;
-      if (first < row.kMin) first = row.kMin;
-      if (last > row.kMax) last = row.kMax;
-      if (first >= last) continue;
+      // Stored indices [start, start + n), cut to the visible ones.
+      int start = row.cx - left;
+      int first = start < row.kMin ? row.kMin : start;
+      int last = start + static_cast<int>(n) > row.kMax ? row.kMax : start + static_cast<int>(n);
+      if (row.bits && first < last) {
+        const unsigned char* src = pixels + (first - start);
+        if (!kFlip)
+          Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
+        else
+          Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
+      }
+    } else if (!kFlip) {
+      Copy::Run(out, pixels, n);
+      out += n;
+    } else {
+      Copy::RunMirrored(out, pixels, n);
+      out -= n;
     }
-    const unsigned char* src = pixels + (first - (i - static_cast<int>(n)));
-    if (!kFlip)
-      Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
-    else
-      Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
-  } while (i < row.cx);
-  return code;
+    left -= n;
+    if (left <= 0) return code;
+  }
 }
 
 // Literals before the next transparent-run marker among the 16 bytes at code (1 ... 16 when
@@ -282,7 +298,7 @@ inline const unsigned char* MappedRow(const unsigned char* code, const unsigned 
       int k = LiteralsAhead(code);
       if (k > row.cx - i) k = row.cx - i;
       unsigned char* out = row.bits + (kFlip ? row.x + row.cx - 1 - i : row.x + i);
-      if (k == 16)
+      if (k == 16)  // the common case, as a fixed count the compiler unrolls
         MapLiterals<kFlip>(out, code, 16, map);
       else
         MapLiterals<kFlip>(out, code, k, map);
@@ -301,9 +317,9 @@ inline const unsigned char* MappedRow(const unsigned char* code, const unsigned 
 }
 
 // One decoder per combination of mapped / unmapped, mirrored / not and clipped / not. The
-// unclipped ones make no per-pixel tests. Every run is checked against the row and every row
-// against the code end (each run, near the end), so damaged code cannot move a decoder outside
-// either buffer.
+// unclipped ones make no per-pixel tests. Every run is checked against the row, and each row
+// against the code end: at once while a row's largest size remains, run by run after that.
+// So damaged code cannot move a decoder outside either buffer.
 template <bool kMapped, bool kFlip, bool kClip, class Copy = Sse2Copy>
 void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int cy, const dib::PixelBuffer& dst,
                 int x, int y, const unsigned char* map) {

@@ -40,13 +40,18 @@ int CUBuffer::SeekToBegin() { return Seek(0, 0); }
 
 int CUBuffer::SeekToEnd() { return Seek(0, 2); }
 
-int CUBuffer::ReverseRead(BYTE* pData, int nCount) {
-  if (nCount == 0 && !m_bFailed) return 0;
-  if (!pData || nCount < 0 || m_bFailed || nCount > m_nPosition) {
+bool CUBuffer::CanRead(BYTE* pData, int nCount, int nAvailable) {
+  if (!pData || nCount < 0 || m_bFailed || nCount > nAvailable) {
     if (pData && nCount > 0) std::memset(pData, 0, static_cast<size_t>(nCount));
     SetFailed();
-    return 0;
+    return false;
   }
+  return true;
+}
+
+int CUBuffer::ReverseRead(BYTE* pData, int nCount) {
+  if (nCount == 0 && !m_bFailed) return 0;
+  if (!CanRead(pData, nCount, m_nPosition)) return 0;
   m_nPosition -= nCount;
   std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
   return nCount;
@@ -54,11 +59,7 @@ int CUBuffer::ReverseRead(BYTE* pData, int nCount) {
 
 int CUBuffer::Read(BYTE* pData, int nCount) {
   if (nCount == 0 && !m_bFailed) return 0;
-  if (!pData || nCount < 0 || m_bFailed || nCount > GetRemaining()) {
-    if (pData && nCount > 0) std::memset(pData, 0, static_cast<size_t>(nCount));
-    SetFailed();
-    return 0;
-  }
+  if (!CanRead(pData, nCount, GetRemaining())) return 0;
   std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
   m_nPosition += nCount;
   return nCount;

@@ -100,6 +100,9 @@ class CUBuffer : public CUObject {
   void Assign(std::vector<BYTE>&& data);
 
  private:
+  // Whether nCount bytes can be read into pData with nAvailable left in that direction; a
+  // refused read zeroes pData and fails the buffer.
+  bool CanRead(BYTE* pData, int nCount, int nAvailable);
   void WriteLittleEndian(uint64_t value, int nBytes);
   uint64_t ReadLittleEndian(int nBytes);
 

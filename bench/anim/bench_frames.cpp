@@ -237,7 +237,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       std::string name = run.run_name.str();
       bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && !m_median.count(name))) m_seconds[name] = run.GetAdjustedRealTime();
+      bool single = run.run_type == Run::RT_Iteration && !m_median.count(name);
+      if (median || single) m_seconds[name] = run.GetAdjustedRealTime();
       if (median) m_median[name] = true;
     }
     ConsoleReporter::ReportRuns(runs);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,6 +112,24 @@ void BM_DrawTransparent(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTransparent)->Unit(benchmark::kMicrosecond);
 
+// The same over a screen of random colors, so that the device colors under the transparent
+// pixels differ from pixel to pixel (the plain run above sees a flat background there).
+void BM_DrawTransparentNoisyScreen(benchmark::State& state) {
+  CDib dib;
+  MakeSprite(dib);
+  PxScreenInfo info{};
+  PxGetScreenInfo(&info);
+  unsigned seed = 777;
+  for (int y = 80; y < 80 + 480; ++y)
+    for (int x = 100; x < 100 + 640; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const uint32_t noise = seed >> 8;
+      std::memcpy(info.bits + size_t(y) * size_t(info.stride) + size_t(x) * 4, &noise, 4);
+    }
+  for (auto _ : state) dib.DrawTransparent(&S().dc, CPoint(100, 80), 7);
+}
+BENCHMARK(BM_DrawTransparentNoisyScreen)->Unit(benchmark::kMicrosecond);
+
 void BM_Draw(benchmark::State& state) {
   CDib dib;
   MakeSprite(dib);
@@ -189,6 +208,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "MapColorsToPalette / plain table lookup", "BM_MapColorsToPalette", "BM_PlainTableLookup", 2);
   PrintRatio(reporter, "DrawTransparent / Draw (640 x 480, 32-bit)", "BM_DrawTransparent", "BM_Draw", 3);
+  PrintRatio(reporter, "  the same over a noisy screen", "BM_DrawTransparentNoisyScreen", "BM_Draw", 3);
   for (const char* name : {"BM_CreateRegion", "BM_TraceOutline"}) {
     const double base = reporter.Time(std::string(name) + "/35");
     for (int radius : {70, 140, 280}) {

@@ -11,19 +11,14 @@ HWND CheckerboardWindow::Create(const RECT& rcWindow) {
                             RGB(255, 255, 255));
 }
 
-void CheckerboardWindow::Paint() {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(Hwnd(), &ps);
-  if (!hdc) return;
-  POINT origin = m_content.Origin();
-  int firstColumn = std::max(0, (static_cast<int>(ps.rcPaint.left) - origin.x) / kSquare);
-  int lastColumn = std::min(kColumns - 1, (static_cast<int>(ps.rcPaint.right) - origin.x) / kSquare);
-  int firstRow = std::max(0, (static_cast<int>(ps.rcPaint.top) - origin.y) / kSquare);
-  int lastRow = std::min(kRows - 1, (static_cast<int>(ps.rcPaint.bottom) - origin.y) / kSquare);
+void CheckerboardWindow::Paint(HDC hdc, const RECT& rcPaint) {
+  POINT origin = Content().Origin();
+  int firstColumn = std::max(0, (static_cast<int>(rcPaint.left) - origin.x) / kSquare);
+  int lastColumn = std::min(kColumns - 1, (static_cast<int>(rcPaint.right) - origin.x) / kSquare);
+  int firstRow = std::max(0, (static_cast<int>(rcPaint.top) - origin.y) / kSquare);
+  int lastRow = std::min(kRows - 1, (static_cast<int>(rcPaint.bottom) - origin.y) / kSquare);
   HBRUSH dark = CreateSolidBrush(RGB(48, 96, 160));
   HBRUSH light = CreateSolidBrush(RGB(236, 228, 200));
-  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(hdc, TRANSPARENT);
   for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = firstColumn; column <= lastColumn; ++column) {
       bool isDark = (row + column) % 2 != 0;
@@ -45,37 +40,6 @@ void CheckerboardWindow::Paint() {
   HBRUSH gray = GetSysColorBrush(COLOR_APPWORKSPACE);
   if (!IsRectEmpty(&rcRight)) FillRect(hdc, &rcRight, gray);
   if (!IsRectEmpty(&rcBelow)) FillRect(hdc, &rcBelow, gray);
-  if (oldFont) SelectObject(hdc, oldFont);
   DeleteObject(dark);
   DeleteObject(light);
-  EndPaint(Hwnd(), &ps);
-}
-
-LRESULT CheckerboardWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SIZE:
-      m_content.UpdateBars(Hwnd());
-      return 0;
-    case WM_VSCROLL:
-      m_content.OnScroll(Hwnd(), SB_VERT, wParam);
-      return 0;
-    case WM_HSCROLL:
-      m_content.OnScroll(Hwnd(), SB_HORZ, wParam);
-      return 0;
-    case WM_MOUSEWHEEL:
-      m_content.OnWheel(Hwnd(), GET_WHEEL_DELTA_WPARAM(wParam));
-      return 0;
-    case WM_KEYDOWN:
-      if (m_content.OnKey(Hwnd(), wParam)) return 0;
-      break;
-    case WM_LBUTTONDOWN:
-      SetFocus(Hwnd());
-      return 0;
-    case WM_PAINT:
-      Paint();
-      return 0;
-    default:
-      break;
-  }
-  return DemoWindow::OnMessage(message, wParam, lParam);
 }

@@ -19,7 +19,22 @@ HWND DemoWindow::Create(const char* pszClass, const char* pszTitle, DWORD dwStyl
 }
 
 LRESULT DemoWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    OnPaint();
+    return 0;
+  }
   return DefWindowProc(m_hwnd, message, wParam, lParam);
+}
+
+void DemoWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC hdc = BeginPaint(m_hwnd, &ps);
+  if (!hdc) return;
+  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(hdc, TRANSPARENT);
+  Paint(hdc, ps.rcPaint);
+  if (oldFont) SelectObject(hdc, oldFont);
+  EndPaint(m_hwnd, &ps);
 }
 
 LRESULT CALLBACK DemoWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

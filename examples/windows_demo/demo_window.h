@@ -14,10 +14,14 @@ class DemoWindow {
               COLORREF clrBackground);
 
  protected:
+  // Answers WM_PAINT by calling Paint; everything else goes to DefWindowProc.
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Draws the invalid part: the dialog font is selected and text is drawn without a background.
+  virtual void Paint(HDC hdc, const RECT& rcPaint) = 0;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
 
   HWND m_hwnd = nullptr;
 };

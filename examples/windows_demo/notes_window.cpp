@@ -24,20 +24,11 @@ HWND NotesWindow::Create(const RECT& rcWindow) {
                             WS_EX_DLGMODALFRAME, rcWindow, GetSysColor(COLOR_3DFACE));
 }
 
-LRESULT NotesWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT) return DemoWindow::OnMessage(message, wParam, lParam);
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(Hwnd(), &ps);
-  if (!hdc) return 0;
-  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(hdc, TRANSPARENT);
+void NotesWindow::Paint(HDC hdc, const RECT&) {
   SetTextColor(hdc, GetSysColor(COLOR_BTNTEXT));
   int y = 10;
   for (const char* line : kLines) {
     TextOut(hdc, 12, y, line, static_cast<int>(std::strlen(line)));
     y += 17;
   }
-  if (oldFont) SelectObject(hdc, oldFont);
-  EndPaint(Hwnd(), &ps);
-  return 0;
 }

@@ -8,5 +8,5 @@ class NotesWindow : public DemoWindow {
   HWND Create(const RECT& rcWindow);
 
  protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC hdc, const RECT& rcPaint) override;
 };

@@ -23,19 +23,14 @@ HWND RowsWindow::Create(const RECT& rcWindow) {
                             WS_EX_CLIENTEDGE, rcWindow, RGB(255, 255, 255));
 }
 
-void RowsWindow::Paint() {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(Hwnd(), &ps);
-  if (!hdc) return;
-  POINT origin = m_content.Origin();
-  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(hdc, TRANSPARENT);
-  int first = std::max(0, (static_cast<int>(ps.rcPaint.top) - origin.y) / kRowHeight);
-  int last = std::min(kRows - 1, (static_cast<int>(ps.rcPaint.bottom) - origin.y) / kRowHeight);
+void RowsWindow::Paint(HDC hdc, const RECT& rcPaint) {
+  POINT origin = Content().Origin();
+  int first = std::max(0, (static_cast<int>(rcPaint.top) - origin.y) / kRowHeight);
+  int last = std::min(kRows - 1, (static_cast<int>(rcPaint.bottom) - origin.y) / kRowHeight);
   HBRUSH stripe = CreateSolidBrush(RGB(232, 240, 252));
   for (int row = first; row <= last; ++row) {
     int y = origin.y + row * kRowHeight;
-    RECT rcRow = {ps.rcPaint.left, y, ps.rcPaint.right, y + kRowHeight};
+    RECT rcRow = {rcPaint.left, y, rcPaint.right, y + kRowHeight};
     if (row % 2) FillRect(hdc, &rcRow, stripe);
     char text[160];
     std::snprintf(text, sizeof text, "Row %3d   %s", row + 1, kPhrases[row % 5]);
@@ -43,38 +38,12 @@ void RowsWindow::Paint() {
     TextOut(hdc, origin.x + 6, y + 2, text, static_cast<int>(std::strlen(text)));
   }
   DeleteObject(stripe);
-  if (oldFont) SelectObject(hdc, oldFont);
-  EndPaint(Hwnd(), &ps);
 }
 
 LRESULT RowsWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SIZE:
-      m_content.UpdateBars(Hwnd());
-      return 0;
-    case WM_VSCROLL:
-      m_content.OnScroll(Hwnd(), SB_VERT, wParam);
-      return 0;
-    case WM_HSCROLL:
-      m_content.OnScroll(Hwnd(), SB_HORZ, wParam);
-      return 0;
-    case WM_MOUSEWHEEL:
-      m_content.OnWheel(Hwnd(), GET_WHEEL_DELTA_WPARAM(wParam));
-      return 0;
-    case WM_KEYDOWN:
-      if (m_content.OnKey(Hwnd(), wParam)) return 0;
-      break;
-    case WM_LBUTTONDOWN:
-      SetFocus(Hwnd());
-      return 0;
-    case WM_PAINT:
-      Paint();
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      break;
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
   }
-  return DemoWindow::OnMessage(message, wParam, lParam);
+  return ScrollingWindow::OnMessage(message, wParam, lParam);
 }

@@ -17,24 +17,17 @@ HWND StatusWindow::Create(const RECT& rcWindow) {
                             RGB(255, 255, 225));
 }
 
-void StatusWindow::Paint() {
-  PAINTSTRUCT ps;
-  HDC hdc = BeginPaint(Hwnd(), &ps);
-  if (!hdc) return;
+void StatusWindow::Paint(HDC hdc, const RECT&) {
   char active[64] = "";
   if (m_hwndActiveShown) GetWindowText(m_hwndActiveShown, active, sizeof active);
   char text[160];
   std::snprintf(text, sizeof text, "Cursor %ld, %ld   Active: %s", static_cast<long>(m_ptShown.x),
                 static_cast<long>(m_ptShown.y), *active ? active : "(none)");
-  HGDIOBJ oldFont = SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(hdc, TRANSPARENT);
   SetTextColor(hdc, RGB(0, 0, 0));
   RECT rc;
   GetClientRect(Hwnd(), &rc);
   rc.left += 8;
   DrawText(hdc, text, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-  if (oldFont) SelectObject(hdc, oldFont);
-  EndPaint(Hwnd(), &ps);
 }
 
 LRESULT StatusWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -59,9 +52,6 @@ LRESULT StatusWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       SendMessage(Hwnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pt.x, pt.y));
       return 0;
     }
-    case WM_PAINT:
-      Paint();
-      return 0;
     case WM_DESTROY:
       KillTimer(Hwnd(), kRefreshTimer);
       return 0;

@@ -11,10 +11,9 @@ class StatusWindow : public DemoWindow {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC hdc, const RECT& rcPaint) override;
 
  private:
-  void Paint();
-
   POINT m_ptShown = {-1, -1};
   HWND m_hwndActiveShown = nullptr;
 };

@@ -27,6 +27,19 @@ Result ApplyToBoth(HDC hOutput, HDC hAttrib, Result failure, Apply apply) {
   return result;
 }
 
+// Sets or offsets one of the origins on both contexts; the old origin is the attribute context's.
+CPoint MoveOrigin(HDC hOutput, HDC hAttrib, BOOL (*move)(HDC, int, int, LPPOINT), int x, int y) {
+  CPoint ptOld;
+  ApplyToBoth(hOutput, hAttrib, FALSE, [&](HDC h) { return move(h, x, y, &ptOld); });
+  return ptOld;
+}
+
+CPoint OriginOf(HDC hAttrib, BOOL (*get)(HDC, LPPOINT)) {
+  CPoint point;
+  get(hAttrib, &point);
+  return point;
+}
+
 HDC HandleOf(const CDC* pDC) { return pDC ? pDC->m_hDC : nullptr; }
 HRGN HandleOf(const CRgn* pRgn) { return pRgn ? static_cast<HRGN>(*pRgn) : nullptr; }
 HBRUSH HandleOf(const CBrush* pBrush) { return pBrush ? static_cast<HBRUSH>(*pBrush) : nullptr; }
@@ -192,35 +205,17 @@ CPoint CDC::SetBrushOrg(int x, int y) {
 
 // --- Coordinates --------------------------------------------------------------------------
 
-CPoint CDC::GetViewportOrg() const {
-  CPoint point;
-  ::GetViewportOrgEx(m_hAttribDC, &point);
-  return point;
-}
+CPoint CDC::GetViewportOrg() const { return OriginOf(m_hAttribDC, ::GetViewportOrgEx); }
 
-CPoint CDC::SetViewportOrg(int x, int y) {
-  CPoint ptOld;
-  ApplyToBoth(m_hDC, m_hAttribDC, FALSE, [&](HDC h) { return ::SetViewportOrgEx(h, x, y, &ptOld); });
-  return ptOld;
-}
+CPoint CDC::SetViewportOrg(int x, int y) { return MoveOrigin(m_hDC, m_hAttribDC, ::SetViewportOrgEx, x, y); }
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight) {
-  CPoint ptOld;
-  ApplyToBoth(m_hDC, m_hAttribDC, FALSE, [&](HDC h) { return ::OffsetViewportOrgEx(h, nWidth, nHeight, &ptOld); });
-  return ptOld;
+  return MoveOrigin(m_hDC, m_hAttribDC, ::OffsetViewportOrgEx, nWidth, nHeight);
 }
 
-CPoint CDC::GetWindowOrg() const {
-  CPoint point;
-  ::GetWindowOrgEx(m_hAttribDC, &point);
-  return point;
-}
+CPoint CDC::GetWindowOrg() const { return OriginOf(m_hAttribDC, ::GetWindowOrgEx); }
 
-CPoint CDC::SetWindowOrg(int x, int y) {
-  CPoint ptOld;
-  ApplyToBoth(m_hDC, m_hAttribDC, FALSE, [&](HDC h) { return ::SetWindowOrgEx(h, x, y, &ptOld); });
-  return ptOld;
-}
+CPoint CDC::SetWindowOrg(int x, int y) { return MoveOrigin(m_hDC, m_hAttribDC, ::SetWindowOrgEx, x, y); }
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight) {
   CPoint ptOld;

@@ -77,9 +77,7 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
     }
     case PixelConverter::Kind::Nearest: {
       if (srcBpp != 32 || dstBpp != 8) return false;
-      const NearestColorMap& map = *conv.Map();
-      const auto* s = reinterpret_cast<const uint32_t*>(in);
-      for (size_t i = 0; i < n; ++i) out[i] = map.Lookup(s[i] & 0xFFFFFF);
+      conv.Map()->LookupRow(reinterpret_cast<const uint32_t*>(in), out, n);
       return true;
     }
     default:

@@ -41,6 +41,27 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors) : m_colors(std::m
   if (m_colors.empty()) m_colors.push_back(0);
   if (m_colors.size() > 256) m_colors.resize(256);
   for (uint32_t& c : m_colors) c &= 0xFFFFFF;
+  // Free entries hold black, except in black's own bucket, where they hold color 1.
+  for (size_t e = 0; e < m_exact.size(); ++e) m_exact[e] = (e / 2 == ExactBucket(0) ? 1u : 0u) << 8;
+  std::array<uint8_t, kExactBuckets> used{};  // entries taken per bucket
+  for (size_t i = 0; i < m_colors.size(); ++i) {
+    const uint32_t rgb = m_colors[i], bucket = ExactBucket(rgb);
+    uint32_t* entries = &m_exact[2 * bucket];
+    const bool known = (used[bucket] > 0 && entries[0] >> 8 == rgb) || (used[bucket] > 1 && entries[1] >> 8 == rgb);
+    if (known || used[bucket] == 2) continue;  // the first index of a color wins
+    entries[used[bucket]++] = rgb << 8 | uint32_t(i);
+  }
+}
+
+void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
+  // Runs of one color (flat backgrounds) are looked up once.
+  uint32_t lastRgb = 0xFFFFFFFFu;
+  uint8_t lastIndex = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t rgb = src[i] & 0xFFFFFF;
+    if (rgb != lastRgb) lastRgb = rgb, lastIndex = Lookup(rgb);
+    dst[i] = lastIndex;
+  }
 }
 
 uint8_t NearestColorMap::Search(const uint32_t* colors, size_t count, uint32_t rgb) {

@@ -1,4 +1,6 @@
 // DC attributes: colors, modes, text alignment, origins and the logical/device mapping.
+#include <type_traits>
+
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/device_context.h"
 
@@ -11,87 +13,84 @@ T Swap(T& slot, V value) {
   return old;
 }
 
+// One attribute of the DC's state, or failure for a handle that is no DC.
+template <typename T>
+T GetAttribute(HDC hdc, T px::DcState::*attribute, std::type_identity_t<T> failure) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  return dc ? dc->m_state.*attribute : failure;
+}
+
+// Replaces one attribute by a valid value and gives back the old one; failure otherwise.
+template <typename T>
+T SetAttribute(HDC hdc, T px::DcState::*attribute, std::type_identity_t<T> value, bool bValid,
+               std::type_identity_t<T> failure) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  if (!dc || !bValid) return failure;
+  return Swap(dc->m_state.*attribute, value);
+}
+
+// Moves one of the DC's origins (brush, viewport, window), handing back the old one if asked.
+BOOL SetOrigin(HDC hdc, POINT px::DcState::*origin, int x, int y, LPPOINT lppt) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  if (!dc) return FALSE;
+  POINT old = Swap(dc->m_state.*origin, POINT{x, y});
+  if (lppt) *lppt = old;
+  return TRUE;
+}
+
+BOOL GetOrigin(HDC hdc, POINT px::DcState::*origin, LPPOINT lppt) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  if (!dc || !lppt) return FALSE;
+  *lppt = dc->m_state.*origin;
+  return TRUE;
+}
+
 }  // namespace
 
 COLORREF SetTextColor(HDC hdc, COLORREF color) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? Swap(dc->m_state.textColor, color) : CLR_INVALID;
+  return SetAttribute(hdc, &px::DcState::textColor, color, true, CLR_INVALID);
 }
 
-COLORREF GetTextColor(HDC hdc) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.textColor : CLR_INVALID;
-}
+COLORREF GetTextColor(HDC hdc) { return GetAttribute(hdc, &px::DcState::textColor, CLR_INVALID); }
 
 COLORREF SetBkColor(HDC hdc, COLORREF color) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? Swap(dc->m_state.bkColor, color) : CLR_INVALID;
+  return SetAttribute(hdc, &px::DcState::bkColor, color, true, CLR_INVALID);
 }
 
-COLORREF GetBkColor(HDC hdc) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.bkColor : CLR_INVALID;
-}
+COLORREF GetBkColor(HDC hdc) { return GetAttribute(hdc, &px::DcState::bkColor, CLR_INVALID); }
 
 int SetBkMode(HDC hdc, int mode) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-  return Swap(dc->m_state.bkMode, mode);
+  return SetAttribute(hdc, &px::DcState::bkMode, mode, mode == TRANSPARENT || mode == OPAQUE, 0);
 }
 
-int GetBkMode(HDC hdc) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.bkMode : 0;
-}
+int GetBkMode(HDC hdc) { return GetAttribute(hdc, &px::DcState::bkMode, 0); }
 
 int SetROP2(HDC hdc, int rop2) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
-  return Swap(dc->m_state.rop2, rop2);
+  return SetAttribute(hdc, &px::DcState::rop2, rop2, rop2 >= R2_BLACK && rop2 <= R2_WHITE, 0);
 }
 
-int GetROP2(HDC hdc) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.rop2 : 0;
-}
+int GetROP2(HDC hdc) { return GetAttribute(hdc, &px::DcState::rop2, 0); }
 
 UINT SetTextAlign(HDC hdc, UINT align) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? Swap(dc->m_state.textAlign, align) : GDI_ERROR;
+  return SetAttribute(hdc, &px::DcState::textAlign, align, true, GDI_ERROR);
 }
 
-UINT GetTextAlign(HDC hdc) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  return dc ? dc->m_state.textAlign : GDI_ERROR;
-}
+UINT GetTextAlign(HDC hdc) { return GetAttribute(hdc, &px::DcState::textAlign, GDI_ERROR); }
 
 int SetStretchBltMode(HDC hdc, int mode) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || mode < BLACKONWHITE || mode > HALFTONE) return 0;
-  return Swap(dc->m_state.stretchMode, mode);
+  return SetAttribute(hdc, &px::DcState::stretchMode, mode, mode >= BLACKONWHITE && mode <= HALFTONE, 0);
 }
 
 BOOL SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc) return FALSE;
-  POINT old = Swap(dc->m_state.brushOrg, POINT{x, y});
-  if (lppt) *lppt = old;
-  return TRUE;
+  return SetOrigin(hdc, &px::DcState::brushOrg, x, y, lppt);
 }
 
 BOOL SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc) return FALSE;
-  POINT old = Swap(dc->m_state.viewportOrg, POINT{x, y});
-  if (lppt) *lppt = old;
-  return TRUE;
+  return SetOrigin(hdc, &px::DcState::viewportOrg, x, y, lppt);
 }
 
 BOOL GetViewportOrgEx(HDC hdc, LPPOINT lppt) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || !lppt) return FALSE;
-  *lppt = dc->m_state.viewportOrg;
-  return TRUE;
+  return GetOrigin(hdc, &px::DcState::viewportOrg, lppt);
 }
 
 BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT lppt) {
@@ -104,18 +103,11 @@ BOOL OffsetViewportOrgEx(HDC hdc, int dx, int dy, LPPOINT lppt) {
 }
 
 BOOL SetWindowOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc) return FALSE;
-  POINT old = Swap(dc->m_state.windowOrg, POINT{x, y});
-  if (lppt) *lppt = old;
-  return TRUE;
+  return SetOrigin(hdc, &px::DcState::windowOrg, x, y, lppt);
 }
 
 BOOL GetWindowOrgEx(HDC hdc, LPPOINT lppt) {
-  px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || !lppt) return FALSE;
-  *lppt = dc->m_state.windowOrg;
-  return TRUE;
+  return GetOrigin(hdc, &px::DcState::windowOrg, lppt);
 }
 
 BOOL LPtoDP(HDC hdc, LPPOINT lppt, int c) {

@@ -13,10 +13,15 @@
 
 namespace {
 
-// Copies scan lines [start, start + lines) of a caller's DIB into a top-down surface; its row
-// 0 is image row *firstRow.
-std::shared_ptr<px::Surface> SurfaceFromScans(const px::DibFormat& f, const void* bits, UINT start, UINT lines,
+// Copies scan lines [start, start + *lines) of a caller's DIB into a top-down surface, *lines
+// first cut to the lines the image has; its row 0 is image row *firstRow. Null when no line is
+// left to copy.
+std::shared_ptr<px::Surface> SurfaceFromScans(const px::DibFormat& f, const void* bits, UINT start, UINT* pLines,
                                               int* firstRow) {
+  if (start >= UINT(f.height)) return nullptr;
+  *pLines = std::min(*pLines, UINT(f.height) - start);
+  UINT lines = *pLines;
+  if (lines == 0) return nullptr;
   auto s = px::Surface::Create(f.width, int(lines), f.bitsPerPixel, true, 4, f.colors);
   if (!s) return nullptr;
   const BYTE* src = static_cast<const BYTE*>(bits);
@@ -66,11 +71,8 @@ int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
   if (!bitmap || !lpBits) return 0;
   px::DibFormat f;
   if (!px::ReadDibFormat(lpbmi, ColorUse, hdc ? px::LookupDC(hdc) : nullptr, &f)) return 0;
-  if (start >= UINT(f.height)) return 0;
-  cLines = std::min(cLines, UINT(f.height) - start);
-  if (cLines == 0) return 0;
   int firstRow = 0;
-  auto scans = SurfaceFromScans(f, lpBits, start, cLines, &firstRow);
+  auto scans = SurfaceFromScans(f, lpBits, start, &cLines, &firstRow);
   if (!scans) return 0;
   px::Surface& dst = *bitmap->m_surface;
   int width = std::min(f.width, dst.m_width);
@@ -140,11 +142,8 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
   if (!dc || !lpvBits || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return 0;
   px::DibFormat f;
   if (!px::ReadDibFormat(lpbmi, ColorUse, dc, &f)) return 0;
-  if (StartScan >= UINT(f.height)) return 0;
-  cLines = std::min(cLines, UINT(f.height) - StartScan);
-  if (cLines == 0) return 0;
   int firstRow = 0;
-  auto scans = SurfaceFromScans(f, lpvBits, StartScan, cLines, &firstRow);
+  auto scans = SurfaceFromScans(f, lpvBits, StartScan, &cLines, &firstRow);
   if (!scans) return 0;
   // The source origin is the DIB's lower-left corner when it is bottom-up.
   int srcTop = px::ClampCoord(f.topDown ? int64_t(ySrc) : int64_t(f.height) - ySrc - int64_t(h));

@@ -109,6 +109,8 @@ HRGN CreateRectRgn(int x1, int y1, int x2, int y2);
 HRGN CreateRectRgnIndirect(const RECT* lprect);
 HRGN CreatePolygonRgn(const POINT* pptl, int cPoint, int iMode);
 HRGN CreateEllipticRgn(int x1, int y1, int x2, int y2);
+// From RDH_RECTANGLES data of nCount bytes; lpx null or a scaling and moving transform.
+HRGN ExtCreateRegion(const XFORM* lpx, DWORD nCount, const RGNDATA* lpData);
 int CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode);
 int OffsetRgn(HRGN hrgn, int x, int y);
 BOOL SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom);

@@ -332,6 +332,29 @@ typedef struct tagTEXTMETRICA {
 #define ALTERNATE 1
 #define WINDING 2
 
+// Region data: a header followed by nCount rectangles.
+#define RDH_RECTANGLES 1
+typedef struct tagRGNDATAHEADER {
+  DWORD dwSize;
+  DWORD iType;
+  DWORD nCount;
+  DWORD nRgnSize;
+  RECT rcBound;
+} RGNDATAHEADER;
+typedef struct tagRGNDATA {
+  RGNDATAHEADER rdh;
+  char Buffer[1];
+} RGNDATA, *LPRGNDATA;
+
+typedef struct tagXFORM {
+  FLOAT eM11;
+  FLOAT eM12;
+  FLOAT eM21;
+  FLOAT eM22;
+  FLOAT eDx;
+  FLOAT eDy;
+} XFORM;
+
 // ExtTextOut options
 #define ETO_OPAQUE 0x0002
 #define ETO_CLIPPED 0x0004

@@ -160,6 +160,7 @@ bool PeekOnce(LPMSG lpMsg, HWND hwnd, UINT min, UINT max, UINT flags) {
 
 using px::CurrentQueue;
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 
 DWORD GetCurrentThreadId() {
   thread_local DWORD id = static_cast<DWORD>(syscall(SYS_gettid));
@@ -177,11 +178,8 @@ LRESULT SendMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     for (HWND hwndTop : std::vector<HWND>(px::DesktopObject()->children)) SendMessage(hwndTop, Msg, wParam, lParam);
     return 0;
   }
-  px::WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  px::WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return 0;
   return CallWindowProc(pWnd->wndProc, hWnd, Msg, wParam, lParam);
 }
 

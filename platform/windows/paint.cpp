@@ -203,6 +203,7 @@ HWND NextWindowToPaint(HWND hwndFilter, bool bLookOnly) {
 }  // namespace px
 
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 using px::ScopedRegion;
 using px::WindowObject;
 
@@ -253,11 +254,8 @@ BOOL ValidateRect(HWND hWnd, const RECT* lpRect) {
 BOOL ValidateRgn(HWND hWnd, HRGN hRgn) { return RedrawWindow(hWnd, nullptr, hRgn, RDW_VALIDATE | RDW_NOCHILDREN); }
 
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return FALSE;
   RECT rc;
   px::RegionBounds(&pWnd->updateRegion, &rc);
   if (lpRect) *lpRect = rc;
@@ -276,11 +274,8 @@ int GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
 }
 
 BOOL UpdateWindow(HWND hWnd) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return FALSE;
   if (!px::CanPaint(pWnd)) return TRUE;
   if (px::NeedsPaint(pWnd)) {
     SendMessage(hWnd, WM_PAINT, 0, 0);

@@ -142,11 +142,8 @@ int GetClassName(HWND hWnd, LPSTR lpClassName, int nMaxCount) {
 }
 
 ULONG_PTR GetClassLongPtr(HWND hWnd, int nIndex) {
-  px::WindowObject* pWnd = px::LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  px::WindowObject* pWnd = px::LookupWindowOrSetError(hWnd);
+  if (!pWnd) return 0;
   const WNDCLASSEX& info = pWnd->pClass->info;
   switch (nIndex) {
     case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(info.hbrBackground);
@@ -165,11 +162,8 @@ ULONG_PTR GetClassLongPtr(HWND hWnd, int nIndex) {
 DWORD GetClassLong(HWND hWnd, int nIndex) { return static_cast<DWORD>(GetClassLongPtr(hWnd, nIndex)); }
 
 ULONG_PTR SetClassLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
-  px::WindowObject* pWnd = px::LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  px::WindowObject* pWnd = px::LookupWindowOrSetError(hWnd);
+  if (!pWnd) return 0;
   ULONG_PTR old = GetClassLongPtr(hWnd, nIndex);
   WNDCLASSEX& info = pWnd->pClass->info;
   switch (nIndex) {

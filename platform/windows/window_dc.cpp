@@ -101,15 +101,12 @@ void ReleaseAllDCs() {
 
 }  // namespace px
 
-using px::LookupWindow;
+using px::LookupWindowOrSetError;
 
 HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   if (!hWnd) return px::HandOut(nullptr, flags, nullptr);
-  px::WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  px::WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return nullptr;
   if (hrgnClip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
     px::ScopedRegion clip;
     if (!px::CopyFromHrgn(clip.get(), hrgnClip)) return nullptr;

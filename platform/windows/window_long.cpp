@@ -10,6 +10,7 @@
 #include "platform/windows/window.h"
 
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 using px::WindowObject;
 
 namespace {
@@ -58,11 +59,8 @@ LONG_PTR WriteExtra(WindowObject* pWnd, int nIndex, size_t cb, LONG_PTR value) {
 }
 
 LONG_PTR GetLong(HWND hWnd, int nIndex, size_t cbExtra) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return 0;
   switch (nIndex) {
     case GWL_STYLE: return static_cast<LONG>(pWnd->dwStyle);
     case GWL_EXSTYLE: return static_cast<LONG>(pWnd->dwExStyle);

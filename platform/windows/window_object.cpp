@@ -18,6 +18,12 @@ WindowObject* LookupWindow(HWND hwnd) {
   return static_cast<WindowObject*>(Handles().Lookup(FromHandle(hwnd), HandleType::Window));
 }
 
+WindowObject* LookupWindowOrSetError(HWND hwnd) {
+  WindowObject* pWnd = LookupWindow(hwnd);
+  if (!pWnd) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+  return pWnd;
+}
+
 namespace {
 
 HWND g_hwndDesktop = nullptr;

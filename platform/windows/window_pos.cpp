@@ -14,6 +14,7 @@
 #include "platform/windows/window.h"
 
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 using px::ScopedRegion;
 using px::WindowObject;
 
@@ -29,6 +30,17 @@ RECT ToParentClient(const WindowObject* pWnd, const RECT& rcScreen) {
   RECT rc = rcScreen;
   OffsetRect(&rc, -org.x, -org.y);
   return rc;
+}
+
+// Where the window's client area starts on the screen; (0, 0) for no window, the screen
+// itself. False for a handle that names no window.
+bool ClientOriginOnScreen(HWND hWnd, POINT* pOrigin) {
+  *pOrigin = POINT{0, 0};
+  if (!hWnd) return true;
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return false;
+  *pOrigin = POINT{pWnd->rcClient.left, pWnd->rcClient.top};
+  return true;
 }
 
 }  // namespace
@@ -333,24 +345,8 @@ BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
 }
 
 int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) {
-  POINT from = {0, 0};
-  POINT to = {0, 0};
-  if (hWndFrom) {
-    WindowObject* pFrom = LookupWindow(hWndFrom);
-    if (!pFrom) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-    from = POINT{pFrom->rcClient.left, pFrom->rcClient.top};
-  }
-  if (hWndTo) {
-    WindowObject* pTo = LookupWindow(hWndTo);
-    if (!pTo) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-    to = POINT{pTo->rcClient.left, pTo->rcClient.top};
-  }
+  POINT from, to;
+  if (!ClientOriginOnScreen(hWndFrom, &from) || !ClientOriginOnScreen(hWndTo, &to)) return 0;
   int dx = from.x - to.x;
   int dy = from.y - to.y;
   for (UINT i = 0; lpPoints && i < cPoints; ++i) {

@@ -12,15 +12,13 @@
 #include "platform/windows/window.h"
 
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 using px::ScopedRegion;
 using px::WindowObject;
 
 BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return FALSE;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return FALSE;
   BOOL bWasDisabled = (pWnd->dwStyle & WS_DISABLED) != 0;
   if (bEnable && bWasDisabled) {
     pWnd->dwStyle &= ~WS_DISABLED;

@@ -155,6 +155,7 @@ POINT ParentClientOrigin(const WindowObject* pWnd) {
 // --- Public tree calls ---------------------------------------------------------------------
 
 using px::LookupWindow;
+using px::LookupWindowOrSetError;
 using px::WindowObject;
 
 HWND GetDesktopWindow() { return px::DesktopObject()->hwnd; }
@@ -162,11 +163,8 @@ HWND GetDesktopWindow() { return px::DesktopObject()->hwnd; }
 BOOL IsWindow(HWND hWnd) { return LookupWindow(hWnd) != nullptr; }
 
 HWND GetParent(HWND hWnd) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return nullptr;
   if (pWnd->dwStyle & WS_CHILD) return pWnd->hwndParent;
   if (pWnd->dwStyle & WS_POPUP) return pWnd->hwndOwner;
   return nullptr;
@@ -199,11 +197,8 @@ BOOL IsChild(HWND hWndParent, HWND hWnd) {
 }
 
 HWND GetWindow(HWND hWnd, UINT uCmd) {
-  WindowObject* pWnd = LookupWindow(hWnd);
-  if (!pWnd) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  WindowObject* pWnd = LookupWindowOrSetError(hWnd);
+  if (!pWnd) return nullptr;
   if (uCmd == GW_CHILD) return pWnd->children.empty() ? nullptr : pWnd->children.front();
   if (uCmd == GW_OWNER) return pWnd->hwndOwner;
   if (uCmd == GW_ENABLEDPOPUP) {
@@ -250,11 +245,8 @@ int SetDlgCtrlID(HWND hWnd, int nID) {
 }
 
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
-  WindowObject* pDlg = LookupWindow(hDlg);
-  if (!pDlg) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return nullptr;
-  }
+  WindowObject* pDlg = LookupWindowOrSetError(hDlg);
+  if (!pDlg) return nullptr;
   for (HWND hwndChild : pDlg->children) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (pChild && (pChild->dwStyle & WS_CHILD) && static_cast<int>(pChild->id) == nIDDlgItem) return hwndChild;

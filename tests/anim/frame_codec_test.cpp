@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -129,6 +130,17 @@ TEST(FrameCodec, FrameAtMinusWidthIsNotDrawnEvenWhenWider) {
   EXPECT_EQ(target.At(4, 0), 7);
 }
 
+TEST(FrameCodec, PlacementsAtTheIntLimitsDrawNothing) {
+  Image pic = Picture();
+  Bytes code = Encode(pic, FrameCode::Unmapped);
+  const int placements[][2] = {{INT_MIN, 0}, {0, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, INT_MIN}};
+  for (const auto& at : placements) {
+    Image target(7, 6, 0);
+    DecodeFrame(code.data(), code.size(), 5, 3, target.Buffer(), at[0], at[1], false, nullptr);
+    EXPECT_EQ(target.bytes, Image(7, 6, 0).bytes) << at[0] << "," << at[1];
+  }
+}
+
 TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
   Image pic = Picture();
   for (int mapped = 0; mapped < 2; ++mapped) {
@@ -157,6 +169,7 @@ TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
 TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
   unsigned char map[256];
   for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(i % 7 == 0 ? T : i ^ 1);
+  const unsigned char* const maps[] = {nullptr, map};
   const int rows = 20;
   for (int n = 1; n <= 255; ++n) {
     Image pic(n + 2, rows, T);  // a transparent pixel either side of each run
@@ -166,7 +179,7 @@ TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
     const int tw = n + 2 + 40, th = rows + 2;
     for (int x = 0; x < 32; ++x)
       for (int flip = 0; flip < 2; ++flip)
-        for (const unsigned char* m : {static_cast<const unsigned char*>(nullptr), static_cast<const unsigned char*>(map)}) {
+        for (const unsigned char* m : maps) {
           const Bytes& bytes = m ? mapped : unmapped;
           Bytes code(bytes);  // exact size: the sanitizer sees any read past the code
           Image target(tw, th, 99);

@@ -1,6 +1,8 @@
 // CDib pixel operations on a real bitmap, regions, drawing to device contexts and palettes.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -283,5 +285,100 @@ TEST_F(DibDrawing, DrawOnAPalettizedScreenRealizesThePalette) {
   EXPECT_EQ(shown(10, 2), colors[0]);
   EXPECT_EQ(shown(13, 2), before);  // index 3 is transparent: the screen shows through
   EXPECT_EQ(shown(10, 3), colors[2]);
+  ASSERT_TRUE(PxInitScreen(320, 240, 32));
+}
+
+namespace {
+
+// The screen's pixels as colors, whatever its depth.
+std::vector<COLORREF> ShownColors() {
+  PxScreenInfo info{};
+  EXPECT_TRUE(PxGetScreenInfo(&info));
+  std::vector<COLORREF> shown;
+  for (int y = 0; y < info.height; ++y)
+    for (int x = 0; x < info.width; ++x) {
+      const BYTE* p = info.bits + size_t(y) * size_t(info.stride);
+      if (info.bitsPerPixel == 8) {
+        shown.push_back(TableColor(info.systemPalette[p[x]]));
+      } else {
+        uint32_t v;
+        std::memcpy(&v, p + 4 * x, 4);
+        shown.push_back(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+      }
+    }
+  return shown;
+}
+
+// A fresh screen of that depth holding noise: random colors and colors of the test palette.
+void NoisyScreen(int bitsPerPixel) {
+  ASSERT_TRUE(PxInitScreen(64, 48, bitsPerPixel));
+  PxScreenInfo info{};
+  ASSERT_TRUE(PxGetScreenInfo(&info));
+  std::mt19937 random(5);
+  for (int y = 0; y < info.height; ++y) {
+    BYTE* row = info.bits + size_t(y) * size_t(info.stride);
+    for (int x = 0; x < info.width; ++x) {
+      if (bitsPerPixel == 8) {
+        row[x] = BYTE(random());
+        continue;
+      }
+      const COLORREF c = random() % 2 ? TestColor(int(random() % 256)) : COLORREF(random() & 0xFFFFFF);
+      const uint32_t v = uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+      std::memcpy(row + 4 * x, &v, 4);
+    }
+  }
+}
+
+}  // namespace
+
+// DrawTransparent must show exactly what the plain composition shows: capture everything,
+// copy the bitmap over it skipping the index, draw the result.
+TEST_F(DibDrawing, DrawTransparentEqualsThePlainComposition) {
+  CPalette short200;  // the color table is padded with black, which then competes as nearest
+  MakePalette(short200, 200, [](int i) { return RGB(i + 40, (i * 37) & 0xFF, 255 - i); });
+  std::mt19937 random(77);
+  CDib dib;
+  ASSERT_TRUE(dib.Create(&m_palette, 23, 17));
+  for (int y = 0; y < dib.Height(); ++y)  // runs and single pixels of index 7, and noise
+    for (int x = 0; x < dib.Width(); ++x) dib.SetBit(x, y, (unsigned char)(random() % 3 ? 7 : random() % 256));
+  dib.DrawRect(0, 5, 23, 2, 7);
+  dib.DrawRect(0, 9, 23, 1, 0);
+
+  CDib device;  // no pixels of its own to copy
+  {
+    ScreenDC screen;
+    ASSERT_TRUE(device.CreateCompatibleBitmap(screen.dc(), 9, 4));
+  }
+
+  const int indices[] = {7, 0, 255};
+  const CPoint positions[] = {{10, 9}, {-5, -3}, {50, 40}, {-30, 20}, {0, 47}};
+  for (int bpp : {32, 8})
+    for (CPalette* palette : {&m_palette, &short200})
+      for (int index : indices)
+        for (CPoint pt : positions)
+          for (CDib* drawn : {&dib, &device}) {
+            drawn->SetPalette(palette);
+          NoisyScreen(bpp);
+          {
+            ScreenDC screen;
+            CDib plain;
+            ASSERT_TRUE(CDib::SaveBackground(screen.dc(), &plain, palette, pt.x, pt.y, drawn->Width(), drawn->Height()));
+            drawn->CopyBits(&plain, 0, 0, 0, 0, 0, 0, (unsigned char)index);
+            plain.Draw(screen.dc(), pt);
+          }
+          const std::vector<COLORREF> expected = ShownColors();
+          NoisyScreen(bpp);
+          {
+            ScreenDC screen;
+            drawn->DrawTransparent(screen.dc(), pt, index);
+          }
+          const std::vector<COLORREF> shown = ShownColors();
+          ASSERT_EQ(shown.size(), expected.size());
+          for (size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(shown[i], expected[i]) << bpp << "-bit, index " << index << " at " << pt.x << "," << pt.y
+                                             << ", palette of " << (palette == &m_palette ? 256 : 200)
+                                             << (drawn == &device ? ", device bitmap" : "")
+                                             << ", screen pixel " << i % 64 << "," << i / 64;
+        }
   ASSERT_TRUE(PxInitScreen(320, 240, 32));
 }

@@ -150,4 +150,45 @@ TEST(ColorConversion, NearestColorMapMatchesFullSearch) {
   for (uint32_t b = 0; b < 256; ++b) EXPECT_EQ(tieMap.Lookup(b), b <= 0x7F ? 0 : 1) << b;
 }
 
+// The table's own colors take a shortcut; it must answer like the search (first index of a
+// repeated color), also for colors next to them, and rows must match single lookups.
+TEST(ColorConversion, NearestColorMapOwnColorsAndRowsMatchFullSearch) {
+  std::mt19937 random(99);
+  auto cube = [] {
+    std::vector<uint32_t> c(256);
+    for (int i = 0; i < 256; ++i) {
+      const uint32_t g = uint32_t(6 + (i - 216) * 6);
+      c[size_t(i)] = i < 216 ? uint32_t(51 * (i % 6)) << 16 | uint32_t(51 * (i / 6 % 6)) << 8 | uint32_t(51 * (i / 36))
+                             : g << 16 | g << 8 | g;  // grays 102 and 204 repeat cube entries
+    }
+    return c;
+  };
+  std::vector<uint32_t> randomColors(256), repeats(256, 0x102030), noBlack(40);
+  for (uint32_t& c : randomColors) c = random() & 0xFFFFFF;
+  repeats[9] = 0x000001, repeats[200] = 0xFFFFFF;
+  for (size_t i = 0; i < noBlack.size(); ++i) noBlack[i] = 0x010101 * uint32_t(i + 100);
+  const struct {
+    const char* name;
+    std::vector<uint32_t> colors;
+  } tables[] = {{"color cube and grays", cube()}, {"random", randomColors}, {"repeats", repeats}, {"no black", noBlack}};
+  for (const auto& t : tables) {
+    px::NearestColorMap map(t.colors);
+    auto search = [&](uint32_t rgb) { return px::NearestColorMap::Search(t.colors.data(), t.colors.size(), rgb); };
+    std::vector<uint32_t> probes = {0x000000, 0x000001, 0xFFFFFF};
+    for (uint32_t c : t.colors)
+      for (uint32_t delta : {0u, 1u, 0x100u, 0x10000u}) probes.push_back((c ^ delta) & 0xFFFFFF);
+    for (uint32_t rgb : probes) ASSERT_EQ(map.Lookup(rgb), search(rgb)) << t.name << " " << std::hex << rgb;
+
+    // A row of runs, single pixels and table colors, with junk in the high bytes.
+    std::vector<uint32_t> row;
+    for (int i = 0; i < 3000; ++i) {
+      const uint32_t rgb = i % 3 ? t.colors[random() % t.colors.size()] : random() & 0xFFFFFF;
+      row.insert(row.end(), size_t(1 + random() % 4), rgb | (random() << 24));
+    }
+    std::vector<uint8_t> out(row.size());
+    map.LookupRow(row.data(), out.data(), row.size());
+    for (size_t i = 0; i < row.size(); ++i) ASSERT_EQ(out[i], search(row[i] & 0xFFFFFF)) << t.name << " pixel " << i;
+  }
+}
+
 }  // namespace

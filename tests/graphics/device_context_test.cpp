@@ -8,19 +8,10 @@
 #include "platform/graphics/screen.h"
 #include "tests/graphics/dib_fixture.h"
 
+using graphics_test::Picture;
 using graphics_test::TestDib;
 
 namespace {
-
-// Rows of '#' (painted) and '.' for a w x h area of a 32-bit DIB, painted meaning != 0.
-std::string Picture(const TestDib& dib, int w, int h) {
-  std::string s;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) s += dib.Get(x, y) ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
 
 void FillAll(HDC dc, int w, int h) {
   RECT rc{-100, -100, w + 100, h + 100};

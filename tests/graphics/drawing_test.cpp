@@ -8,19 +8,11 @@
 #include "platform/graphics/system_metrics.h"
 #include "tests/graphics/dib_fixture.h"
 
+using graphics_test::Picture;
 using graphics_test::Quad;
 using graphics_test::TestDib;
 
 namespace {
-
-std::string Picture(const TestDib& dib, int w, int h) {
-  std::string s;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) s += dib.Get(x, y) ? '#' : '.';
-    s += '\n';
-  }
-  return s;
-}
 
 // A 32-bit canvas, black, drawing in white.
 struct Canvas : TestDib {

@@ -179,6 +179,7 @@ TEST(GdiObjects, SelectedObjectsCannotBeDeleted) {
 
 TEST(GdiObjects, ABitmapIsSelectedIntoOneDCAtATime) {
   graphics_test::TestDib dib(2, 2, 32);
+  ASSERT_NE(dib.dc(), nullptr);
   HDC other = CreateCompatibleDC(nullptr);
   EXPECT_EQ(SelectObject(other, dib.bitmap()), nullptr);
   DeleteDC(other);

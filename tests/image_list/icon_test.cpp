@@ -25,9 +25,9 @@ class IconTest : public testing::Test {
     if (m_icon != nullptr) DestroyIcon(m_icon);
   }
 
-  Dib m_color{4, 4, 32};
-  Dib m_mask{4, 4, 1, {{0, 0, 0, 0}, {255, 255, 255, 0}}};
-  Dib m_dest{12, 12, 32};
+  TestDib m_color{4, 4, 32};
+  TestDib m_mask{4, 4, 1, {{0, 0, 0, 0}, {255, 255, 255, 0}}};
+  TestDib m_dest{12, 12, 32};
   HICON m_icon = nullptr;
 };
 
@@ -107,7 +107,7 @@ TEST_F(IconTest, InfoGivesCopiesAndStaleHandlesFail) {
 
 TEST_F(IconTest, MonochromeIconsTakeTheImageFromTheMaskBottomHalf) {
   // 4 x 8 mask: AND rows on top (opaque left half), XOR rows below (white on the left).
-  Dib mono(4, 8, 1, {{0, 0, 0, 0}, {255, 255, 255, 0}});
+  TestDib mono(4, 8, 1, {{0, 0, 0, 0}, {255, 255, 255, 0}});
   mono.Fill(0);
   mono.FillRect(2, 0, 4, 4, 1);
   mono.FillRect(0, 4, 2, 8, 1);

@@ -10,7 +10,7 @@ namespace {
 
 // Two 8 x 8 images side by side on magenta: a red square at (2,2)-(6,6) and a blue one at
 // (0,0)-(4,4).
-void PaintTwoImages(Dib* strip) {
+void PaintTwoImages(TestDib* strip) {
   strip->Fill(kMagenta);
   strip->FillRect(2, 2, 6, 6, kRed);
   strip->FillRect(8, 0, 12, 4, kBlue);
@@ -29,8 +29,8 @@ class ImageListTest : public testing::Test {
     if (m_list != nullptr) ImageList_Destroy(m_list);
   }
 
-  Dib m_source{16, 8, 32};
-  Dib m_dest{20, 20, 32};
+  TestDib m_source{16, 8, 32};
+  TestDib m_dest{20, 20, 32};
   HIMAGELIST m_list = nullptr;
 };
 
@@ -146,7 +146,7 @@ TEST_F(ImageListTest, PartialDrawAndIconFromImage) {
 TEST(ImageList, EightBitListsKeepTheIndicesOfTheirBitmaps) {
   // A table with two equal grays: drawing must not swap one for the other.
   std::vector<RGBQUAD> colors = {{0, 0, 0, 0}, {128, 128, 128, 0}, {128, 128, 128, 0}, {0, 0, 255, 0}, {255, 0, 255, 0}};
-  Dib source(8, 4, 8, colors);
+  TestDib source(8, 4, 8, colors);
   source.Fill(4);              // magenta background
   source.FillRect(0, 0, 2, 4, 2);  // the second gray
   source.FillRect(2, 0, 4, 4, 3);  // red
@@ -160,7 +160,7 @@ TEST(ImageList, EightBitListsKeepTheIndicesOfTheirBitmaps) {
   GetObject(info.hbmImage, sizeof(bm), &bm);
   EXPECT_EQ(bm.bmBitsPixel, 8);
 
-  Dib dest(8, 4, 8, colors);
+  TestDib dest(8, 4, 8, colors);
   dest.Fill(1);  // the first gray
   ASSERT_TRUE(ImageList_Draw(list, 0, dest.dc(), 0, 0, ILD_NORMAL));
   ASSERT_TRUE(ImageList_Draw(list, 1, dest.dc(), 4, 0, ILD_NORMAL));
@@ -182,7 +182,7 @@ TEST(ImageList, BadArgumentsAndStaleHandles) {
   ASSERT_TRUE(ImageList_Destroy(list));
   EXPECT_FALSE(ImageList_Destroy(list));
   EXPECT_EQ(ImageList_GetImageCount(list), 0);
-  Dib dest(4, 4, 32);
+  TestDib dest(4, 4, 32);
   EXPECT_FALSE(ImageList_Draw(list, 0, dest.dc(), 0, 0, ILD_NORMAL));
   int cx, cy;
   EXPECT_FALSE(ImageList_GetIconSize(list, &cx, &cy));

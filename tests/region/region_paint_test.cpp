@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/gdi.h"
+#include "tests/common/test_dib.h"
 
 namespace {
 
@@ -13,31 +14,18 @@ class RegionPaint : public testing::Test {
   static constexpr int kSize = 8;
 
   void SetUp() override {
-    BITMAPINFO bmi{};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = kSize;
-    bmi.bmiHeader.biHeight = -kSize;  // top-down
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    m_hbm = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pBits), nullptr, 0);
-    ASSERT_NE(m_hbm, nullptr);
-    m_hdc = CreateCompatibleDC(nullptr);
-    m_hbmOld = SelectObject(m_hdc, m_hbm);
+    ASSERT_TRUE(m_dib.ok());
+    m_hdc = m_dib.dc();
     m_hbrRed = CreateSolidBrush(RGB(255, 0, 0));
   }
-  void TearDown() override {
-    SelectObject(m_hdc, m_hbmOld);
-    DeleteDC(m_hdc);
-    DeleteObject(m_hbm);
-    DeleteObject(m_hbrRed);
-  }
+  void TearDown() override { DeleteObject(m_hbrRed); }
   // '#' where the pixel is red, '.' where it is still black, '?' otherwise.
   std::vector<std::string> Pixels() const {
     std::vector<std::string> rows;
     for (int y = 0; y < kSize; ++y) {
       std::string row;
       for (int x = 0; x < kSize; ++x) {
-        DWORD px = m_pBits[y * kSize + x] & 0xFFFFFF;
+        DWORD px = m_dib.Get(x, y);
         row += px == 0xFF0000 ? '#' : px == 0 ? '.' : px == 0xFFFFFF ? 'w' : '?';
       }
       rows.push_back(row);
@@ -45,10 +33,8 @@ class RegionPaint : public testing::Test {
     return rows;
   }
 
-  HBITMAP m_hbm = nullptr;
-  DWORD* m_pBits = nullptr;
+  TestDib m_dib{kSize, kSize, 32};
   HDC m_hdc = nullptr;
-  HGDIOBJ m_hbmOld = nullptr;
   HBRUSH m_hbrRed = nullptr;
 };
 
@@ -82,7 +68,7 @@ TEST_F(RegionPaint, PaintUsesTheSelectedBrushAndInvertFlipsPixels) {
   EXPECT_TRUE(InvertRgn(m_hdc, right));
   std::vector<std::string> rows = Pixels();
   EXPECT_EQ(rows[0], "#?w.....");  // red inverted is cyan ('?'), black inverted is white
-  EXPECT_EQ(m_pBits[1] & 0xFFFFFF, 0x00FFFFu);
+  EXPECT_EQ(m_dib.Get(1, 0), 0x00FFFFu);
   EXPECT_EQ(rows[1], "##......");
 
   // Offset moves where the region paints.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/graphics/gdi.h"
-#include "tests/text/text_surface.h"
+#include "tests/text/text_fixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ class DrawTextTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_surface.ok());
-    m_surface.Fill(0xFF);
+    m_surface.Fill(0xFFFFFFFF);
     m_font = MakeFont(-12);
     m_old = SelectObject(m_surface.dc(), m_font);
     SetBkMode(m_surface.dc(), TRANSPARENT);
@@ -34,17 +34,17 @@ class DrawTextTest : public testing::Test {
   }
   // What TextOut draws at (x, y).
   std::vector<DWORD> Reference(const char* text, int x, int y) {
-    m_surface.Fill(0xFF);
+    m_surface.Fill(0xFFFFFFFF);
     TextOut(m_surface.dc(), x, y, text, static_cast<int>(std::strlen(text)));
     return m_surface.Snapshot();
   }
   std::vector<DWORD> Drawn(const char* text, RECT rc, UINT format) {
-    m_surface.Fill(0xFF);
+    m_surface.Fill(0xFFFFFFFF);
     DrawText(m_surface.dc(), text, -1, &rc, format);
     return m_surface.Snapshot();
   }
 
-  TextSurface m_surface{160, 80};
+  TestDib m_surface{160, 80};
   HFONT m_font = nullptr;
   HGDIOBJ m_old = nullptr;
   TEXTMETRIC m_tm{};
@@ -101,7 +101,7 @@ TEST_F(DrawTextTest, LinesAndWordBreaks) {
   // The second wrapped line draws where TextOut puts it.
   RECT rc{0, 0, width, 80};
   std::vector<DWORD> drawn = Drawn("alpha beta gamma", rc, DT_WORDBREAK);
-  m_surface.Fill(0xFF);
+  m_surface.Fill(0xFFFFFFFF);
   TextOut(m_surface.dc(), 0, 0, "alpha beta", 10);
   TextOut(m_surface.dc(), 0, m_tm.tmHeight, "gamma", 5);
   EXPECT_EQ(drawn, m_surface.Snapshot());

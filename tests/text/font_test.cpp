@@ -5,13 +5,13 @@
 #include <string>
 
 #include "platform/graphics/gdi.h"
-#include "tests/text/text_surface.h"
+#include "tests/text/text_fixture.h"
 
 namespace {
 
 class FontTest : public testing::Test {
  protected:
-  TextSurface m_surface{16, 16};
+  TestDib m_surface{16, 16};
 };
 
 TEST_F(FontTest, NegativeHeightIsTheEmAndPositiveTheCell) {

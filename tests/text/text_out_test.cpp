@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/graphics/gdi.h"
-#include "tests/text/text_surface.h"
+#include "tests/text/text_fixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class TextOutTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_surface.ok());
-    m_surface.Fill(0xFF);
+    m_surface.Fill(0xFFFFFFFF);
     m_font = MakeFont(-14);
     m_old = SelectObject(m_surface.dc(), m_font);
     SetBkMode(m_surface.dc(), TRANSPARENT);
@@ -28,13 +28,13 @@ class TextOutTest : public testing::Test {
     DeleteObject(m_font);
   }
   std::vector<DWORD> Draw(UINT align, int x, int y) {
-    m_surface.Fill(0xFF);
+    m_surface.Fill(0xFFFFFFFF);
     SetTextAlign(m_surface.dc(), align);
     EXPECT_TRUE(TextOut(m_surface.dc(), x, y, kText, static_cast<int>(std::strlen(kText))));
     return m_surface.Snapshot();
   }
 
-  TextSurface m_surface{120, 40};
+  TestDib m_surface{120, 40};
   HFONT m_font = nullptr;
   HGDIOBJ m_old = nullptr;
   TEXTMETRIC m_tm{};
@@ -64,7 +64,7 @@ TEST_F(TextOutTest, OpaqueModeFillsTheCellWithTheBackgroundColor) {
   int text = 0;
   for (int y = cell.top; y < cell.bottom; ++y) {
     for (int x = cell.left; x < cell.right; ++x) {
-      DWORD px = m_surface.Raw(x, y);
+      DWORD px = m_surface.Get(x, y);
       ASSERT_TRUE(px == 0x0000FF || px == 0) << x << "," << y;
       text += px == 0;
     }
@@ -91,18 +91,18 @@ TEST_F(TextOutTest, ClippedTextStaysInsideTheRectangle) {
   RECT ink = m_surface.InkBox(kWhite);
   EXPECT_EQ(ink, clip);  // the opaque cell, clipped, fills the whole clip rectangle
 
-  m_surface.Fill(0xFF);
+  m_surface.Fill(0xFFFFFFFF);
   SetBkMode(m_surface.dc(), TRANSPARENT);
   RECT opaque{2, 2, 30, 30};
   ASSERT_TRUE(ExtTextOut(m_surface.dc(), 60, 5, ETO_OPAQUE, &opaque, kText, static_cast<UINT>(std::strlen(kText)),
                          nullptr));
   for (int y = 2; y < 30; ++y) {
-    for (int x = 2; x < 30; ++x) ASSERT_EQ(m_surface.Raw(x, y), 0x00FF00u) << x << "," << y;
+    for (int x = 2; x < 30; ++x) ASSERT_EQ(m_surface.Get(x, y), 0x00FF00u) << x << "," << y;
   }
   EXPECT_GT(m_surface.Count(0), 20);  // the text itself, outside the opaque rectangle
 
   // The fill-only idiom: no string, an opaque rectangle.
-  m_surface.Fill(0xFF);
+  m_surface.Fill(0xFFFFFFFF);
   RECT fill{0, 0, 4, 4};
   ASSERT_TRUE(ExtTextOut(m_surface.dc(), 0, 0, ETO_OPAQUE, &fill, nullptr, 0, nullptr));
   EXPECT_EQ(m_surface.Count(0x00FF00), 16);
@@ -113,14 +113,14 @@ TEST_F(TextOutTest, AdvancesFromDxPlaceEachCharacter) {
   INT dx[3] = {30, 30, 30};
   ASSERT_TRUE(ExtTextOut(m_surface.dc(), 2, 2, 0, nullptr, "WWW", 3, dx));
   std::vector<DWORD> spaced = m_surface.Snapshot();
-  m_surface.Fill(0xFF);
+  m_surface.Fill(0xFFFFFFFF);
   for (int i = 0; i < 3; ++i) TextOut(m_surface.dc(), 2 + 30 * i, 2, "W", 1);
   EXPECT_EQ(m_surface.Snapshot(), spaced);
 }
 
 TEST_F(TextOutTest, EightBitTextLandsOnThePaletteIndexOfTheTextColor) {
   std::vector<RGBQUAD> colors = {{0, 0, 0, 0}, {255, 255, 255, 0}, {0, 0, 255, 0}, {255, 0, 0, 0}, {0, 0, 255, 0}};
-  TextSurface surface(100, 30, 8, colors);
+  TestDib surface(100, 30, 8, colors);
   ASSERT_TRUE(surface.ok());
   surface.Fill(1);  // white
   HGDIOBJ old = SelectObject(surface.dc(), m_font);
@@ -145,7 +145,7 @@ TEST_F(TextOutTest, UnderlineAndStrikeoutDrawLinesAcrossTheText) {
   int fullRows = 0;
   for (int y = 0; y < size.cy; ++y) {
     int n = 0;
-    for (int x = 0; x < size.cx; ++x) n += m_surface.Raw(x, y) == 0;
+    for (int x = 0; x < size.cx; ++x) n += m_surface.Get(x, y) == 0;
     if (n == size.cx) ++fullRows;
     else EXPECT_EQ(n, 0) << "row " << y;
   }

@@ -10,6 +10,15 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 
+// Draws straight through the window's DC, outside any WM_PAINT.
+void FillThroughDC(HWND hwnd, RECT rc, COLORREF color) {
+  HDC hdc = GetDC(hwnd);
+  HBRUSH hbr = CreateSolidBrush(color);
+  FillRect(hdc, &rc, hbr);
+  DeleteObject(hbr);
+  ReleaseDC(hwnd, hdc);
+}
+
 class PaintingTest : public WindowTest {
  protected:
   // Every window paints its client area in the color its GWLP_USERDATA holds.
@@ -93,12 +102,7 @@ TEST_F(PaintingTest, OverlappingWindowsClipEachOther) {
   EXPECT_EQ(PxTestScreenPixel(125, 125), kBlue);
   // The lower window draws everywhere it likes; only its visible part reaches the screen.
   HWND hwndBottom = GetWindow(hwndTop, GW_HWNDNEXT);
-  HDC hdc = GetDC(hwndBottom);
-  RECT rc = {0, 0, 100, 100};
-  HBRUSH hbr = CreateSolidBrush(kGreen);
-  FillRect(hdc, &rc, hbr);
-  DeleteObject(hbr);
-  ReleaseDC(hwndBottom, hdc);
+  FillThroughDC(hwndBottom, {0, 0, 100, 100}, kGreen);
   EXPECT_EQ(PxTestScreenPixel(25, 25), kGreen);
   EXPECT_EQ(PxTestScreenPixel(75, 75), kBlue);
   // Moving the top window away uncovers the lower one, which repaints that part.
@@ -120,12 +124,7 @@ TEST_F(PaintingTest, ChildrenClipTheirParentOnlyWithClipChildren) {
     PaintUserColors();
     PxRunUntilIdle();
     EXPECT_EQ(PxTestScreenPixel(15, 15), kBlue);  // the child paints after its parent
-    HDC hdc = GetDC(hwndParent);
-    RECT rc = {0, 0, 100, 100};
-    HBRUSH hbr = CreateSolidBrush(kGreen);
-    FillRect(hdc, &rc, hbr);
-    DeleteObject(hbr);
-    ReleaseDC(hwndParent, hdc);
+    FillThroughDC(hwndParent, {0, 0, 100, 100}, kGreen);
     EXPECT_EQ(PxTestScreenPixel(15, 15), dwClip ? kBlue : kGreen);
     EXPECT_EQ(PxTestScreenPixel(50, 50), kGreen);
     DestroyWindow(hwndParent);
@@ -140,12 +139,7 @@ TEST_F(PaintingTest, LockWindowUpdateDefersDrawingToOneRepaint) {
   ASSERT_TRUE(LockWindowUpdate(hwnd));
   EXPECT_FALSE(LockWindowUpdate(hwnd));  // one locked window at a time
   SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(kBlue));
-  HDC hdc = GetDC(hwnd);
-  RECT rc = {0, 0, 100, 100};
-  HBRUSH hbr = CreateSolidBrush(kGreen);
-  FillRect(hdc, &rc, hbr);
-  DeleteObject(hbr);
-  ReleaseDC(hwnd, hdc);
+  FillThroughDC(hwnd, {0, 0, 100, 100}, kGreen);
   for (int i = 0; i < 3; ++i) InvalidateRect(hwnd, nullptr, TRUE);
   ClearLog();
   PxRunUntilIdle();
@@ -282,16 +276,8 @@ TEST_F(PaintingTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
   HWND hwnd = MakePopup(0, 0, 100, 100);
   PxRunUntilIdle();
   // Stripes: row y gets red for y < 50, blue below.
-  HDC hdc = GetDC(hwnd);
-  RECT rcTop = {0, 0, 100, 50};
-  RECT rcBottom = {0, 50, 100, 100};
-  HBRUSH hbrRed = CreateSolidBrush(kRed);
-  HBRUSH hbrBlue = CreateSolidBrush(kBlue);
-  FillRect(hdc, &rcTop, hbrRed);
-  FillRect(hdc, &rcBottom, hbrBlue);
-  DeleteObject(hbrRed);
-  DeleteObject(hbrBlue);
-  ReleaseDC(hwnd, hdc);
+  FillThroughDC(hwnd, {0, 0, 100, 50}, kRed);
+  FillThroughDC(hwnd, {0, 50, 100, 100}, kBlue);
 
   RECT rcUpdate;
   HRGN hrgn = CreateRectRgn(0, 0, 0, 0);

@@ -311,13 +311,13 @@ class ScriptParser {
       SkipMemoryOptions();
       while (SkipCommonStatement()) {
       }
-      Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenu(ParseMenuItems()), where);
+      Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenu(ParseMenuLevel(&ScriptParser::ParseMenuItem)), where);
     } else if (simple("MENUEX")) {
       Next();
       SkipMemoryOptions();
       while (SkipCommonStatement()) {
       }
-      Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenuEx(ParseMenuExItems()), where);
+      Add(NameOrId::Id(kRtMenu), std::move(name), EncodeMenuEx(ParseMenuLevel(&ScriptParser::ParseMenuExItem)), where);
     } else if (simple("TOOLBAR")) {
       Next();
       Add(NameOrId::Id(kRtToolbar), std::move(name), ParseToolbar(), where);
@@ -429,68 +429,63 @@ class ScriptParser {
     return w.Take();
   }
 
-  std::vector<MenuItem> ParseMenuItems() {
+  // One level of a menu: BEGIN, items read by parseItem, END. Pop-ups nest through it.
+  std::vector<MenuItem> ParseMenuLevel(MenuItem (ScriptParser::*parseItem)()) {
     if (++m_depth > 64) Fail("menu nested too deeply");
     ExpectBegin();
     std::vector<MenuItem> items;
-    while (!AcceptEnd()) {
-      MenuItem item;
-      if (AcceptKeyword("MENUITEM")) {
-        if (!AcceptKeyword("SEPARATOR")) {
-          item.text = String();
-          Expect(",");
-          item.id = Word();
-          item.flags = MenuOptions();
-        }
-      } else if (AcceptKeyword("POPUP")) {
-        item.popup = true;
-        item.text = String();
-        item.flags = MenuOptions();
-        SourceLocation where = Where();
-        item.children = ParseMenuItems();
-        if (item.children.empty()) throw CompileError(where, "empty POPUP");
-      } else {
-        Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
-      }
-      items.push_back(std::move(item));
-    }
+    while (!AcceptEnd()) items.push_back((this->*parseItem)());
     --m_depth;
     return items;
   }
+  // The items of a pop-up, of which there must be at least one.
+  std::vector<MenuItem> ParsePopupItems(MenuItem (ScriptParser::*parseItem)()) {
+    SourceLocation where = Where();
+    std::vector<MenuItem> children = ParseMenuLevel(parseItem);
+    if (children.empty()) throw CompileError(where, "empty POPUP");
+    return children;
+  }
+  MenuItem ParseMenuItem() {
+    MenuItem item;
+    if (AcceptKeyword("MENUITEM")) {
+      if (!AcceptKeyword("SEPARATOR")) {
+        item.text = String();
+        Expect(",");
+        item.id = Word();
+        item.flags = MenuOptions();
+      }
+    } else if (AcceptKeyword("POPUP")) {
+      item.popup = true;
+      item.text = String();
+      item.flags = MenuOptions();
+      item.children = ParsePopupItems(&ScriptParser::ParseMenuItem);
+    } else {
+      Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
+    }
+    return item;
+  }
   // MENUEX items: MENUITEM "text" [, id [, type [, state]]] and POPUP "text" [, id [, type
   // [, state [, help id]]]], any of them left empty between commas.
-  std::vector<MenuItem> ParseMenuExItems() {
-    if (++m_depth > 64) Fail("menu nested too deeply");
-    ExpectBegin();
-    std::vector<MenuItem> items;
-    while (!AcceptEnd()) {
-      MenuItem item;
-      bool popup = false;
-      if (AcceptKeyword("MENUITEM")) {
-        if (AcceptKeyword("SEPARATOR")) {
-          item.type = 0x800;  // MFT_SEPARATOR
-          items.push_back(std::move(item));
-          continue;
-        }
-      } else if (AcceptKeyword("POPUP")) {
-        popup = true;
-      } else {
-        Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
+  MenuItem ParseMenuExItem() {
+    MenuItem item;
+    bool popup = false;
+    if (AcceptKeyword("MENUITEM")) {
+      if (AcceptKeyword("SEPARATOR")) {
+        item.type = 0x800;  // MFT_SEPARATOR
+        return item;
       }
-      item.popup = popup;
-      item.text = String();
-      uint32_t* fields[] = {&item.id, &item.type, &item.state, &item.helpId};
-      for (size_t i = 0; i < (popup ? 4u : 3u) && Accept(","); ++i)
-        if (StartsExpression()) *fields[i] = Value();
-      if (popup) {
-        SourceLocation where = Where();
-        item.children = ParseMenuExItems();
-        if (item.children.empty()) throw CompileError(where, "empty POPUP");
-      }
-      items.push_back(std::move(item));
+    } else if (AcceptKeyword("POPUP")) {
+      popup = true;
+    } else {
+      Fail("expected MENUITEM or POPUP but found " + Describe(Peek()));
     }
-    --m_depth;
-    return items;
+    item.popup = popup;
+    item.text = String();
+    uint32_t* fields[] = {&item.id, &item.type, &item.state, &item.helpId};
+    for (size_t i = 0; i < (popup ? 4u : 3u) && Accept(","); ++i)
+      if (StartsExpression()) *fields[i] = Value();
+    if (popup) item.children = ParsePopupItems(&ScriptParser::ParseMenuExItem);
+    return item;
   }
   uint16_t MenuOptions() {
     static const std::pair<const char*, uint16_t> kOptions[] = {

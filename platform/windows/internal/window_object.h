@@ -68,6 +68,8 @@ struct WindowObject {
 
 // The window behind a handle, or null for a stale or foreign handle.
 WindowObject* LookupWindow(HWND hwnd);
+// The same, recording ERROR_INVALID_WINDOW_HANDLE as the last error when there is none.
+WindowObject* LookupWindowOrSetError(HWND hwnd);
 // The desktop window (created on first use, covering the screen).
 WindowObject* DesktopObject();
 

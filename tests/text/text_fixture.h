@@ -1,0 +1,29 @@
+// Helpers of the text tests: fonts, extents and RECT comparison, over the shared test DIB.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+
+#include "platform/graphics/gdi.h"
+#include "tests/common/test_dib.h"
+
+inline HFONT MakeFont(LONG height, const char* face = "MS Sans Serif", LONG weight = FW_NORMAL) {
+  LOGFONT lf{};
+  lf.lfHeight = height;
+  lf.lfWeight = weight;
+  std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&lf);
+}
+
+inline SIZE Extent(HDC hdc, const char* text) {
+  SIZE size{-1, -1};
+  EXPECT_TRUE(GetTextExtentPoint32(hdc, text, static_cast<int>(std::strlen(text)), &size));
+  return size;
+}
+
+inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
+  return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
