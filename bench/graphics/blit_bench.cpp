@@ -142,12 +142,31 @@ void Memcpy(benchmark::State& state, size_t bytes) {
 void BM_Memcpy32BitArea(benchmark::State& state) { Memcpy(state, size_t(kWidth) * kHeight * 4); }
 void BM_Memcpy8BitArea(benchmark::State& state) { Memcpy(state, size_t(kWidth) * kHeight); }
 
-void BM_Blit8BitDibToScreen32(benchmark::State& state) {
+void BlitToScreen(benchmark::State& state, HDC source) {
   Fixture& f = Get();
   for (auto _ : state) {
-    BitBlt(f.screen, 0, 0, kWidth, kHeight, f.source8.dc, 0, 0, SRCCOPY);
+    BitBlt(f.screen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
   }
+}
+
+// An 8-bit picture: the photo converted to its palette (neighbouring pixels share colors).
+void BM_Blit8BitDibToScreen32(benchmark::State& state) { BlitToScreen(state, Get().photo8.dc); }
+// Random indices, the worst case for the caches.
+void BM_Blit8BitNoiseToScreen32(benchmark::State& state) { BlitToScreen(state, Get().source8.dc); }
+// The picture with one color edited before every blit: what was built per color table is
+// rebuilt each time.
+void BM_Blit8BitDibToScreen32NewColors(benchmark::State& state) {
+  Fixture& f = Get();
+  RGBQUAD first = f.palette[0];
+  for (auto _ : state) {
+    first.rgbReserved ^= 1;
+    first.rgbBlue ^= 1;
+    SetDIBColorTable(f.photo8.dc, 0, 1, &first);
+    BitBlt(f.screen, 0, 0, kWidth, kHeight, f.photo8.dc, 0, 0, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  SetDIBColorTable(f.photo8.dc, 0, 1, &f.palette[0]);
 }
 
 void BM_Blit8To8SameTable(benchmark::State& state) {
@@ -180,6 +199,8 @@ void BM_Search256PerPixel(benchmark::State& state) {
 
 BENCHMARK(BM_Memcpy32BitArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blit8BitDibToScreen32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Blit8BitNoiseToScreen32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Blit8BitDibToScreen32NewColors)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memcpy8BitArea)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blit8To8SameTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Blit32To8Nearest)->Unit(benchmark::kMillisecond);
