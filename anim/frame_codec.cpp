@@ -210,13 +210,11 @@ inline size_t RowBudget(int cx) { return 2 * static_cast<size_t>(cx) + kLookAhea
 // A count byte n is good when 1 <= n <= pixels left in the row.
 inline bool GoodCount(unsigned n, int nLeft) { return n - 1 < static_cast<unsigned>(nLeft); }
 
-// Decodes one row of the unmapped code; returns the code after it, or null at damage.
+// Decodes one clipped row of the unmapped code; returns the code after it, or null at damage.
 // kChecked: test every run against the code end (the last rows of a code).
-template <bool kFlip, bool kClip, bool kChecked, class Copy>
+template <bool kFlip, bool kChecked, class Copy>
 inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigned char* end, const RowTarget& row) {
   int left = row.cx;  // pixels of the row still to come
-  // Unclipped: where the next stored pixel goes.
-  unsigned char* out = kClip ? nullptr : row.bits + (kFlip ? row.x + row.cx - 1 : row.x);
   for (;;) {
     if (kChecked && end - code < 2) return nullptr;
     unsigned n = code[0];
@@ -224,39 +222,71 @@ inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigne
     if (code[1] == kTransparentIndex) {
       code += 2;
       left -= n;
-      if (!kClip) out += kFlip ? -static_cast<ptrdiff_t>(n) : static_cast<ptrdiff_t>(n);
       if (left <= 0) return code;
-      // An opaque run is next (or another transparent one, after a split).
-      if (kChecked && end - code < 2) return nullptr;
-      n = code[0];
-      if (!GoodCount(n, left)) return nullptr;
-      if (code[1] == kTransparentIndex) continue;
+      continue;
     }
     const unsigned char* pixels = code + 1;
     if (kChecked && static_cast<size_t>(end - pixels) < n) return nullptr;
     code = pixels + n;
-    if constexpr (kClip) {
-      // Stored indices [start, start + n), cut to the visible ones.
-      int start = row.cx - left;
-      int first = start < row.kMin ? row.kMin : start;
-      int last = start + static_cast<int>(n) > row.kMax ? row.kMax : start + static_cast<int>(n);
-      if (row.bits && first < last) {
-        const unsigned char* src = pixels + (first - start);
-        if (!kFlip)
-          Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
-        else
-          Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
-      }
-    } else if (!kFlip) {
-      Copy::Run(out, pixels, n);
-      out += n;
-    } else {
-      Copy::RunMirrored(out, pixels, n);
-      out -= n;
+    // Stored indices [start, start + n), cut to the visible ones.
+    int start = row.cx - left;
+    int first = start < row.kMin ? row.kMin : start;
+    int last = start + static_cast<int>(n) > row.kMax ? row.kMax : start + static_cast<int>(n);
+    if (row.bits && first < last) {
+      const unsigned char* src = pixels + (first - start);
+      if (!kFlip)
+        Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
+      else
+        Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
     }
     left -= n;
     if (left <= 0) return code;
   }
+}
+
+// The unclipped unmapped decoder walks the whole code as one stream of runs: a row ends when
+// its runs have covered cx pixels. While more than kLongestRun bytes of code remain, no run
+// can reach past the code end and runs are read with no tests against it; the last ones are
+// tested one by one. Opaque runs are checked against the row before they are written;
+// transparent runs only when the row end is reached, where covering more than cx pixels is
+// damage. Every run moves the code on by 2 bytes or more, so damage cannot stall the walk.
+constexpr size_t kLongestRun = 256;  // a count byte and 255 pixels
+
+template <bool kFlip, class Copy>
+inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned char* end, int cx, int cy,
+                                    const dib::PixelBuffer& dst, int x, int y) {
+  const size_t width = static_cast<size_t>(cx);
+  const ptrdiff_t stride = dst.stride;
+  // Stored pixel 0 of the first (bottom) row; later rows lie one stride further on.
+  unsigned char* first = dst.bits + (dst.height - y - cy) * stride + (kFlip ? x + cx - 1 : x);
+  const unsigned char* const fastEnd = static_cast<size_t>(end - code) > kLongestRun ? end - kLongestRun : code;
+  size_t k = 0;  // stored pixels of the current row accounted for
+  int rowsLeft = cy;
+  // Takes one run; false at damage or once the last row is complete. checked: test the run
+  // against the code end.
+  auto step = [&](bool checked) {
+    size_t n = code[0];
+    if (code[1] == kTransparentIndex) {
+      code += 2;
+    } else {
+      if (n - 1 >= width - k || (checked && static_cast<size_t>(end - code) <= n)) return false;
+      if (kFlip)
+        Copy::RunMirrored(first - k, code + 1, n);
+      else
+        Copy::Run(first + k, code + 1, n);
+      code += n + 1;
+    }
+    k += n;
+    if (k < width) return true;
+    if (k != width || --rowsLeft == 0) return false;
+    k = 0;
+    first += stride;
+    return true;
+  };
+  while (code < fastEnd)
+    if (!step(false)) return;
+  while (end - code >= 2)
+    if (!step(true)) return;
 }
 
 // Literals before the next transparent-run marker among the 16 bytes at code (1 ... 16 when
@@ -316,11 +346,11 @@ inline const unsigned char* MappedRow(const unsigned char* code, const unsigned 
   return code;
 }
 
-// One decoder per combination of mapped / unmapped, mirrored / not and clipped / not. The
+// The row by row decoders, for the mapped code and for the clipped unmapped code. The
 // unclipped ones make no per-pixel tests. Every run is checked against the row, and each row
 // against the code end: at once while a row's largest size remains, run by run after that.
 // So damaged code cannot move a decoder outside either buffer.
-template <bool kMapped, bool kFlip, bool kClip, class Copy = Sse2Copy>
+template <bool kMapped, bool kFlip, bool kClip>
 void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int cy, const dib::PixelBuffer& dst,
                 int x, int y, const unsigned char* map) {
   // Locals, not dst's fields: pixel stores through unsigned char* could alias them.
@@ -342,8 +372,8 @@ void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int
       code = checked ? MappedRow<kFlip, kClip, true>(code, end, row, map)
                      : MappedRow<kFlip, kClip, false>(code, end, row, map);
     else
-      code = checked ? UnmappedRow<kFlip, kClip, true, Copy>(code, end, row)
-                     : UnmappedRow<kFlip, kClip, false, Copy>(code, end, row);
+      code = checked ? UnmappedRow<kFlip, true, Sse2Copy>(code, end, row)
+                     : UnmappedRow<kFlip, false, Sse2Copy>(code, end, row);
     if (!code) return;
   }
 }
@@ -351,12 +381,22 @@ void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int
 using DecodeFn = void (*)(const unsigned char*, const unsigned char*, int, int, const dib::PixelBuffer&, int, int,
                           const unsigned char*);
 
+// One decoder per combination of mapped / unmapped, mirrored / not and clipped / not.
+template <bool kMapped, bool kFlip, bool kClip>
+void Decode(const unsigned char* code, const unsigned char* end, int cx, int cy, const dib::PixelBuffer& dst, int x,
+            int y, const unsigned char* map) {
+  if constexpr (!kMapped && !kClip)
+    DecodeUnmappedUnclipped<kFlip, Sse2Copy>(code, end, cx, cy, dst, x, y);
+  else
+    DecodeRows<kMapped, kFlip, kClip>(code, end, cx, cy, dst, x, y, map);
+}
+
 // The unclipped unmapped decoders again, compiled for AVX2 with everything they call.
 template <bool kFlip>
 __attribute__((target("avx2"), flatten)) void DecodeUnmappedAvx2(const unsigned char* code, const unsigned char* end,
                                                                   int cx, int cy, const dib::PixelBuffer& dst, int x,
-                                                                  int y, const unsigned char* map) {
-  DecodeRows<false, kFlip, false, Avx2Copy>(code, end, cx, cy, dst, x, y, map);
+                                                                  int y, const unsigned char*) {
+  DecodeUnmappedUnclipped<kFlip, Avx2Copy>(code, end, cx, cy, dst, x, y);
 }
 
 // Whether the processor runs the AVX2 decoders (a test build of the baseline ones says no).
@@ -369,10 +409,8 @@ bool UseAvx2() {
 }
 
 constexpr DecodeFn kDecoders[2][2][2] = {
-    {{DecodeRows<false, false, false>, DecodeRows<false, false, true>},
-     {DecodeRows<false, true, false>, DecodeRows<false, true, true>}},
-    {{DecodeRows<true, false, false>, DecodeRows<true, false, true>},
-     {DecodeRows<true, true, false>, DecodeRows<true, true, true>}},
+    {{Decode<false, false, false>, Decode<false, false, true>}, {Decode<false, true, false>, Decode<false, true, true>}},
+    {{Decode<true, false, false>, Decode<true, false, true>}, {Decode<true, true, false>, Decode<true, true, true>}},
 };
 
 }  // namespace

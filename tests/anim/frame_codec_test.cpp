@@ -190,10 +190,10 @@ TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
   }
 }
 
-// Damage in long rows, where whole rows are decoded without per-run code-end tests: the
+// Damage in long rows and long codes, where runs are decoded without code-end tests: the
 // drawing stays inside the code and inside the frame's own rectangle of the target.
 TEST(FrameCodec, DamagedLongRowsStayInsideCodeAndFrame) {
-  const int w = 40, h = 6;
+  const int w = 40, h = 12;  // long enough for runs far from the code end
   Image pic(w, h, T);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
