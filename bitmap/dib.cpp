@@ -282,11 +282,6 @@ BITMAPINFO* CDib::GetBitmapInfo() {
 
 RGBQUAD* CDib::GetColorTable() { return m_pBitmapInfo ? m_pBitmapInfo->bmiColors : nullptr; }
 
-int CDib::Width() const { return m_bm.bmWidth; }
-int CDib::Height() const { return m_bm.bmHeight; }
-int CDib::StorageWidth() const { return dib::StrideFor(m_bm.bmWidth); }
-unsigned char* CDib::GetBits() const { return static_cast<unsigned char*>(m_bm.bmBits); }
-
 unsigned char* CDib::GetPixelAddress(int x, int y) const {
   return GetBits() + (ptrdiff_t(Height()) - 1 - y) * StorageWidth() + x;
 }

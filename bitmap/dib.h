@@ -40,10 +40,10 @@ class CDib : public CBitmap {
   // --- Header, color table and geometry ---
   BITMAPINFO* GetBitmapInfo();
   RGBQUAD* GetColorTable();
-  int Width() const;
-  int Height() const;
-  int StorageWidth() const;
-  unsigned char* GetBits() const;
+  int Width() const { return m_bm.bmWidth; }
+  int Height() const { return m_bm.bmHeight; }
+  int StorageWidth() const { return dib::StrideFor(m_bm.bmWidth); }
+  unsigned char* GetBits() const { return static_cast<unsigned char*>(m_bm.bmBits); }
   unsigned char* GetPixelAddress(int x, int y) const;  // no bounds check
   void GetRect(CRect* pRect) const;
 
