@@ -26,14 +26,18 @@ namespace {
 constexpr int kTargetW = 640, kTargetH = 480;
 constexpr unsigned char kTransparent = 254;
 
-// One sprite: an irregular star-shaped blob with textured pixels, 30 to 60 percent transparent.
+// One sprite, 30 to 60 percent transparent: an irregular star-shaped blob with textured
+// pixels (set 0), or a rounder blob with a ring gap and round holes (set 1), as characters
+// with gaps and outlines have; the second gives rows of several runs.
 struct Sprite {
   int w, h;
   std::vector<unsigned char> pixels;  // top-down, w bytes a row
   long long opaque = 0;
 };
 
-std::vector<Sprite> MakeSprites() {
+constexpr int kBlobs = 0, kHoled = 1;
+
+std::vector<Sprite> MakeSprites(int set) {
   std::vector<Sprite> sprites;
   std::mt19937 rng(7);
   const int sizes[] = {64, 96, 128, 160, 192, 256};
@@ -44,7 +48,13 @@ std::vector<Sprite> MakeSprites() {
       for (int x = 0; x < s; ++x) {
         double dx = x - s / 2.0, dy = y - s / 2.0;
         double r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-        if (r < s * (0.36 + 0.12 * std::sin(lobes * a + phase))) {
+        bool inside = r < s * (0.36 + 0.12 * std::sin(lobes * a + phase));
+        if (set == kHoled) {
+          double hx = std::fmod(x + s, s / 5.0) - s / 10.0, hy = std::fmod(y + s, s / 5.0) - s / 10.0;
+          bool hole = hx * hx + hy * hy < (s / 18.0) * (s / 18.0) || std::fabs(r - 0.22 * s) < s / 48.0;
+          inside = r < s * (0.45 + 0.05 * std::sin(lobes * a + phase)) && !hole;
+        }
+        if (inside) {
           sp.pixels[size_t(y) * s + x] = static_cast<unsigned char>(16 + (x * 7 + y * 3 + rng() % 5) % 200);
           ++sp.opaque;
         }
@@ -54,15 +64,22 @@ std::vector<Sprite> MakeSprites() {
   return sprites;
 }
 
-const std::vector<Sprite>& Sprites() {
-  static const std::vector<Sprite> sprites = MakeSprites();
-  return sprites;
+const std::vector<Sprite>& Sprites(int set) {
+  static const std::vector<Sprite> sets[2] = {MakeSprites(kBlobs), MakeSprites(kHoled)};
+  return sets[set];
 }
 
-long long OpaquePixels() {
+long long OpaquePixels(int set) {
   long long n = 0;
-  for (const Sprite& s : Sprites()) n += s.opaque;
+  for (const Sprite& s : Sprites(set)) n += s.opaque;
   return n;
+}
+
+// Share of transparent pixels in a set, as a counter beside the timings.
+double TransparentShare(int set) {
+  long long all = 0;
+  for (const Sprite& s : Sprites(set)) all += 1LL * s.w * s.h;
+  return 1.0 - double(OpaquePixels(set)) / double(all);
 }
 
 CPalette& GrayPalette() {
@@ -82,8 +99,8 @@ CPalette& GrayPalette() {
 struct FrameSet {
   std::vector<std::unique_ptr<CFrame>> frames;
   CDib target;
-  explicit FrameSet(bool bMapped) {
-    for (const Sprite& sp : Sprites()) {
+  FrameSet(bool bMapped, int set) {
+    for (const Sprite& sp : Sprites(set)) {
       CDib dib;
       dib.Create(&GrayPalette(), sp.w, sp.h);
       for (int y = 0; y < sp.h; ++y) std::memcpy(dib.GetPixelAddress(0, y), &sp.pixels[size_t(y) * sp.w], sp.w);
@@ -99,7 +116,8 @@ struct FrameSet {
 };
 
 void DrawAll(benchmark::State& state, bool bMapped, bool bFlip) {
-  FrameSet set(bMapped);
+  const int sprites = int(state.range(0));
+  FrameSet set(bMapped, sprites);
   unsigned char map[256];
   for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(255 - i == 254 ? 0 : 255 - i);
   for (auto _ : state) {
@@ -110,7 +128,8 @@ void DrawAll(benchmark::State& state, bool bMapped, bool bFlip) {
     }
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * OpaquePixels());
+  state.SetItemsProcessed(state.iterations() * OpaquePixels(sprites));
+  state.counters["transparent"] = TransparentShare(sprites);
 }
 
 void BM_FrameDraw(benchmark::State& state) { DrawAll(state, false, false); }
@@ -118,6 +137,7 @@ void BM_FrameDrawMirrored(benchmark::State& state) { DrawAll(state, false, true)
 void BM_FrameDrawMapped(benchmark::State& state) { DrawAll(state, true, false); }
 
 void BM_SdlRleBlit(benchmark::State& state) {
+  const int set = int(state.range(0));
   SDL_Palette* palette = SDL_AllocPalette(256);
   SDL_Color colors[256];
   for (int i = 0; i < 256; ++i) colors[i] = SDL_Color{Uint8(i), Uint8(i), Uint8(255 - i), 255};
@@ -125,7 +145,7 @@ void BM_SdlRleBlit(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kTargetW, kTargetH, 8, SDL_PIXELFORMAT_INDEX8);
   SDL_SetSurfacePalette(target, palette);
   std::vector<SDL_Surface*> sprites;
-  for (const Sprite& sp : Sprites()) {
+  for (const Sprite& sp : Sprites(set)) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, sp.w, sp.h, 8, SDL_PIXELFORMAT_INDEX8);
     SDL_SetSurfacePalette(s, palette);
     for (int y = 0; y < sp.h; ++y)
@@ -147,19 +167,21 @@ void BM_SdlRleBlit(benchmark::State& state) {
     blitAll();
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * OpaquePixels());
+  state.SetItemsProcessed(state.iterations() * OpaquePixels(set));
+  state.counters["transparent"] = TransparentShare(set);
   for (SDL_Surface* s : sprites) SDL_FreeSurface(s);
   SDL_FreeSurface(target);
   SDL_FreePalette(palette);
 }
 
 void BM_MemcpyOpaque(benchmark::State& state) {
-  long long n = OpaquePixels();
+  const int set = int(state.range(0));
+  long long n = OpaquePixels(set);
   std::vector<unsigned char> src(size_t(n), 1), dst(size_t(kTargetW) * kTargetH, 0);
   for (auto _ : state) {
     // The opaque bytes, copied as if into the target, one sprite at a time.
     size_t at = 0;
-    for (const Sprite& sp : Sprites()) {
+    for (const Sprite& sp : Sprites(set)) {
       std::memcpy(dst.data(), src.data() + at, size_t(sp.opaque));
       at += size_t(sp.opaque);
     }
@@ -169,7 +191,7 @@ void BM_MemcpyOpaque(benchmark::State& state) {
 }
 
 void BM_FrameEncode(benchmark::State& state) {
-  const Sprite& sp = Sprites().back();
+  const Sprite& sp = Sprites(kBlobs).back();
   CDib dib;
   dib.Create(&GrayPalette(), sp.w, sp.h);
   for (int y = 0; y < sp.h; ++y) std::memcpy(dib.GetPixelAddress(0, y), &sp.pixels[size_t(y) * sp.w], sp.w);
@@ -190,7 +212,7 @@ const std::string& FilmFile() {
     if (fd >= 0) close(fd);
     path = std::string(tmpl) + ".flm";
     std::remove(tmpl);
-    FrameSet set(false);
+    FrameSet set(false, kBlobs);
     CFilm film(0);
     for (int i = 0; i < 1000; ++i) film.AddFrame(set.frames[size_t(i) % set.frames.size()].get());
     film.Save(path.c_str());
@@ -220,11 +242,11 @@ void BM_FileBytesRead(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_FrameDraw);
-BENCHMARK(BM_SdlRleBlit);
-BENCHMARK(BM_MemcpyOpaque);
-BENCHMARK(BM_FrameDrawMirrored);
-BENCHMARK(BM_FrameDrawMapped);
+BENCHMARK(BM_FrameDraw)->Arg(kBlobs)->Arg(kHoled);
+BENCHMARK(BM_SdlRleBlit)->Arg(kBlobs)->Arg(kHoled);
+BENCHMARK(BM_MemcpyOpaque)->Arg(kBlobs)->Arg(kHoled);
+BENCHMARK(BM_FrameDrawMirrored)->Arg(kBlobs)->Arg(kHoled);
+BENCHMARK(BM_FrameDrawMapped)->Arg(kBlobs)->Arg(kHoled);
 BENCHMARK(BM_FrameEncode);
 BENCHMARK(BM_FilmLoad1000);
 BENCHMARK(BM_FileBytesRead);
@@ -245,15 +267,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    auto ratio = [this](const char* ours, const char* peer, const char* what) {
+    auto ratio = [this](const std::string& ours, const std::string& peer, const std::string& what) {
       if (m_seconds.count(ours) && m_seconds.count(peer) && m_seconds[ours] > 0)
-        std::printf("%-58s %6.2fx\n", what, m_seconds[peer] / m_seconds[ours]);
+        std::printf("%-68s %6.2fx\n", what.c_str(), m_seconds[peer] / m_seconds[ours]);
     };
     std::printf("\nthroughput ratios (higher is faster for ours)\n");
-    ratio("BM_FrameDraw", "BM_SdlRleBlit", "CFrame::Draw vs SDL RLE color-key blit (goal >= 1.2)");
-    ratio("BM_FrameDraw", "BM_MemcpyOpaque", "CFrame::Draw vs memcpy of the opaque bytes (limit 1.0)");
-    ratio("BM_FrameDrawMirrored", "BM_SdlRleBlit", "CFrame::Draw mirrored vs SDL RLE blit");
-    ratio("BM_FrameDrawMapped", "BM_SdlRleBlit", "CFrame::Draw mapped vs SDL RLE blit");
+    const char* sets[] = {"blobs", "holed"};
+    for (int set = 0; set < 2; ++set) {
+      auto name = [set](const char* bench) { return std::string(bench) + "/" + std::to_string(set); };
+      auto line = [&](const char* what) { return std::string(what) + " (" + sets[set] + ")"; };
+      ratio(name("BM_FrameDraw"), name("BM_SdlRleBlit"), line("CFrame::Draw vs SDL RLE color-key blit, goal >= 1.2"));
+      ratio(name("BM_FrameDraw"), name("BM_MemcpyOpaque"), line("CFrame::Draw vs memcpy of the opaque bytes, limit 1.0"));
+      ratio(name("BM_FrameDrawMirrored"), name("BM_SdlRleBlit"), line("CFrame::Draw mirrored vs SDL RLE blit"));
+      ratio(name("BM_FrameDrawMapped"), name("BM_SdlRleBlit"), line("CFrame::Draw mapped vs SDL RLE blit"));
+    }
     ratio("BM_FilmLoad1000", "BM_FileBytesRead", "CFilm::Load of 1000 frames vs reading the file's bytes");
   }
 
