@@ -212,7 +212,7 @@ inline bool GoodCount(unsigned n, int nLeft) { return n - 1 < static_cast<unsign
 
 // Decodes one clipped row of the unmapped code; returns the code after it, or null at damage.
 // kChecked: test every run against the code end (the last rows of a code).
-template <bool kFlip, bool kChecked, class Copy>
+template <bool kFlip, bool kChecked>
 inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigned char* end, const RowTarget& row) {
   int left = row.cx;  // pixels of the row still to come
   for (;;) {
@@ -235,9 +235,9 @@ inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigne
     if (row.bits && first < last) {
       const unsigned char* src = pixels + (first - start);
       if (!kFlip)
-        Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
+        Sse2Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
       else
-        Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
+        Sse2Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
     }
     left -= n;
     if (left <= 0) return code;
@@ -372,8 +372,7 @@ void DecodeRows(const unsigned char* code, const unsigned char* end, int cx, int
       code = checked ? MappedRow<kFlip, kClip, true>(code, end, row, map)
                      : MappedRow<kFlip, kClip, false>(code, end, row, map);
     else
-      code = checked ? UnmappedRow<kFlip, true, Sse2Copy>(code, end, row)
-                     : UnmappedRow<kFlip, false, Sse2Copy>(code, end, row);
+      code = checked ? UnmappedRow<kFlip, true>(code, end, row) : UnmappedRow<kFlip, false>(code, end, row);
     if (!code) return;
   }
 }

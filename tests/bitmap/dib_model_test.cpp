@@ -319,8 +319,8 @@ TEST_F(DibModel, DeepImagesLoadOnlyThroughTheGlobalPalette) {
 TEST_F(DibModel, LoadOfBadInputFailsAndLeavesTheBitmapEmpty) {
   TempFolder folder;
   BmpImage good{3, 2, 8, BI_RGB, {RGB(1, 2, 3)}, {0, 0, 0, 0, 0, 0, 0, 0}};
-  std::vector<unsigned char> truncated = good.Bytes();
-  truncated.resize(truncated.size() - 3);
+  const std::vector<unsigned char> whole = good.Bytes();
+  const std::vector<unsigned char> truncated(whole.begin(), whole.end() - 3);
   std::vector<unsigned char> notBmp = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   WriteBytes(folder.File("truncated.bmp"), truncated);
   WriteBytes(folder.File("not.bmp"), notBmp);
