@@ -49,15 +49,23 @@ inline void CopyShortMirrored(unsigned char* last, const unsigned char* src, siz
   }
 }
 
+// The first address above p that is a multiple of kAlign.
+template <uintptr_t kAlign>
+inline unsigned char* AlignAbove(unsigned char* p) {
+  return reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(p) + kAlign) & ~(kAlign - 1));
+}
+
 // Baseline copies in 16-byte chunks. SSE2 has no byte shuffle, so a mirrored chunk reverses
 // the dwords, then the words in each dword, then the bytes in each word.
 struct Sse2Copy {
   static void Run(unsigned char* dst, const unsigned char* src, size_t n) {
     if (n < 16) return CopyShort(dst, src, n);
+    const ptrdiff_t delta = src - dst;
+    unsigned char* const last = dst + n - 16;
     std::memcpy(dst, src, 16);
-    for (size_t k = 16 - (reinterpret_cast<uintptr_t>(dst) & 15); k + 16 < n; k += 16)
-      _mm_store_si128(reinterpret_cast<__m128i*>(dst + k), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k)));
-    std::memcpy(dst + n - 16, src + n - 16, 16);
+    for (unsigned char* a = AlignAbove<16>(dst); a < last; a += 16)
+      _mm_store_si128(reinterpret_cast<__m128i*>(a), _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + delta)));
+    std::memcpy(last, src + n - 16, 16);
   }
 
   static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
@@ -87,11 +95,13 @@ struct Avx2Copy {
       std::memcpy(dst + n - 16, src + n - 16, 16);
       return;
     }
+    const ptrdiff_t delta = src - dst;
+    unsigned char* const last = dst + n - 32;
     Move(dst, src);
-    for (size_t k = 32 - (reinterpret_cast<uintptr_t>(dst) & 31); k + 32 < n; k += 32)
-      _mm256_store_si256(reinterpret_cast<__m256i*>(dst + k),
-                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k)));
-    Move(dst + n - 32, src + n - 32);
+    for (unsigned char* a = AlignAbove<32>(dst); a < last; a += 32)
+      _mm256_store_si256(reinterpret_cast<__m256i*>(a),
+                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + delta)));
+    Move(last, src + n - 32);
   }
 
   __attribute__((target("avx2"))) static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
@@ -244,49 +254,74 @@ inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigne
   }
 }
 
-// The unclipped unmapped decoder walks the whole code as one stream of runs: a row ends when
-// its runs have covered cx pixels. While more than kLongestRun bytes of code remain, no run
-// can reach past the code end and runs are read with no tests against it; the last ones are
-// tested one by one. Opaque runs are checked against the row before they are written;
-// transparent runs only when the row end is reached, where covering more than cx pixels is
-// damage. Every run moves the code on by 2 bytes or more, so damage cannot stall the walk.
-constexpr size_t kLongestRun = 256;  // a count byte and 255 pixels
-
-template <bool kFlip, class Copy>
-inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned char* end, int cx, int cy,
-                                    const dib::PixelBuffer& dst, int x, int y) {
-  const size_t width = static_cast<size_t>(cx);
-  const ptrdiff_t stride = dst.stride;
-  // Stored pixel 0 of the first (bottom) row; later rows lie one stride further on.
-  unsigned char* first = dst.bits + (dst.height - y - cy) * stride + (kFlip ? x + cx - 1 : x);
-  const unsigned char* const fastEnd = static_cast<size_t>(end - code) > kLongestRun ? end - kLongestRun : code;
-  size_t k = 0;  // stored pixels of the current row accounted for
-  int rowsLeft = cy;
-  // Takes one run; false at damage or once the last row is complete. checked: test the run
-  // against the code end.
-  auto step = [&](bool checked) {
+// One unclipped row of the unmapped code, run by run; put(k, pixels, n) draws n stored pixels
+// from index k. Returns the code after the row, or null at damage: a zero count, a run past the
+// row, a row that ends past cx. kChecked: test every run against the code end.
+template <bool kChecked, class Put>
+inline const unsigned char* UnclippedRow(const unsigned char* code, const unsigned char* end, size_t width,
+                                         Put put) {
+  size_t k = 0;  // stored pixels of the row accounted for
+  while (k < width) {
+    if (kChecked && end - code < 2) return nullptr;
     size_t n = code[0];
     if (code[1] == kTransparentIndex) {
+      if (n == 0) return nullptr;
       code += 2;
     } else {
-      if (n - 1 >= width - k || (checked && static_cast<size_t>(end - code) <= n)) return false;
-      if (kFlip)
-        Copy::RunMirrored(first - k, code + 1, n);
-      else
-        Copy::Run(first + k, code + 1, n);
+      if (n - 1 >= width - k || (kChecked && static_cast<size_t>(end - code) <= n)) return nullptr;
+      put(k, code + 1, n);
       code += n + 1;
     }
     k += n;
-    if (k < width) return true;
-    if (k != width || --rowsLeft == 0) return false;
-    k = 0;
-    first += stride;
-    return true;
+  }
+  return k == width ? code : nullptr;
+}
+
+// The row at code when it is a gap, one opaque run and a gap ending the row, the form of most
+// sprite rows: sets the pixels before the run and the run's length, and returns the code after
+// the row; null for any other row. The code must hold the row's budget: the last byte read is
+// code[4 + run], and run <= width - 2.
+inline const unsigned char* OneRunRow(const unsigned char* code, size_t width, size_t& before, size_t& run) {
+  size_t n1 = code[0], n2 = code[2];  // both read at once, to start the row early
+  if (code[1] != kTransparentIndex || code[3] == kTransparentIndex || n1 == 0 || n2 == 0 || n1 + n2 >= width)
+    return nullptr;
+  // The end of the row straight from the run's count, the one step that waits for a load; the
+  // last gap is its two bytes before.
+  const unsigned char* next = code + 5 + n2;
+  if (next[-1] != kTransparentIndex || n1 + n2 + next[-2] != width) return nullptr;
+  before = n1;
+  run = n2;
+  return next;
+}
+
+// The unclipped unmapped decoder. While a row's budget remains in the code, the row is read
+// with no tests against the code end, and taken in one step when it has one opaque run; the
+// last rows are tested run by run.
+template <bool kFlip, class Copy>
+inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned char* end, int cx, int cy,
+                                    const dib::PixelBuffer& dst, int x, int y) {
+  const size_t width = static_cast<size_t>(cx), budget = RowBudget(cx);
+  const ptrdiff_t stride = dst.stride;
+  // Stored pixel 0 of the current row, from the bottom row up.
+  unsigned char* first = dst.bits + (dst.height - y - cy) * stride + (kFlip ? x + cx - 1 : x);
+  auto put = [&first](size_t k, const unsigned char* pixels, size_t n) {
+    if (kFlip)
+      Copy::RunMirrored(first - k, pixels, n);
+    else
+      Copy::Run(first + k, pixels, n);
   };
-  while (code < fastEnd)
-    if (!step(false)) return;
-  while (end - code >= 2)
-    if (!step(true)) return;
+  for (int rowsLeft = cy;; first += stride) {
+    size_t before, run;
+    if (static_cast<size_t>(end - code) < budget) {
+      code = UnclippedRow<true>(code, end, width, put);
+    } else if (const unsigned char* next = OneRunRow(code, width, before, run)) {
+      put(before, code + 3, run);
+      code = next;
+    } else {
+      code = UnclippedRow<false>(code, end, width, put);
+    }
+    if (!code || --rowsLeft == 0) return;
+  }
 }
 
 // Literals before the next transparent-run marker among the 16 bytes at code (1 ... 16 when

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -242,26 +243,29 @@ void BM_FileBytesRead(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_FrameDraw)->Arg(kBlobs)->Arg(kHoled);
-BENCHMARK(BM_SdlRleBlit)->Arg(kBlobs)->Arg(kHoled);
-BENCHMARK(BM_MemcpyOpaque)->Arg(kBlobs)->Arg(kHoled);
-BENCHMARK(BM_FrameDrawMirrored)->Arg(kBlobs)->Arg(kHoled);
-BENCHMARK(BM_FrameDrawMapped)->Arg(kBlobs)->Arg(kHoled);
-BENCHMARK(BM_FrameEncode);
-BENCHMARK(BM_FilmLoad1000);
-BENCHMARK(BM_FileBytesRead);
+// The fastest of a benchmark's repetitions, beside Google Benchmark's mean and median.
+double Fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_FrameDraw)->Arg(kBlobs)->Arg(kHoled)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_SdlRleBlit)->Arg(kBlobs)->Arg(kHoled)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_MemcpyOpaque)->Arg(kBlobs)->Arg(kHoled)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FrameDrawMirrored)->Arg(kBlobs)->Arg(kHoled)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FrameDrawMapped)->Arg(kBlobs)->Arg(kHoled)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FrameEncode)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FilmLoad1000)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FileBytesRead)->ComputeStatistics("min", Fastest);
 
 // Prints the console table, then each comparison as "ours / peer" throughput. With
-// repetitions the medians are compared.
+// repetitions the fastest runs are compared: a shared machine's noise only ever adds time.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       std::string name = run.run_name.str();
-      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      bool single = run.run_type == Run::RT_Iteration && !m_median.count(name);
-      if (median || single) m_seconds[name] = run.GetAdjustedRealTime();
-      if (median) m_median[name] = true;
+      bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+      bool single = run.run_type == Run::RT_Iteration && !m_fastest.count(name);
+      if (fastest || single) m_seconds[name] = run.GetAdjustedRealTime();
+      if (fastest) m_fastest[name] = true;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -286,13 +290,23 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> m_seconds;
-  std::map<std::string, bool> m_median;
+  std::map<std::string, bool> m_fastest;
 };
 
 }  // namespace
 
+// Unless the command line says otherwise, every benchmark runs 12 times, the runs of all of
+// them in random order: a shared machine's speed changes over seconds, and interleaving lets
+// such a change fall on ours and on the peers alike.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=12", interleave = "--benchmark_enable_random_interleaving=true",
+              aggregates = "--benchmark_report_aggregates_only=true";
+  bool chosen = false;
+  for (int i = 1; i < argc; ++i) chosen |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+  if (!chosen) args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

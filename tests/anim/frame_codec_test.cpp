@@ -191,37 +191,46 @@ TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
 }
 
 // Damage in long rows and long codes, where runs are decoded without code-end tests: the
-// drawing stays inside the code and inside the frame's own rectangle of the target.
+// drawing stays inside the code and inside the frame's own rectangle of the target. One
+// picture has several runs a row; the other one opaque run a row, the rows the unclipped
+// decoder takes in one step.
 TEST(FrameCodec, DamagedLongRowsStayInsideCodeAndFrame) {
   const int w = 40, h = 12;  // long enough for runs far from the code end
-  Image pic(w, h, T);
+  Image several(w, h, T), single(w, h, T);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if ((x * 5 + y * 3) % 11 > 3) pic.At(x, y) = static_cast<unsigned char>(1 + (x + 7 * y) % 250);
+    for (int x = 0; x < w; ++x) {
+      auto pixel = static_cast<unsigned char>(1 + (x + 7 * y) % 250);
+      if ((x * 5 + y * 3) % 11 > 3) several.At(x, y) = pixel;
+      if (x > 2 + y && x < w - 3 - y / 2) single.At(x, y) = pixel;
+    }
   unsigned char identity[256];
   for (int i = 0; i < 256; ++i) identity[i] = static_cast<unsigned char>(i);
-  for (int mapped = 0; mapped < 2; ++mapped) {
-    Bytes good = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
-    std::vector<Bytes> damaged;
-    for (size_t len = 0; len < good.size(); ++len) damaged.emplace_back(good.begin(), good.begin() + long(len));
-    for (size_t at = 0; at < good.size(); ++at)
-      for (unsigned char v : {0, 1, 2, 39, 40, 41, 200, 254, 255}) {
-        damaged.push_back(good);
-        damaged.back()[at] = v;
-      }
-    for (const Bytes& code : damaged)
-      for (int flip = 0; flip < 2; ++flip) {
-        const int margin = 3;
-        Image target(w + 2 * margin, h + 2 * margin, 0);
-        DecodeFrame(code.data(), code.size(), w, h, target.Buffer(), margin, margin, flip, mapped ? identity : nullptr);
-        for (int y = 0; y < target.height; ++y)
-          for (int x = 0; x < target.width; ++x)
-            if (x < margin || x >= margin + w || y < margin || y >= margin + h) {
-              ASSERT_EQ(target.At(x, y), 0) << "outside the frame at " << x << "," << y;
-            }
-        Image clipped(w / 2, h / 2, 0);  // the clipped decoders on the same damage
-        DecodeFrame(code.data(), code.size(), w, h, clipped.Buffer(), -3, -2, flip, mapped ? identity : nullptr);
-      }
+  for (Image* picture : {&several, &single}) {
+    for (int mapped = 0; mapped < 2; ++mapped) {
+      Image& pic = *picture;
+      Bytes good = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
+      std::vector<Bytes> damaged;
+      for (size_t len = 0; len < good.size(); ++len) damaged.emplace_back(good.begin(), good.begin() + long(len));
+      for (size_t at = 0; at < good.size(); ++at)
+        for (unsigned char v : {0, 1, 2, 39, 40, 41, 200, 254, 255}) {
+          damaged.push_back(good);
+          damaged.back()[at] = v;
+        }
+      for (const Bytes& code : damaged)
+        for (int flip = 0; flip < 2; ++flip) {
+          const int margin = 3;
+          Image target(w + 2 * margin, h + 2 * margin, 0);
+          DecodeFrame(code.data(), code.size(), w, h, target.Buffer(), margin, margin, flip,
+                      mapped ? identity : nullptr);
+          for (int y = 0; y < target.height; ++y)
+            for (int x = 0; x < target.width; ++x)
+              if (x < margin || x >= margin + w || y < margin || y >= margin + h) {
+                ASSERT_EQ(target.At(x, y), 0) << "outside the frame at " << x << "," << y;
+              }
+          Image clipped(w / 2, h / 2, 0);  // the clipped decoders on the same damage
+          DecodeFrame(code.data(), code.size(), w, h, clipped.Buffer(), -3, -2, flip, mapped ? identity : nullptr);
+        }
+    }
   }
 }
 
