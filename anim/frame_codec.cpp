@@ -254,25 +254,58 @@ inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigne
   }
 }
 
-// One unclipped row of the unmapped code, run by run; put(k, pixels, n) draws n stored pixels
-// from index k. Returns the code after the row, or null at damage: a zero count, a run past the
-// row, a row that ends past cx. kChecked: test every run against the code end.
-template <bool kChecked, class Put>
-inline const unsigned char* UnclippedRow(const unsigned char* code, const unsigned char* end, size_t width,
-                                         Put put) {
+// One unclipped row of the unmapped code, run by run, each run tested against the code end;
+// put(k, pixels, n) draws n stored pixels from index k. Returns the code after the row, or
+// null at damage: a zero count, a run past the row or the code, a row that ends past cx.
+template <class Put>
+inline const unsigned char* CheckedRow(const unsigned char* code, const unsigned char* end, size_t width, Put put) {
   size_t k = 0;  // stored pixels of the row accounted for
   while (k < width) {
-    if (kChecked && end - code < 2) return nullptr;
+    if (end - code < 2) return nullptr;
     size_t n = code[0];
     if (code[1] == kTransparentIndex) {
       if (n == 0) return nullptr;
       code += 2;
     } else {
-      if (n - 1 >= width - k || (kChecked && static_cast<size_t>(end - code) <= n)) return nullptr;
+      if (n - 1 >= width - k || static_cast<size_t>(end - code) <= n) return nullptr;
       put(k, code + 1, n);
       code += n + 1;
     }
     k += n;
+  }
+  return k == width ? code : nullptr;
+}
+
+// One unclipped row of the unmapped code within its budget (no tests against the code end).
+// An opaque run is taken together with the gap after it: the place after the gap comes
+// straight from the run's count, the one step that waits for a load. Counts the row's opaque
+// runs into runs. Results as for CheckedRow.
+template <class Put>
+inline const unsigned char* PairedRow(const unsigned char* code, size_t width, Put put, int& runs) {
+  size_t k = 0;  // stored pixels of the row accounted for
+  for (;;) {
+    size_t n = code[0];
+    if (code[1] == kTransparentIndex) {
+      if (n == 0) return nullptr;
+      code += 2;
+      k += n;
+      if (k >= width) break;
+      continue;
+    }
+    if (n - 1 >= width - k) return nullptr;
+    put(k, code + 1, n);
+    ++runs;
+    k += n;
+    if (k == width) return code + 1 + n;
+    const unsigned char* next = code + 3 + n;  // after the gap, when a gap follows
+    if (next[-1] != kTransparentIndex) {
+      code += 1 + n;
+      continue;
+    }
+    if (next[-2] == 0) return nullptr;
+    k += next[-2];
+    code = next;
+    if (k >= width) break;
   }
   return k == width ? code : nullptr;
 }
@@ -295,8 +328,8 @@ inline const unsigned char* OneRunRow(const unsigned char* code, size_t width, s
 }
 
 // The unclipped unmapped decoder. While a row's budget remains in the code, the row is read
-// with no tests against the code end, and taken in one step when it has one opaque run; the
-// last rows are tested run by run.
+// with no tests against the code end: in one step when it has one opaque run, else by pairs of
+// a run and its gap. The last rows are tested run by run.
 template <bool kFlip, class Copy>
 inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned char* end, int cx, int cy,
                                     const dib::PixelBuffer& dst, int x, int y) {
@@ -310,15 +343,20 @@ inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned ch
     else
       Copy::Run(first + k, pixels, n);
   };
+  // Rows of one run come in stretches: after one, the next row is tried as one too.
+  bool oneRun = true;
   for (int rowsLeft = cy;; first += stride) {
     size_t before, run;
+    const unsigned char* next;
     if (static_cast<size_t>(end - code) < budget) {
-      code = UnclippedRow<true>(code, end, width, put);
-    } else if (const unsigned char* next = OneRunRow(code, width, before, run)) {
+      code = CheckedRow(code, end, width, put);
+    } else if (oneRun && (next = OneRunRow(code, width, before, run))) {
       put(before, code + 3, run);
       code = next;
     } else {
-      code = UnclippedRow<false>(code, end, width, put);
+      int runs = 0;
+      code = PairedRow(code, width, put, runs);
+      oneRun = runs == 1;
     }
     if (!code || --rowsLeft == 0) return;
   }

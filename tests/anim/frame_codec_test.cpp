@@ -190,6 +190,42 @@ TEST(FrameCodec, EveryRunLengthAtEveryAlignmentIsExact) {
   }
 }
 
+// Long rows of every kind, in stretches of two, so that the unclipped decoder moves between its
+// ways of taking rows: transparent rows, one run, several runs, rows that start or end opaque,
+// and runs and gaps longer than 255 pixels.
+TEST(FrameCodec, MixedLongRowsDrawExactly) {
+  const int w = 300, h = 24;
+  Image pic(w, h, T);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool opaque = false;
+      switch ((y / 2) % 6) {
+        case 0: break;
+        case 1: opaque = x >= 10 + y && x < 200; break;
+        case 2: opaque = x >= 5 && x < 290 && (x / (3 + y % 5)) % 2 == 0; break;
+        case 3: opaque = x < 280; break;
+        case 4: opaque = x >= 50; break;
+        case 5: opaque = x < 3 || x >= 290; break;
+      }
+      if (opaque) pic.At(x, y) = static_cast<unsigned char>(1 + (x * 7 + y * 13) % 250);
+    }
+  unsigned char map[256];
+  for (int i = 0; i < 256; ++i) map[i] = static_cast<unsigned char>(i % 9 == 0 ? T : 255 - i);
+  const int tw = 340, th = 30;
+  for (int mapped = 0; mapped < 2; ++mapped) {
+    Bytes code = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
+    const unsigned char* m = mapped ? map : nullptr;
+    for (int flip = 0; flip < 2; ++flip)
+      for (int x : {-7, 0, 3, 17, 40, 45})
+        for (int y : {-3, 0, 2, 6, 9}) {
+          Image target(tw, th, 99);
+          DecodeFrame(code.data(), code.size(), w, h, target.Buffer(), x, y, flip, m);
+          ASSERT_EQ(target.bytes, Expected(pic, tw, th, x, y, flip, 99, m).bytes)
+              << (mapped ? "mapped" : "unmapped") << (flip ? " mirrored" : "") << " at " << x << "," << y;
+        }
+  }
+}
+
 // Damage in long rows and long codes, where runs are decoded without code-end tests: the
 // drawing stays inside the code and inside the frame's own rectangle of the target. One
 // picture has several runs a row; the other one opaque run a row, the rows the unclipped
