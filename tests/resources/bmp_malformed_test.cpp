@@ -70,11 +70,11 @@ std::vector<MalformedCase> MalformedCases() {
       {"unknown_compression", Valid8Bit, [](auto* f) { Set32(f, kCompression, 99); }},
       {"rle_top_down", ValidRle8, [](auto* f) { Set32(f, kHeight, static_cast<uint32_t>(-2)); }},
       {"rle_cut_inside_absolute_run", ValidRle8, [](auto* f) {
-         f->resize(f->size() - 6);
+         f->erase(f->end() - 6, f->end());
          Set32(f, kSizeImage, 0);
        }},
       {"rle_without_end", ValidRle8, [](auto* f) {
-         f->resize(f->size() - 2);
+         f->erase(f->end() - 2, f->end());
          Set32(f, kSizeImage, 0);
        }},
       {"rle_size_image_past_end", ValidRle8, [](auto* f) { Set32(f, kSizeImage, 1000); }},
