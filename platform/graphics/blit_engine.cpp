@@ -149,7 +149,7 @@ bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, 
 bool CopyWholeRows(Surface& dst, const RECT& box, const Surface& src, const BlitSource& source,
                    const PixelConverter& conv) {
   if (conv.GetKind() != PixelConverter::Kind::Identity || dst.m_bScreen || src.m_bpp != dst.m_bpp ||
-      !(src.m_masks == dst.m_masks) || src.m_stride != dst.m_stride ||
+      src.m_masks != dst.m_masks || src.m_stride != dst.m_stride ||
       src.m_bTopDown != dst.m_bTopDown || box.left != 0 || box.right != dst.m_width || source.xOffset != 0 ||
       src.m_width != dst.m_width)
     return false;

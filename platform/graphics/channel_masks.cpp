@@ -31,15 +31,4 @@ bool ChannelMasks::FromMasks(const DWORD masks[3], int bpp, ChannelMasks* pOut) 
   return true;
 }
 
-void ChannelMasks::GetMasks(DWORD masks[3]) const {
-  for (int i = 0; i < 3; ++i) masks[i] = m_channels[i].mask;
-}
-
-bool ChannelMasks::operator==(const ChannelMasks& other) const {
-  for (int i = 0; i < 3; ++i) {
-    if (m_channels[i].mask != other.m_channels[i].mask) return false;
-  }
-  return true;
-}
-
 }  // namespace px

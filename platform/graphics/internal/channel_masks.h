@@ -20,8 +20,6 @@ class ChannelMasks {
   static bool FromMasks(const DWORD masks[3], int bpp, ChannelMasks* pOut);
 
   bool IsPlain() const { return m_channels[0].mask == 0; }
-  // The masks (all zero when plain).
-  void GetMasks(DWORD masks[3]) const;
   // A stored pixel to 0x00RRGGBB: each channel's bits become the high bits of its byte.
   uint32_t ToRgb(uint32_t stored) const {
     return (Expand(m_channels[0], stored) << 16) | (Expand(m_channels[1], stored) << 8) | Expand(m_channels[2], stored);
@@ -30,13 +28,14 @@ class ChannelMasks {
   uint32_t FromRgb(uint32_t rgb) const {
     return Pack(m_channels[0], (rgb >> 16) & 0xFF) | Pack(m_channels[1], (rgb >> 8) & 0xFF) | Pack(m_channels[2], rgb & 0xFF);
   }
-  bool operator==(const ChannelMasks& other) const;
+  bool operator==(const ChannelMasks& other) const = default;
 
  private:
   struct Channel {
     uint32_t mask = 0;
     int shift = 0;  // lowest bit of the mask
     int bits = 0;   // width of the mask
+    bool operator==(const Channel& other) const = default;
   };
   static uint32_t Expand(const Channel& c, uint32_t stored) {
     uint32_t v = (stored & c.mask) >> c.shift;
