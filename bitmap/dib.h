@@ -46,6 +46,9 @@ class CDib : public CBitmap {
   unsigned char* GetBits() const { return static_cast<unsigned char*>(m_bm.bmBits); }
   unsigned char* GetPixelAddress(int x, int y) const;  // no bounds check
   void GetRect(CRect* pRect) const;
+  // The 8-bit pixel buffer; empty when there is none: no bitmap, a device bitmap, or a
+  // bitmap of another depth (made compatible with a deeper device).
+  dib::PixelBuffer Pixels() const;
 
   // --- Pixel operations ---
   BOOL GetPixel(int x, int y, unsigned char& nIndex) const;
@@ -90,7 +93,6 @@ class CDib : public CBitmap {
   static CPalette* cm_pPalette;  // the process-wide palette every Load maps to; not owned
 
  private:
-  dib::PixelBuffer Pixels() const;  // the pixel buffer; empty for a device bitmap
   // Copies the device's area at (x, y) into pDib (made on pPalette), converted to the nearest
   // indices; only inside hClip (pDib's coordinates) when that is given.
   static BOOL Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y, HRGN hClip);
