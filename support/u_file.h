@@ -45,7 +45,7 @@ class CUFile : public CUBuffer {
   // Moves past the end of the current line. 0 when the data ends before a line feed (the
   // position is then at the end).
   virtual BOOL SeekEOL();
-  virtual BOOL IsEOF() const;
+  virtual BOOL IsEOF() const;  // the position is at the end of the data
   // Writes the formatted text (printf rules), without a terminator. Returns the bytes
   // written, 0 on failure.
   virtual int Write(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
@@ -53,7 +53,7 @@ class CUFile : public CUBuffer {
   // Raw writes fail unless the file is open for writing.
   int Write(const BYTE* pData, int nCount) override;
 
-  BOOL IsOpen() const { return m_bOpen; }
+  BOOL IsOpen() const { return m_bOpen; }  // a file is open (for reading or writing)
 
  private:
   BOOL OpenForWriting(const char* pszPath, bool bLoadExisting, bool bMustExist, bool bReplace);
