@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -157,8 +158,7 @@ TEST(BmpDecoderMalformed, LoadImageFromAMalformedFileGivesNullAndAnError) {
 
 // An ordinary open of a FIFO for reading waits for a writer; the child ends by an alarm if so.
 TEST(BmpDecoderMalformed, LoadImageRefusesFifosWithoutBlocking) {
-  const std::string fifo = testing::TempDir() + "image-fifo.bmp";
-  std::remove(fifo.c_str());
+  const std::string fifo = testing::TempDir() + "image-fifo-" + std::to_string(getpid()) + ".bmp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const int status = test_support::RunInChild([&] {
     alarm(10);
