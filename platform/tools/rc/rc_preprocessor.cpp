@@ -316,16 +316,14 @@ int64_t Preprocessor::EvaluateCondition(std::vector<Token> tokens, const SourceL
     while (peek("!") || peek("~") || peek("-") || peek("+")) prefixes += resolved[pos++].text[0];
     if (pos >= resolved.size()) throw fail();
     const Token& t = resolved[pos++];
-    int64_t v = 0;
+    int64_t v = 0;  // an unknown name counts as 0
     if (t.kind == TokenKind::Number) {
       v = t.number;
-    } else if (t.kind == TokenKind::Identifier) {
-      v = 0;
     } else if (t.Is("(")) {
       v = binary(0);
       if (!peek(")")) throw fail();
       ++pos;
-    } else {
+    } else if (t.kind != TokenKind::Identifier) {
       throw fail();
     }
     for (auto op = prefixes.rbegin(); op != prefixes.rend(); ++op) {
