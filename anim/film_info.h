@@ -7,6 +7,7 @@
 
 class CFilmInfo : public CUObject {
  public:
+  // An entry for "<folder>/<name>.flm"; remembers the file's size (0 when missing).
   CFilmInfo(const char* pszFolder, const char* pszName);
   CFilmInfo(const CFilmInfo&) = delete;
   CFilmInfo& operator=(const CFilmInfo&) = delete;
@@ -16,10 +17,10 @@ class CFilmInfo : public CUObject {
   CFilm* GetFilm(const char* pszFolder);
   // "<folder>/<name>.flm".
   CUString GetFileName(const char* pszFolder) const;
-  char* GetName() { return const_cast<char*>(static_cast<const char*>(m_strName)); }
+  char* GetName() { return const_cast<char*>(static_cast<const char*>(m_strName)); }  // the film's name
 
   CUString m_strName;
-  CFilm m_film;
-  int m_nCounter = 0;
-  int m_nFileSize = 0;
+  CFilm m_film;         // empty until GetFilm loads it
+  int m_nCounter = 0;   // for the application's use
+  int m_nFileSize = 0;  // bytes of the film file when the entry was made
 };

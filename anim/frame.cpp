@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "anim/dib_pixels.h"
 #include "support/u_buffer.h"
 
 CFrame::~CFrame() { delete[] m_pData; }
@@ -35,7 +34,7 @@ void CFrame::CreateUnmapped(CDib* pDib) {
 void CFrame::CreateUnmapped(CDib* pDib, CRect& rect) { Encode(pDib, rect, anim::FrameCode::Unmapped); }
 
 void CFrame::Encode(CDib* pDib, const CRect& rect, anim::FrameCode code) {
-  dib::PixelBuffer src = pDib ? anim::PixelsOf(*pDib) : dib::PixelBuffer{};
+  dib::PixelBuffer src = pDib ? pDib->Pixels() : dib::PixelBuffer{};
   // The rectangle is inclusive; it must lie inside the bitmap and fit the 16-bit sizes.
   long long cx = static_cast<long long>(rect.right) - rect.left + 1;
   long long cy = static_cast<long long>(rect.bottom) - rect.top + 1;
@@ -91,6 +90,6 @@ void CFrame::Write(CUBuffer& buffer) {
 
 void CFrame::Draw(CDib* pDib, CPoint pt, int bFlip, unsigned char* pMap) {
   if (!pDib || !m_pData || m_nSize <= 0) return;
-  anim::DecodeFrame(m_pData, static_cast<size_t>(m_nSize), m_nWidth, m_nHeight, anim::PixelsOf(*pDib), pt.x, pt.y,
+  anim::DecodeFrame(m_pData, static_cast<size_t>(m_nSize), m_nWidth, m_nHeight, pDib->Pixels(), pt.x, pt.y,
                     bFlip != 0, pMap);
 }

@@ -10,7 +10,7 @@ class CUBuffer;
 
 class CFrame : public CUObject {
  public:
-  CFrame() = default;
+  CFrame() = default;  // empty: no code, size 0
   CFrame(const CFrame&) = delete;
   CFrame& operator=(const CFrame&) = delete;
   ~CFrame() override;
@@ -18,7 +18,7 @@ class CFrame : public CUObject {
   // Encodes an inclusive rectangle of the bitmap (the whole bitmap without one) in the
   // mapped code (Create) or the unmapped code (CreateUnmapped). A rectangle that does not lie
   // inside the bitmap, or whose width or height is not within 1 ... 65535, leaves the frame
-  // empty.
+  // empty; so does a bitmap that is not 8 bits per pixel.
   void Create(CDib* pDib);
   void Create(CDib* pDib, CRect& rect);
   void CreateUnmapped(CDib* pDib);
@@ -36,19 +36,26 @@ class CFrame : public CUObject {
 
   int Width() const { return m_nWidth; }
   int Height() const { return m_nHeight; }
-  unsigned char* GetBits() const { return m_pData; }
+  unsigned char* GetBits() const { return m_pData; }  // the code, null when empty
 
-  // Preparation of pictures before encoding.
+  // --- Preparation of pictures before encoding (254 transparent, 253 outline) ---
+  // The inclusive bounding box of the pixels that are not 254, widened by 2 at the top and
+  // left and 3 at the bottom and right, clamped to the bitmap.
   static void GetTransparencyRect(CDib* pDib, CRect& rect);
+  // Within rect, index 253 on the two pixels just outside the shape along every scan line.
   static void AddOutline(CDib* pDib, CRect& rect);
+  // dest becomes source sheared up one row every two columns to the right (W x 3H/2).
+  // dest may be source itself.
   static void SlantLeft(CDib& source, CDib& dest);
+  // dest becomes source sheared along the two-to-one diagonal (2W x 2H/3). dest may be
+  // source itself.
   static void SkewRight(CDib& source, CDib& dest);
 
   unsigned short m_nWidth = 0;
   unsigned short m_nHeight = 0;
   unsigned char* m_pData = nullptr;  // owned run-length code, null when empty
-  int m_nSize = 0;
-  short m_nUserData = 0;
+  int m_nSize = 0;                   // bytes of code
+  short m_nUserData = 0;             // stored and saved with the frame, never read here
 
  private:
   void Encode(CDib* pDib, const CRect& rect, anim::FrameCode code);

@@ -1,8 +1,8 @@
 // Preparation of pictures before they become frames: the opaque bounding box with its margin,
 // the two-pixel outline in index 253, and the two-to-one slant and skew.
 #include <algorithm>
+#include <vector>
 
-#include "anim/dib_pixels.h"
 #include "anim/frame.h"
 
 namespace {
@@ -28,11 +28,29 @@ bool InShape(const dib::PixelBuffer& px, int x, int y) {
   return p != kTransparentIndex && p != kOutlineIndex;
 }
 
+// The pixels a shear reads. When the destination is the source itself, re-creating it frees
+// them, so they are read from a copy taken first.
+class ShearSource {
+ public:
+  ShearSource(const CDib& source, const CDib& dest) : m_px(source.Pixels()) {
+    if (&source != &dest || m_px.Empty()) return;
+    m_copy.assign(m_px.bits, m_px.bits + m_px.Size());
+    m_px.bits = m_copy.data();
+  }
+  ShearSource(const ShearSource&) = delete;
+  ShearSource& operator=(const ShearSource&) = delete;
+  const dib::PixelBuffer& Pixels() const { return m_px; }
+
+ private:
+  dib::PixelBuffer m_px;
+  std::vector<unsigned char> m_copy;
+};
+
 }  // namespace
 
 void CFrame::GetTransparencyRect(CDib* pDib, CRect& rect) {
   if (!pDib) return;
-  dib::PixelBuffer px = anim::PixelsOf(*pDib);
+  dib::PixelBuffer px = pDib->Pixels();
   if (px.Empty()) return;
   int w = px.width, h = px.height;
   int top = 0;
@@ -53,7 +71,7 @@ void CFrame::GetTransparencyRect(CDib* pDib, CRect& rect) {
 
 void CFrame::AddOutline(CDib* pDib, CRect& rect) {
   if (!pDib) return;
-  dib::PixelBuffer px = anim::PixelsOf(*pDib);
+  dib::PixelBuffer px = pDib->Pixels();
   if (px.Empty()) return;
   // Works on the part of the rectangle inside the bitmap, so every scan stays in the buffer.
   int l = std::max<int>(rect.left, 0), t = std::max<int>(rect.top, 0);
@@ -87,11 +105,12 @@ void CFrame::AddOutline(CDib* pDib, CRect& rect) {
 }
 
 void CFrame::SlantLeft(CDib& source, CDib& dest) {
-  dib::PixelBuffer src = anim::PixelsOf(source);
+  const ShearSource shearSource(source, dest);
+  const dib::PixelBuffer& src = shearSource.Pixels();
   if (src.Empty()) return;
   int w = src.width, h = src.height;
   if (!dest.Create(&source, w, h + h / 2)) return;
-  dib::PixelBuffer dst = anim::PixelsOf(dest);
+  dib::PixelBuffer dst = dest.Pixels();
   dib::FillBlock(dst, 0, 0, dst.width, dst.height, kTransparentIndex);
   for (int x = 0; x < w; ++x) {
     int shift = h / 2 - x / 2;
@@ -103,11 +122,12 @@ void CFrame::SlantLeft(CDib& source, CDib& dest) {
 }
 
 void CFrame::SkewRight(CDib& source, CDib& dest) {
-  dib::PixelBuffer src = anim::PixelsOf(source);
+  const ShearSource shearSource(source, dest);
+  const dib::PixelBuffer& src = shearSource.Pixels();
   if (src.Empty()) return;
   int w = src.width, h = src.height;
   if (!dest.Create(&source, 2 * w, 2 * h / 3)) return;
-  dib::PixelBuffer dst = anim::PixelsOf(dest);
+  dib::PixelBuffer dst = dest.Pixels();
   dib::FillBlock(dst, 0, 0, dst.width, dst.height, kTransparentIndex);
   int a = h / 3;
   for (int i = a; i < h; ++i) {

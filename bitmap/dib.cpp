@@ -1,18 +1,14 @@
 #include "bitmap/dib.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 #include <new>
-#include <string>
 #include <vector>
 
 #include "bitmap/depth_convert.h"
-#include "bitmap/outline_trace.h"
 #include "bitmap/internal/selected_bitmap_dc.h"
+#include "bitmap/outline_trace.h"
+#include "platform/base/atomic_file.h"
 #include "platform/framework/dc.h"
-#include "platform/framework/file.h"
 #include "platform/framework/palette.h"
 #include "platform/framework/region.h"
 #include "platform/resources/module.h"
@@ -235,9 +231,10 @@ HBITMAP CDib::ConvertToIndexed(HBITMAP hBitmap) {
 // --- Saving --------------------------------------------------------------------------------
 
 BOOL CDib::Save(const char* pszFile) {
-  // A device bitmap (or an empty one) has no pixel buffer to write.
-  if (!pszFile || !*pszFile || !GetBits()) return FALSE;
-  const size_t imageSize = size_t(StorageWidth()) * size_t(Height());
+  // Only the 8-bit model can be written: a device bitmap has no pixels, a deeper one other bytes.
+  const dib::PixelBuffer px = Pixels();
+  if (!pszFile || !*pszFile || px.Empty()) return FALSE;
+  const size_t imageSize = px.Size();
   if (imageSize > 0xFFFFFFFFu - kBitsOffset) return FALSE;
 
   BITMAPFILEHEADER fileHeader{};
@@ -246,24 +243,10 @@ BOOL CDib::Save(const char* pszFile) {
   fileHeader.bfOffBits = kBitsOffset;
   BITMAPINFO* info = GetBitmapInfo();
 
-  // Written beside the target and renamed over it only when complete, so that a failed save
-  // never leaves a partial file in place of the old one.
-  const std::string tempName = std::string(pszFile) + ".~" + std::to_string(getpid()) + ".tmp";
-  CFile file;
-  if (!file.Open(tempName.c_str(), CFile::modeCreate | CFile::modeWrite)) return FALSE;
-  try {
-    file.Write(&fileHeader, sizeof fileHeader);
-    file.Write(info, UINT(kInfoSize));
-    file.Write(GetBits(), UINT(imageSize));
-    file.Close();
-    CFile::Rename(tempName.c_str(), pszFile);
-  } catch (CException* e) {
-    e->Delete();
-    file.Abort();
-    std::remove(tempName.c_str());
-    return FALSE;
-  }
-  return TRUE;
+  // Replaces the old file only when every byte is written, so a failed save leaves it whole.
+  px::AtomicFile file;
+  return file.Begin(pszFile) && file.Write(&fileHeader, sizeof fileHeader) && file.Write(info, kInfoSize) &&
+         file.Write(px.bits, imageSize) && file.Commit();
 }
 
 // --- Header, color table and geometry ------------------------------------------------------

@@ -14,11 +14,11 @@ struct PixelBuffer {
   int height = 0;
   int stride = 0;  // bytes per row, padding included
 
-  bool Empty() const { return bits == nullptr || width <= 0 || height <= 0; }
+  bool Empty() const { return bits == nullptr || width <= 0 || height <= 0; }  // no pixels
   bool Inside(int x, int y) const { return !Empty() && x >= 0 && y >= 0 && x < width && y < height; }
-  size_t Size() const { return Empty() ? 0 : size_t(stride) * size_t(height); }
-  unsigned char* Row(int y) const { return bits + size_t(height - 1 - y) * size_t(stride); }
-  unsigned char* At(int x, int y) const { return Row(y) + x; }
+  size_t Size() const { return Empty() ? 0 : size_t(stride) * size_t(height); }  // bytes, padding included
+  unsigned char* Row(int y) const { return bits + size_t(height - 1 - y) * size_t(stride); }  // image row y; unchecked
+  unsigned char* At(int x, int y) const { return Row(y) + x; }  // pixel (x, y); unchecked
 };
 
 // Row length of an 8-bit bitmap of that width: the width rounded up to a multiple of 4.

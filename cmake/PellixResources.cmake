@@ -38,5 +38,12 @@ function(pellix_add_resources target script)
     COMMENT "Compiling resources ${script}"
     VERBATIM)
   target_sources(${target} PRIVATE "${output}")
-  target_link_libraries(${target} PRIVATE Pellix::platform_resources)
+  # The generated source calls the resource registry. The link goes in through the property,
+  # not target_link_libraries, whose plain and keyword forms cannot be mixed on one target:
+  # either form the caller uses works.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES Pellix::platform_resources)
+  get_target_property(target_type ${target} TYPE)
+  if(target_type STREQUAL "STATIC_LIBRARY")
+    set_property(TARGET ${target} APPEND PROPERTY INTERFACE_LINK_LIBRARIES "$<LINK_ONLY:Pellix::platform_resources>")
+  endif()
 endfunction()

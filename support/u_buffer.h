@@ -33,8 +33,8 @@ class CUBuffer : public CUObject {
   // end (2). Returns the new position; -1 and the failed state when nFrom is none of these
   // or the target lies before the start or after the end (the position stays).
   virtual int Seek(int nOffset, int nFrom);
-  virtual int SeekToBegin();
-  virtual int SeekToEnd();
+  virtual int SeekToBegin();  // Seek(0, 0)
+  virtual int SeekToEnd();    // Seek(0, 2)
   // Reads backwards: copies the nCount bytes that end at the position into pData (in their
   // stored order) and moves the position back to their start, undoing the movement of the
   // matching Read or Write. Returns nCount, or 0 and the failed state when fewer bytes lie
@@ -82,13 +82,13 @@ class CUBuffer : public CUObject {
   virtual CUBuffer& operator<<(unsigned int value);
   virtual CUBuffer& operator>>(unsigned int& value);
 
-  int GetSize() const { return static_cast<int>(m_data.size()); }
-  int GetPosition() const { return m_nPosition; }
-  int GetRemaining() const { return GetSize() - m_nPosition; }
+  int GetSize() const { return static_cast<int>(m_data.size()); }    // bytes stored
+  int GetPosition() const { return m_nPosition; }                     // bytes from the start
+  int GetRemaining() const { return GetSize() - m_nPosition; }        // bytes after the position
   // The stored bytes (null when empty), valid until the next write.
   const BYTE* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
 
-  BOOL IsFailed() const { return m_bFailed; }
+  BOOL IsFailed() const { return m_bFailed; }  // the sticky failed state
   void ClearFailed() { m_bFailed = false; }
   // For objects whose Read or Write meets data they cannot take or give.
   void SetFailed() { m_bFailed = true; }

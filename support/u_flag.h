@@ -14,11 +14,11 @@ class CUFlag {
   // Sets the bit when bValue is nonzero, clears it otherwise. Bits outside the set are
   // ignored.
   void SetFlag(int nBit, int bValue = TRUE);
-  void ClearFlag(int nBit);
+  void ClearFlag(int nBit);  // SetFlag(nBit, FALSE)
   // FALSE for a bit outside the set.
   BOOL IsSet(int nBit) const;
 
-  int GetBitCount() const { return m_nBits; }
+  int GetBitCount() const { return m_nBits; }  // the size given when made
   // All bits as one int (bit n of the set is bit n of the value), the stored form.
   int GetValue() const { return static_cast<int>(m_bits); }
   // Replaces all bits; bits beyond the set's size are dropped.

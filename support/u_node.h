@@ -7,9 +7,9 @@ class CUObList;
 
 class CUNode {
  public:
-  CUNode* GetNext() const { return m_pNext; }
-  CUNode* GetPrev() const { return m_pPrev; }
-  CUObject* GetData() const { return m_pData; }
+  CUNode* GetNext() const { return m_pNext; }    // null at the tail
+  CUNode* GetPrev() const { return m_pPrev; }    // null at the head
+  CUObject* GetData() const { return m_pData; }  // the object carried
 
  private:
   friend class CUObList;

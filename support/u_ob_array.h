@@ -24,7 +24,7 @@ class CUObArray : public CUObject {
   // Drops nCount objects from nIndex on (as many as exist); later objects move down. The
   // objects stay. An index outside the array or a count below 1 changes nothing.
   void RemoveAt(int nIndex, int nCount = 1);
-  void RemoveAll();
+  void RemoveAll();  // drops every object; the objects stay
   // As RemoveAt and RemoveAll, destroying the dropped objects.
   void DeleteAt(int nIndex, int nCount = 1);
   void DeleteAll();

@@ -13,6 +13,7 @@ class CUObList : public CUObject {
   // Frees the nodes; the objects stay.
   ~CUObList() override;
 
+  // Link pObject in at the head / tail; returns its new node.
   CUNode* AddHead(CUObject* pObject);
   CUNode* AddTail(CUObject* pObject);
   // Inserts after pAfter; a null node or a node of another list appends at the tail.
@@ -37,7 +38,7 @@ class CUObList : public CUObject {
   // pObject is not in the list.
   CUObject* GetNext(CUObject* pObject) const;
   CUObject* GetPrev(CUObject* pObject) const;
-  CUNode* GetHeadNode() const { return m_pHead; }
+  CUNode* GetHeadNode() const { return m_pHead; }  // for walking the nodes; null when empty
   CUNode* GetTailNode() const { return m_pTail; }
   int GetCount() const { return m_nCount; }
   BOOL IsEmpty() const { return m_nCount == 0; }

@@ -23,7 +23,7 @@ class CUString {
   // The text, valid until the string next changes.
   operator const char*() const { return m_text.c_str(); }
 
-  int GetLength() const { return static_cast<int>(m_text.size()); }
+  int GetLength() const { return static_cast<int>(m_text.size()); }  // in bytes
   BOOL IsEmpty() const { return m_text.empty(); }
   // The character at nIndex, or 0 outside the string.
   char GetAt(int nIndex) const;

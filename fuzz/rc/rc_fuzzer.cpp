@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   rc::FileReader reader = [&](const std::string& path, std::string* pContent) {
     if (path == "main.rc" || path == "ids.h") {
       *pContent = script;
-      return true;
+      return rc::FileRead::Read;
     }
     if (path == "a.bmp") {
       *pContent = bmp;
-      return true;
+      return rc::FileRead::Read;
     }
-    return false;
+    return rc::FileRead::Missing;
   };
   try {
     rc::CompiledScript compiled = rc::CompileScript("main.rc", {}, reader);

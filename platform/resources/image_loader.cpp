@@ -1,25 +1,25 @@
 // LoadImage and LoadBitmap: BMP files and bitmap resources decoded into bitmaps.
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include "platform/base/regular_file.h"
 #include "platform/resources/bmp_decoder.h"
 #include "platform/resources/resources.h"
 
 namespace {
 
 // Largest BMP file read into memory.
-constexpr long kMaxFileBytes = 1L << 30;
+constexpr size_t kMaxFileBytes = size_t(1) << 30;
 
+// Reads a BMP file; a FIFO or device of that name is refused without waiting on it.
 DWORD ReadFile(const char* pszPath, std::vector<BYTE>* pData) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(pszPath, "rb"), &std::fclose);
-  if (!file) return ERROR_FILE_NOT_FOUND;
-  if (std::fseek(file.get(), 0, SEEK_END) != 0) return ERROR_INVALID_DATA;
-  long size = std::ftell(file.get());
-  if (size < 0 || size > kMaxFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) return ERROR_INVALID_DATA;
-  pData->resize(static_cast<size_t>(size));
-  if (size > 0 && std::fread(pData->data(), 1, pData->size(), file.get()) != pData->size()) return ERROR_INVALID_DATA;
-  return ERROR_SUCCESS;
+  switch (px::ReadRegularFile(pszPath, kMaxFileBytes, pData)) {
+    case px::ReadFileResult::Read: return ERROR_SUCCESS;
+    case px::ReadFileResult::Missing: return ERROR_FILE_NOT_FOUND;
+    case px::ReadFileResult::TooLarge: return ERROR_INVALID_DATA;
+    case px::ReadFileResult::NotRegular:
+    case px::ReadFileResult::Failed: break;
+  }
+  return ERROR_ACCESS_DENIED;
 }
 
 uint32_t PixelAt(const px::DecodedBitmap& image, const BYTE* row, size_t x) {

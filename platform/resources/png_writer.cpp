@@ -2,12 +2,12 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "platform/base/atomic_file.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
 
@@ -25,11 +25,24 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
+BOOL FailToWrite(const px::AtomicFile& file) {
+  const int error = file.Error();
+  return Fail(error == ENOSPC || error == EFBIG ? ERROR_DISK_FULL : ERROR_WRITE_FAULT);
+}
+
+void WriteToFile(png_structp png, png_bytep data, png_size_t size) {
+  auto* file = static_cast<px::AtomicFile*>(png_get_io_ptr(png));
+  if (!file->Write(data, size)) png_error(png, "write failed");
+}
+
+void FlushNothing(png_structp) {}
+
+// The file replaces an old one only when complete: a full disk leaves the old picture.
 BOOL WritePng(const Pixels& pixels, const RECT& rc, LPCSTR pszPath) {
   const int width = rc.right - rc.left, height = rc.bottom - rc.top;
   if (pszPath == nullptr || width <= 0 || height <= 0) return Fail(ERROR_INVALID_PARAMETER);
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(pszPath, "wb"), &std::fclose);
-  if (!file) return Fail(ERROR_ACCESS_DENIED);
+  px::AtomicFile file;
+  if (!file.Begin(pszPath)) return Fail(ERROR_ACCESS_DENIED);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
@@ -39,9 +52,9 @@ BOOL WritePng(const Pixels& pixels, const RECT& rc, LPCSTR pszPath) {
   std::vector<png_byte> row(static_cast<size_t>(width) * 3);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    return Fail(ERROR_ACCESS_DENIED);
+    return FailToWrite(file);
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, &file, &WriteToFile, &FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -56,8 +69,7 @@ BOOL WritePng(const Pixels& pixels, const RECT& rc, LPCSTR pszPath) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) return Fail(ERROR_ACCESS_DENIED);
-  return TRUE;
+  return file.Commit() ? TRUE : FailToWrite(file);
 }
 
 // The area to save: the whole image, or the given rectangle clipped to it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/framework/dc.h"
 #include "support/u_buffer.h"
 #include "tests/anim/anim_fixture.h"
 
@@ -40,6 +41,42 @@ TEST(Frame, RectanglesOutsideTheBitmapLeaveTheFrameEmpty) {
     EXPECT_EQ(f.Width(), 0);
     EXPECT_EQ(f.m_nSize, 0);
   }
+}
+
+// A bitmap made compatible with a 32-bit memory DC has bits, but not 8-bit ones.
+TEST(Frame, BitmapsOfAnotherDepthAreRefused) {
+  HDC hdc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4, 2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* pvBits = nullptr;
+  HBITMAP hSection = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &pvBits, nullptr, 0);
+  ASSERT_NE(hSection, nullptr);
+  HGDIOBJ hOld = SelectObject(hdc, hSection);
+  CDC dc;
+  dc.Attach(hdc);
+  CDib deep;
+  ASSERT_TRUE(deep.CreateCompatibleBitmap(&dc, 4, 2));
+  ASSERT_NE(deep.GetBits(), nullptr);
+  dc.Detach();
+  SelectObject(hdc, hOld);
+  DeleteObject(hSection);
+  DeleteDC(hdc);
+
+  CDib dib;
+  MakeFilled(dib, 4, 2, 7);
+  for (bool unmapped : {false, true}) {
+    CFrame f;
+    unmapped ? f.CreateUnmapped(&dib) : f.Create(&dib);
+    ASSERT_NE(f.GetBits(), nullptr);
+    unmapped ? f.CreateUnmapped(&deep) : f.Create(&deep);
+    EXPECT_EQ(f.GetBits(), nullptr) << unmapped;
+    EXPECT_EQ(f.Width(), 0) << unmapped;
+  }
+  const Bytes before(deep.GetBits(), deep.GetBits() + 4 * 4 * 2);
+  CFrame f;
+  f.CreateUnmapped(&dib);
+  f.Draw(&deep, CPoint(0, 0), 0, nullptr);  // nothing drawn into pixels of another layout
+  EXPECT_EQ(Bytes(deep.GetBits(), deep.GetBits() + 4 * 4 * 2), before);
 }
 
 TEST(Frame, DrawIntoBitmapKeepsTransparentPixelsAndMirrors) {

@@ -96,4 +96,25 @@ TEST(FrameTransforms, SkewRightSizeAndMapping) {
                                 {T, T, 40, 41, 50, 51, T, T}}));
 }
 
+// The same bitmap as source and destination gives what a separate destination gives.
+TEST(FrameTransforms, ShearsInPlaceMatchShearsIntoAnotherBitmap) {
+  using Shear = void (*)(CDib&, CDib&);
+  const struct {
+    const char* name;
+    Shear shear;
+  } shears[] = {{"SlantLeft", &CFrame::SlantLeft}, {"SkewRight", &CFrame::SkewRight}};
+  const Rows picture = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
+                        {21, 22, 23, 24, 25}, {26, 27, 28, 29, 30}};
+  for (const auto& s : shears) {
+    CDib source, expected;
+    MakeRows(source, picture);
+    s.shear(source, expected);
+    CDib same;
+    MakeRows(same, picture);
+    s.shear(same, same);
+    EXPECT_EQ(same.Width(), expected.Width()) << s.name;
+    EXPECT_EQ(RowsOf(same), RowsOf(expected)) << s.name;
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <functional>
 #include <random>
 #include <utility>
@@ -214,6 +215,42 @@ TEST_F(DibModel, SaveFailsWithoutTouchingTheOldFile) {
 
   ASSERT_TRUE(dib.Save(old.c_str()));  // replacing an existing file
   EXPECT_EQ(ReadBytes(old).size(), 1102u);
+}
+
+TEST_F(DibModel, BitmapOfAnotherDepthIsNotSaved) {
+  TempFolder folder;
+  const std::string old = folder.File("old.bmp");
+  WriteBytes(old, {9, 9});
+  DrawTarget deep(5, 3, RGB(1, 2, 3));  // a 32-bit memory DC
+  CDib dib;
+  ASSERT_TRUE(dib.CreateCompatibleBitmap(deep.dc(), 5, 3));
+  ASSERT_EQ(dib.m_bm.bmBitsPixel, 32);
+  ASSERT_NE(dib.GetBits(), nullptr);
+  EXPECT_TRUE(dib.Pixels().Empty());
+  EXPECT_FALSE(dib.Save(old.c_str()));
+  EXPECT_EQ(ReadBytes(old), (std::vector<unsigned char>{9, 9}));
+  EXPECT_FALSE(dib.Save(folder.File("new.bmp").c_str()));
+  EXPECT_EQ(std::system(("test $(ls -A '" + folder.Path() + "' | wc -l) -eq 1").c_str()), 0) << "file left";
+}
+
+TEST_F(DibModel, SaveWritesThroughLinksAndTakesTheLongestNames) {
+  TempFolder folder;
+  CDib dib;
+  ASSERT_TRUE(dib.Create(&m_palette, 5, 3));
+  const std::string longest = folder.File(std::string(NAME_MAX, 'b'));
+  ASSERT_TRUE(dib.Save(longest.c_str()));
+  EXPECT_EQ(ReadBytes(longest).size(), 1102u);
+  ASSERT_EQ(symlink(longest.c_str(), folder.File("link.bmp").c_str()), 0);
+  FillPattern(dib);
+  ASSERT_TRUE(dib.Save(folder.File("link.bmp").c_str()));
+  struct stat st {};
+  ASSERT_EQ(lstat(folder.File("link.bmp").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(ReadBytes(longest)[1078 + 16], 1);  // the top row, stored last, now holds 1 2 3 4 5
+  ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(dib.Save(folder.File("fifo").c_str()));
+  ASSERT_EQ(lstat(folder.File("fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(DibModel, SavedBitmapLoadsBackIdentical) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/tools/rc/cpp_emitter.h"
@@ -43,10 +44,11 @@ class RcCompilerTest : public testing::Test {
   }
   rc::FileReader Reader() {
     return [this](const std::string& path, std::string* pContent) {
+      if (m_folders.count(path)) return rc::FileRead::NotAFile;
       auto it = m_files.find(path);
-      if (it == m_files.end()) return false;
+      if (it == m_files.end()) return rc::FileRead::Missing;
       *pContent = it->second;
-      return true;
+      return rc::FileRead::Read;
     };
   }
   static const rc::CompiledResource* Find(const CompiledScript& s, uint16_t type, uint16_t id) {
@@ -66,6 +68,7 @@ class RcCompilerTest : public testing::Test {
       {"dir/res/a.bmp", TinyBmp()},
       {"dir/text.txt", "hello"},
   };
+  std::set<std::string> m_folders;  // names that are folders, not files
 };
 
 TEST_F(RcCompilerTest, ErrorsNameTheFileAndLine) {
@@ -96,6 +99,39 @@ TEST_F(RcCompilerTest, ErrorsNameTheFileAndLine) {
       {"1 RCDATA { 1 / 0 }\n", "dir/main.rc:1: error: division by zero"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;
+}
+
+TEST_F(RcCompilerTest, DamagedScriptsAndFilesThatAreFoldersAreErrors) {
+  m_folders = {"dir/res", "dir/sub.h"};
+  const std::string longString(65536, 'x');
+  const struct {
+    std::string script;
+    std::string message;
+  } cases[] = {
+      {"1 RCDATA { 1 }\n/* never closed\n2 RCDATA { 2 }\n", "dir/main.rc:2: error: unterminated comment"},
+      {"STRINGTABLE\nBEGIN\n 1 \"" + longString + "\"\nEND\n",
+       "dir/main.rc:3: error: string 1 is longer than 65535 UTF-16 units"},
+      {"7 BITMAP \"res\"\n", "dir/main.rc:1: error: 'dir/res' is a folder or device, not a file"},
+      {"\n#include \"sub.h\"\n", "dir/main.rc:2: error: 'dir/sub.h' is a folder or device, not a file"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script.substr(0, 40);
+
+  m_folders = {"dir/main.rc"};
+  EXPECT_EQ(ErrorOf("1 RCDATA { 1 }\n"), "dir/main.rc: error: 'dir/main.rc' is a folder or device, not a file");
+}
+
+TEST_F(RcCompilerTest, LongestStringAndExtremeConditionsCompile) {
+  // A long chain of prefix operators, and negation and division at the edge of 64 bits.
+  const std::string chain(200000, '-');
+  CompiledScript s = Compile("STRINGTABLE\nBEGIN\n 1 \"" + std::string(65535, 'y') + "\"\nEND\n" +
+                             "#if " + chain + "1 == 1\n 2 RCDATA { 2 }\n#endif\n"
+                             "#if -(1 << 63) == (1 << 63) && (1 << 63) / -1 == (1 << 63) && (1 << 63) % -1 == 0\n"
+                             " 3 RCDATA { 3 }\n#endif\n");
+  EXPECT_NE(Find(s, 10, 2), nullptr);
+  EXPECT_NE(Find(s, 10, 3), nullptr);
+  const rc::CompiledResource* table = Find(s, 6, 1);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->data[2] | (table->data[3] << 8), 65535);  // entry 1 of block 1, after entry 0
 }
 
 TEST_F(RcCompilerTest, PreprocessorConditionsAndHeaders) {

@@ -1,8 +1,11 @@
 // The pellix-rc program: exit status and diagnostics on the error stream.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -50,6 +53,32 @@ TEST(RcTool, GoodScriptWritesSourceAndDepfile) {
   std::ifstream depfile(out + ".d");
   std::string deps((std::istreambuf_iterator<char>(depfile)), std::istreambuf_iterator<char>());
   EXPECT_NE(deps.find(script), std::string::npos);
+}
+
+// A FIFO would block an ordinary read forever: the tool runs under a time limit.
+TEST(RcTool, FifoScriptAndFolderOutputAreErrorsAndLeaveNoTemporary) {
+  std::string dir = testing::TempDir() + "rc-odd-XXXXXX";
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string fifo = dir + "/fifo.rc", script = dir + "/ok.rc", folder = dir + "/out.cpp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(script) << "1 RCDATA { 1 }\n";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const std::string tool = "timeout 20 " + std::string(PELLIX_RC_PATH);
+  std::string output;
+  EXPECT_EQ(RunTool(tool + " -o " + dir + "/fifo.cpp " + fifo, &output), 1);
+  EXPECT_EQ(output, fifo + ": error: '" + fifo + "' is a folder or device, not a file\n");
+  EXPECT_EQ(RunTool(tool + " -o " + folder + " " + script, &output), 1);
+  EXPECT_EQ(output, folder + ": error: cannot write the output: Is a directory\n");
+  // The output is written through a link to the file it names.
+  ASSERT_EQ(symlink("real.cpp", (dir + "/link.cpp").c_str()), 0);
+  EXPECT_EQ(RunTool(tool + " -o " + dir + "/link.cpp " + script, &output), 0) << output;
+  struct stat st {};
+  EXPECT_EQ(lstat((dir + "/link.cpp").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_TRUE(std::ifstream(dir + "/real.cpp").good());
+  EXPECT_EQ(RunTool("ls -A " + dir + " | wc -l", &output), 0);
+  EXPECT_EQ(output, "5\n");  // fifo, script, folder, link and its file: no temporary
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -6,6 +8,7 @@
 
 #include "platform/resources/bmp_decoder.h"
 #include "platform/resources/resources.h"
+#include "tests/common/child_process.h"
 #include "tests/resources/bmp_builder.h"
 
 namespace {
@@ -151,6 +154,19 @@ TEST(BmpDecoderMalformed, LoadImageFromAMalformedFileGivesNullAndAnError) {
       << "a folder";
   EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCEA(1), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
       << "an id is no file name";
+}
+
+// An ordinary open of a FIFO for reading waits for a writer; the child ends by an alarm if so.
+TEST(BmpDecoderMalformed, LoadImageRefusesFifosWithoutBlocking) {
+  const std::string fifo = testing::TempDir() + "image-fifo-" + std::to_string(getpid()) + ".bmp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int status = test_support::RunInChild([&] {
+    alarm(10);
+    if (LoadImageA(nullptr, fifo.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)) return 1;
+    return GetLastError() == ERROR_ACCESS_DENIED ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0);
+  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
+#include "tests/common/child_process.h"
 
 namespace {
 
@@ -118,6 +120,28 @@ TEST(PngWriter, ScreenAndFailures) {
   EXPECT_FALSE(PxSaveBitmapPng(reinterpret_cast<HBITMAP>(uintptr_t{0x4242}), path.c_str()));
   HBITMAP hbm = MakeIndexedDib();
   EXPECT_FALSE(PxSaveBitmapPng(hbm, "/nonexistent-folder/x.png"));
+  DeleteObject(hbm);
+}
+
+// A picture saved over an old one on a full disk leaves the old one whole and nothing else.
+TEST(PngWriter, FullDiskKeepsTheOldPicture) {
+  HBITMAP hbm = MakeIndexedDib();
+  ASSERT_NE(hbm, nullptr);
+  std::string folder = testing::TempDir() + "png-full-XXXXXX";
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string path = folder + "/old.png";
+  ASSERT_TRUE(PxSaveBitmapPng(hbm, path.c_str()));
+  const int status = test_support::RunInChild([&] {
+    if (!test_support::LimitFileSize(16)) return 2;
+    if (PxSaveBitmapPng(hbm, path.c_str())) return 1;
+    return GetLastError() == ERROR_DISK_FULL ? 0 : 3;
+  });
+  EXPECT_EQ(status, 0);
+  Png png;
+  EXPECT_TRUE(ReadPng(path, &png));
+  EXPECT_EQ(png.At(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0) << "temporary left";
+  std::system(("rm -rf '" + folder + "'").c_str());
   DeleteObject(hbm);
 }
 

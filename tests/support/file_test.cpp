@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/u_file.h"
+#include "tests/common/child_process.h"
 
 namespace {
 
@@ -167,6 +168,52 @@ TEST_F(FileTest, OpenForUpdateAndAppendSaveAtClose) {
   EXPECT_EQ(ReadText(path), "LINE 1\nline 2\n");
   CUFile file;
   EXPECT_FALSE(file.Open(PathOf("absent").c_str(), 2));
+}
+
+// An ordinary open of a FIFO waits for a writer; each attempt runs in a child that an alarm
+// ends if it blocks.
+TEST_F(FileTest, FifosAndDevicesAreRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0644), 0);
+  for (const std::string& path : {PathOf("fifo"), std::string("/dev/zero")}) {
+    for (int how = 0; how < 4; ++how) {
+      const int status = test_support::RunInChild([&] {
+        ::alarm(10);
+        CUFile file;
+        const BOOL opened = how == 0   ? file.Open(path.c_str(), 1)
+                            : how == 1 ? file.Open(path.c_str(), 2)
+                            : how == 2 ? file.Append(path.c_str())
+                                       : file.Create(path.c_str(), 1);
+        return opened ? 1 : 0;
+      });
+      EXPECT_EQ(status, 0) << path << " way " << how;
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
+  EXPECT_EQ(EntryCount(), 1);
+}
+
+TEST_F(FileTest, SavesThroughSymbolicLinksAndNotOverFilesOfOthers) {
+  WriteText(PathOf("real.dat"), "old");
+  fs::create_symlink("real.dat", PathOf("link.dat"));
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Append(PathOf("link.dat").c_str()));
+    file.Write("%s", "+new");
+    ASSERT_TRUE(file.Close());
+  }
+  EXPECT_TRUE(fs::is_symlink(PathOf("link.dat")));
+  EXPECT_EQ(ReadText(PathOf("real.dat")), "old+new");
+
+  ::chmod(m_dir.c_str(), 0777);
+  ::chmod(PathOf("real.dat").c_str(), 0444);
+  const int status = test_support::RunInChild([&] {
+    if (!test_support::DropRootPrivileges()) return 2;
+    CUFile file;
+    return file.Create(PathOf("link.dat").c_str(), 1) || file.Open(PathOf("real.dat").c_str(), 2) ? 1 : 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(ReadText(PathOf("real.dat")), "old+new");
+  EXPECT_EQ(EntryCount(), 2);
 }
 
 TEST_F(FileTest, LongestFileNameCanBeCreated) {

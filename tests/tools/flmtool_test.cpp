@@ -1,9 +1,11 @@
 // The film tool end to end: build a film from BMP files, inspect it, render a frame and a
 // contact sheet, and refuse bad input with a message and a non-zero exit code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +26,8 @@ struct Result {
 };
 
 Result RunTool(const std::string& args) {
-  std::string command = std::string(FLMTOOL_PATH) + " " + args + " 2>&1";
+  // A time limit, so that a tool blocked on a FIFO fails the test instead of hanging it.
+  std::string command = "timeout 20 " + std::string(FLMTOOL_PATH) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   Result r{-1, {}};
   if (!pipe) return r;
@@ -77,7 +80,7 @@ TEST_F(FlmTool, BuildInfoRenderSheet) {
   ASSERT_EQ(info.status, 0) << info.output;
   EXPECT_NE(info.output.find("color-mapped: no"), std::string::npos) << info.output;
   EXPECT_NE(info.output.find("frame 0: 10 x 9"), std::string::npos) << info.output;
-  EXPECT_NE(info.output.find("sequence type 10, direction 2, flipped yes, 1 entries"), std::string::npos);
+  EXPECT_NE(info.output.find("sequence type 10, direction 2, flipped yes, 1 entry"), std::string::npos);
   EXPECT_NE(info.output.find("0: frame 1, values -1 -2 -300"), std::string::npos) << info.output;
 
   Result render = RunTool("render " + P("hero.flm") + " 0 --flip --background 3 -o " + P("f0.bmp"));
@@ -91,6 +94,14 @@ TEST_F(FlmTool, BuildInfoRenderSheet) {
   EXPECT_EQ(*out.GetPixelAddress(7, 0), 253);
   EXPECT_EQ(*out.GetPixelAddress(9, 0), 3);    // transparent: the background shows
   EXPECT_EQ(*out.GetPixelAddress(0, 8), 3);
+  // Without a palette, the outline and transparent indices do not look alike.
+  const RGBQUAD* colors = out.GetBitmapInfo()->bmiColors;
+  const auto distance = [](const RGBQUAD& a, const RGBQUAD& b) {
+    return std::abs(a.rgbRed - b.rgbRed) + std::abs(a.rgbGreen - b.rgbGreen) + std::abs(a.rgbBlue - b.rgbBlue);
+  };
+  EXPECT_GT(distance(colors[253], colors[254]), 200);
+  EXPECT_GT(distance(colors[253], colors[252]), 200);
+  EXPECT_GT(distance(colors[254], colors[252]), 200);
 
   Result sheet = RunTool("sheet " + P("hero.flm") + " -o " + P("sheet.png"));
   ASSERT_EQ(sheet.status, 0) << sheet.output;
@@ -100,9 +111,31 @@ TEST_F(FlmTool, BuildInfoRenderSheet) {
   EXPECT_EQ(magic, std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
-TEST_F(FlmTool, BadInputGivesMessageAndExitCode) {
+TEST_F(FlmTool, OneOfEachIsCountedInTheSingular) {
+  Result build = RunTool("build -o " + P("one.flm") + " --sequence 3:1:0 " + P("b.bmp"));
+  ASSERT_EQ(build.status, 0) << build.output;
+  EXPECT_NE(build.output.find(": 1 frame, 1 sequence\n"), std::string::npos) << build.output;
+  Result info = RunTool("info " + P("one.flm"));
+  EXPECT_NE(info.output.find("\n1 frame\n"), std::string::npos) << info.output;
+  EXPECT_NE(info.output.find("\n1 sequence\n"), std::string::npos) << info.output;
+  EXPECT_NE(info.output.find("flipped no, 1 entry\n"), std::string::npos) << info.output;
+}
+
+TEST_F(FlmTool, BadInputGivesTheReasonAndExitCode) {
   std::ofstream(P("junk.flm")) << "not a film";
+  std::ofstream(P("junk.bmp")) << "not a picture";
   std::ofstream(P("bad.txt")) << "sequence 5\n";
+  ASSERT_EQ(mkfifo(P("fifo").c_str(), 0600), 0);
+  {  // a 1 x 1 BMP of 24 bits per pixel
+    const unsigned char deep[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0,
+                                    1,   0,   0,  0, 1, 0, 24};
+    std::ofstream(P("deep.bmp"), std::ios::binary).write(reinterpret_cast<const char*>(deep), sizeof deep);
+  }
+  CDib clear;
+  MakeFilled(clear, 4, 4, T);
+  ASSERT_TRUE(clear.Save(P("clear.bmp").c_str()));
+  ASSERT_EQ(RunTool("build -o " + P("two.flm") + " " + P("a.bmp") + " " + P("b.bmp")).status, 0);
+  const std::string x = " -o " + P("x.flm") + " ", two = P("two.flm");
   struct Case {
     std::string args;
     int status;
@@ -110,15 +143,30 @@ TEST_F(FlmTool, BadInputGivesMessageAndExitCode) {
   } cases[] = {
       {"", 2, "usage"},
       {"frobnicate", 2, "unknown command"},
-      {"info " + P("missing.flm"), 1, "cannot load film"},
-      {"info " + P("junk.flm"), 1, "cannot load film"},
-      {"build -o " + P("x.flm") + " " + P("missing.bmp"), 1, "cannot load"},
-      {"build -o " + P("x.flm") + " --sequence 5:x:0 " + P("a.bmp"), 2, "direction"},
-      {"build -o " + P("x.flm") + " --sequence 5:0:9 " + P("a.bmp"), 2, "names frame 9"},
-      {"build -o " + P("x.flm") + " --manifest " + P("bad.txt") + " " + P("a.bmp"), 2, "line 1"},
-      {"build -o " + P("x.flm") + " --slant --skew " + P("a.bmp"), 2, "usage"},
-      {"render " + P("junk.flm") + " zero -o " + P("o.bmp"), 2, "usage"},
-      {"render " + P("junk.flm") + " 0 -o " + P("o.gif"), 1, "cannot load film"},
+      {"info " + P("missing.flm"), 1, "no such file '" + P("missing.flm") + "'"},
+      {"info " + P("junk.flm"), 1, "is not a film file"},
+      {"info " + P("fifo"), 1, "'" + P("fifo") + "' is a folder or device, not a file"},
+      {"info", 2, "missing the film FILE"},
+      {"info " + two + " more", 2, "unexpected argument 'more'"},
+      {"build" + x + P("missing.bmp"), 1, "no such file '" + P("missing.bmp") + "'"},
+      {"build" + x + P("junk.bmp"), 1, "'" + P("junk.bmp") + "' is not a BMP file"},
+      {"build" + x + P("deep.bmp"), 1, "is a 24-bit BMP; 8 bits per pixel or fewer are needed"},
+      {"build" + x + "--trim " + P("clear.bmp"), 1, "is fully transparent"},
+      {"build" + x + "--sequence 5:x:0 " + P("a.bmp"), 2, "direction"},
+      {"build" + x + "--sequence 5:0:9 " + P("a.bmp"), 2, "names frame 9, but the film has 1 frame\n"},
+      {"build" + x + "--manifest " + P("bad.txt") + " " + P("a.bmp"), 2, "line 1"},
+      {"build" + x + "--manifest " + P("fifo") + " " + P("a.bmp"), 1, "is a folder or device"},
+      {"build" + x + "--slant --skew " + P("a.bmp"), 2, "--slant and --skew exclude each other"},
+      {"build " + P("a.bmp"), 2, "missing -o FILE"},
+      {"build" + x, 2, "missing BMP files"},
+      {"render " + two + " zero -o " + P("o.bmp"), 2, "frame must be a number, not 'zero'"},
+      {"render " + two + " -1 -o " + P("o.bmp"), 1, "no frame -1 (the film has 2 frames, numbered from 0)"},
+      {"render " + two + " 2 -o " + P("o.bmp"), 1, "no frame 2"},
+      {"render " + two + " 0 --background 300 -o " + P("o.bmp"), 2, "background index must be 0 ... 255, not '300'"},
+      {"render " + two + " 0 -o " + P("o.gif"), 1, "must end in .bmp or .png"},
+      {"render " + two + " 0", 2, "missing -o OUT"},
+      {"sheet " + two + " --background -2 -o " + P("s.png"), 2, "not '-2'"},
+      {"sheet " + two + " --palette " + P("deep.bmp") + " -o " + P("s.png"), 1, "palette: '" + P("deep.bmp")},
   };
   for (const Case& c : cases) {
     Result r = RunTool(c.args);
@@ -126,7 +174,9 @@ TEST_F(FlmTool, BadInputGivesMessageAndExitCode) {
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
   }
   EXPECT_FALSE(fs::exists(P("x.flm")));
-  EXPECT_EQ(RunTool("--help").status, 0);
+  Result help = RunTool("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("nearest to light gray"), std::string::npos) << help.output;
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "tools/flmtool/film_commands.h"
 
+#include <cctype>
 #include <cmath>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "anim/film.h"
 #include "tools/flmtool/image_io.h"
+#include "tools/flmtool/input_files.h"
 #include "tools/flmtool/sequence_text.h"
 
 namespace flmtool {
@@ -31,7 +32,7 @@ class Options {
           return;
         }
         m_values.emplace_back(a, args[++i]);
-      } else if (a.size() > 1 && a[0] == '-') {
+      } else if (a.size() > 1 && a[0] == '-' && !IsNumber(a)) {
         m_error = "unknown option " + a;
         return;
       } else {
@@ -56,6 +57,10 @@ class Options {
   const std::vector<std::string>& Operands() const { return m_operands; }
 
  private:
+  // "-3" is a negative number (a frame number), not an option.
+  static bool IsNumber(const std::string& s) {
+    return s.find_first_not_of("0123456789", 1) == std::string::npos && (s[0] == '-' || std::isdigit(static_cast<unsigned char>(s[0])));
+  }
   static bool Contains(const std::vector<std::string>& list, const std::string& s) {
     for (const auto& x : list)
       if (x == s) return true;
@@ -66,20 +71,58 @@ class Options {
   std::string m_error;
 };
 
-bool ParseIndex(const std::string& text, int* pValue) {
+// "1 frame", "2 frames".
+std::string Count(size_t n, const char* singular, const char* plural) {
+  return std::to_string(n) + " " + (n == 1 ? singular : plural);
+}
+std::string Frames(size_t n) { return Count(n, "frame", "frames"); }
+
+int Usage(std::ostream& err, const std::string& reason, const char* usage) {
+  err << "flmtool: " << reason << "\nusage: " << usage << "\n";
+  return kUsage;
+}
+
+// Why the operands are not exactly the expected ones, empty when they are.
+std::string OperandProblem(const Options& opts, size_t nExpected, const char* what) {
+  const auto& operands = opts.Operands();
+  if (operands.size() < nExpected) return std::string("missing ") + what;
+  if (operands.size() > nExpected) return "unexpected argument '" + operands[nExpected] + "'";
+  return {};
+}
+
+bool ParseInt(const std::string& text, int* pValue) {
   std::istringstream in(text);
   int v;
-  if (!(in >> v) || !in.eof() || v < 0 || v > 255) return false;
+  if (!(in >> v) || !in.eof()) return false;
   *pValue = v;
   return true;
 }
 
-bool LoadFilm(const std::string& path, CFilm* pFilm, std::ostream& err) {
-  if (!pFilm->Load(path.c_str())) {
-    err << "flmtool: cannot load film '" << path << "' (missing or damaged)\n";
-    return false;
-  }
+// The index of --background, when given; the reason when it is no index.
+std::string ParseBackground(const Options& opts, int* pIndex) {
+  const std::string text = opts.Value("--background");
+  if (text.empty()) return {};
+  int v = -1;
+  if (!ParseInt(text, &v) || v < 0 || v > 255) return "background index must be 0 ... 255, not '" + text + "'";
+  *pIndex = v;
+  return {};
+}
+
+// Every pixel is the transparent index: trimming has nothing to keep.
+bool FullyTransparent(const CDib& picture) {
+  const dib::PixelBuffer px = picture.Pixels();
+  for (int y = 0; y < px.height; ++y)
+    for (int x = 0; x < px.width; ++x)
+      if (*px.At(x, y) != anim::kTransparentIndex) return false;
   return true;
+}
+
+bool LoadFilm(const std::string& path, CFilm* pFilm, std::ostream& err) {
+  if (pFilm->Load(path.c_str())) return true;
+  std::string reason = WhyUnreadable(path);
+  if (reason.empty()) reason = "'" + path + "' is not a film file, or it is damaged";
+  err << "flmtool: " << reason << "\n";
+  return false;
 }
 
 // Frames of a color-mapped film are drawn through the identity map: their own indices.
@@ -103,25 +146,23 @@ bool RenderFrame(CFilm& film, int nFrame, CPalette& palette, int nBackground, bo
 
 int RunInfo(const Args& args, std::ostream& out, std::ostream& err) {
   Options opts(args, {}, {});
-  if (!opts.Error().empty() || opts.Operands().size() != 1) {
-    err << "usage: flmtool info FILE\n";
-    return kUsage;
-  }
+  const std::string problem = !opts.Error().empty() ? opts.Error() : OperandProblem(opts, 1, "the film FILE");
+  if (!problem.empty()) return Usage(err, problem, "flmtool info FILE");
   CFilm film;
   if (!LoadFilm(opts.Operands()[0], &film, err)) return kFailure;
   out << "film " << opts.Operands()[0] << "\n";
   out << "color-mapped: " << (film.m_bColorMapped ? "yes" : "no") << "\n";
-  out << "frames: " << film.CountFrames() << "\n";
+  out << Frames(size_t(film.CountFrames())) << "\n";
   for (int i = 0; i < film.CountFrames(); ++i) {
     CFrame* f = film.GetFrame(i);
     out << "  frame " << i << ": " << f->Width() << " x " << f->Height() << ", code " << f->m_nSize
         << " bytes, user data " << f->m_nUserData << "\n";
   }
-  out << "sequences: " << film.m_listSequences.GetCount() << "\n";
+  out << Count(size_t(film.m_listSequences.GetCount()), "sequence", "sequences") << "\n";
   for (CUNode* pNode = film.m_listSequences.GetHeadNode(); pNode; pNode = pNode->GetNext()) {
     auto* s = static_cast<CFrameSequence*>(pNode->GetData());
     out << "  sequence type " << int(s->m_nType) << ", direction " << int(s->m_nDirection) << ", flipped "
-        << (s->m_bFlipped ? "yes" : "no") << ", " << s->GetSize() << " entries\n";
+        << (s->m_bFlipped ? "yes" : "no") << ", " << Count(size_t(s->GetSize()), "entry", "entries") << "\n";
     for (int i = 0; i < s->GetSize(); ++i) {
       CSeqObject* e = s->GetSeqObject(i);
       out << "    " << i << ": frame " << e->m_nFrame << (e->m_nFrame < film.CountFrames() ? "" : " (missing)")
@@ -134,13 +175,15 @@ int RunInfo(const Args& args, std::ostream& out, std::ostream& err) {
 int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
   Options opts(args, {"--trim", "--outline", "--slant", "--skew", "--mapped"},
                {"-o", "--sequence", "--manifest"});
-  if (!opts.Error().empty() || opts.Value("-o").empty() || opts.Operands().empty() ||
-      (opts.Has("--slant") && opts.Has("--skew"))) {
-    if (!opts.Error().empty()) err << "flmtool: " << opts.Error() << "\n";
-    err << "usage: flmtool build -o FILE [--trim] [--outline] [--slant | --skew] [--mapped]\n"
-           "                     [--sequence TYPE:DIR:F,F,...[:flip]]... [--manifest FILE] BMP...\n";
-    return kUsage;
-  }
+  const std::string problem = !opts.Error().empty()                      ? opts.Error()
+                              : opts.Value("-o").empty()                  ? std::string("missing -o FILE")
+                              : opts.Operands().empty()                   ? std::string("missing BMP files")
+                              : opts.Has("--slant") && opts.Has("--skew") ? std::string("--slant and --skew exclude each other")
+                                                                          : std::string();
+  if (!problem.empty())
+    return Usage(err, problem,
+                 "flmtool build -o FILE [--trim] [--outline] [--slant | --skew] [--mapped]\n"
+                 "                     [--sequence TYPE:DIR:F,F,...[:flip]]... [--manifest FILE] BMP...");
   std::vector<SequenceDescription> sequences;
   std::string error;
   for (const std::string& text : opts.Values("--sequence")) {
@@ -152,14 +195,12 @@ int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
     sequences.push_back(seq);
   }
   if (std::string manifest = opts.Value("--manifest"); !manifest.empty()) {
-    std::ifstream in(manifest);
-    if (!in) {
-      err << "flmtool: cannot read manifest '" << manifest << "'\n";
+    std::string text;
+    if (!ReadTextFile(manifest, &text, &error)) {
+      err << "flmtool: manifest: " << error << "\n";
       return kFailure;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!ParseManifest(text.str(), &sequences, &error)) {
+    if (!ParseManifest(text, &sequences, &error)) {
       err << "flmtool: " << manifest << ": " << error << "\n";
       return kUsage;
     }
@@ -169,8 +210,8 @@ int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
   film.SetColorMapped(opts.Has("--mapped"));
   for (const std::string& path : opts.Operands()) {
     CDib picture;
-    if (!picture.Load(path.c_str())) {
-      err << "flmtool: cannot load '" << path << "' (an 8-bit or smaller BMP is needed)\n";
+    if (!LoadBmp(path, &picture, &error)) {
+      err << "flmtool: " << error << "\n";
       return kFailure;
     }
     CPalette palette;  // outlives both bitmaps, which point at it
@@ -190,10 +231,15 @@ int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
       pSource = &sheared;
     }
     CRect rect;
-    if (opts.Has("--trim"))
+    if (opts.Has("--trim")) {
+      if (FullyTransparent(*pSource)) {
+        err << "flmtool: '" << path << "' is fully transparent (index 254 everywhere): --trim leaves nothing\n";
+        return kFailure;
+      }
       CFrame::GetTransparencyRect(pSource, rect);
-    else
+    } else {
       pSource->GetRect(&rect);
+    }
     if (opts.Has("--outline")) CFrame::AddOutline(pSource, rect);
     CFrame* pFrame = new CFrame;
     if (opts.Has("--mapped"))
@@ -214,7 +260,7 @@ int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
       if (e.nFrame >= film.CountFrames()) {
         delete pSequence;
         err << "flmtool: sequence type " << seq.nType << " names frame " << e.nFrame << ", but the film has "
-            << film.CountFrames() << " frames\n";
+            << Frames(size_t(film.CountFrames())) << "\n";
         return kUsage;
       }
       CSeqObject* pEntry = pSequence->AddSeqObject(e.nFrame);
@@ -228,29 +274,26 @@ int RunBuild(const Args& args, std::ostream& out, std::ostream& err) {
     err << "flmtool: cannot write '" << opts.Value("-o") << "'\n";
     return kFailure;
   }
-  out << "wrote " << opts.Value("-o") << ": " << film.CountFrames() << " frames, " << sequences.size()
-      << " sequences\n";
+  out << "wrote " << opts.Value("-o") << ": " << Frames(size_t(film.CountFrames())) << ", "
+      << Count(sequences.size(), "sequence", "sequences") << "\n";
   return 0;
 }
 
 int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
   Options opts(args, {"--flip"}, {"-o", "--background", "--palette"});
   int nFrame = -1, nBackground = 254;
-  bool ok = opts.Error().empty() && opts.Operands().size() == 2 && !opts.Value("-o").empty();
-  if (ok) {
-    std::istringstream in(opts.Operands()[1]);
-    ok = (in >> nFrame) && in.eof() && nFrame >= 0;
-  }
-  if (ok && !opts.Value("--background").empty()) ok = ParseIndex(opts.Value("--background"), &nBackground);
-  if (!ok) {
-    if (!opts.Error().empty()) err << "flmtool: " << opts.Error() << "\n";
-    err << "usage: flmtool render FILE FRAME -o OUT.bmp|OUT.png [--flip] [--background INDEX] [--palette BMP]\n";
-    return kUsage;
-  }
+  std::string problem = !opts.Error().empty() ? opts.Error() : OperandProblem(opts, 2, "the film FILE and a FRAME");
+  if (problem.empty() && opts.Value("-o").empty()) problem = "missing -o OUT";
+  if (problem.empty() && !ParseInt(opts.Operands()[1], &nFrame))
+    problem = "frame must be a number, not '" + opts.Operands()[1] + "'";
+  if (problem.empty()) problem = ParseBackground(opts, &nBackground);
+  if (!problem.empty())
+    return Usage(err, problem, "flmtool render FILE FRAME -o OUT.bmp|OUT.png [--flip] [--background INDEX] [--palette BMP]");
   CFilm film;
   if (!LoadFilm(opts.Operands()[0], &film, err)) return kFailure;
-  if (nFrame >= film.CountFrames()) {
-    err << "flmtool: no frame " << nFrame << " (the film has " << film.CountFrames() << ")\n";
+  if (nFrame < 0 || nFrame >= film.CountFrames()) {
+    err << "flmtool: no frame " << nFrame << " (the film has " << Frames(size_t(film.CountFrames()))
+        << ", numbered from 0)\n";
     return kFailure;
   }
   CPalette palette;
@@ -275,13 +318,10 @@ int RunRender(const Args& args, std::ostream& out, std::ostream& err) {
 int RunSheet(const Args& args, std::ostream& out, std::ostream& err) {
   Options opts(args, {}, {"-o", "--palette", "--background"});
   int nBackground = -1;
-  bool ok = opts.Error().empty() && opts.Operands().size() == 1 && !opts.Value("-o").empty();
-  if (ok && !opts.Value("--background").empty()) ok = ParseIndex(opts.Value("--background"), &nBackground);
-  if (!ok) {
-    if (!opts.Error().empty()) err << "flmtool: " << opts.Error() << "\n";
-    err << "usage: flmtool sheet FILE -o OUT.png|OUT.bmp [--palette BMP] [--background INDEX]\n";
-    return kUsage;
-  }
+  std::string problem = !opts.Error().empty() ? opts.Error() : OperandProblem(opts, 1, "the film FILE");
+  if (problem.empty() && opts.Value("-o").empty()) problem = "missing -o OUT";
+  if (problem.empty()) problem = ParseBackground(opts, &nBackground);
+  if (!problem.empty()) return Usage(err, problem, "flmtool sheet FILE -o OUT.png|OUT.bmp [--palette BMP] [--background INDEX]");
   CFilm film;
   if (!LoadFilm(opts.Operands()[0], &film, err)) return kFailure;
   if (film.CountFrames() == 0) {
@@ -327,7 +367,7 @@ int RunSheet(const Args& args, std::ostream& out, std::ostream& err) {
     err << "flmtool: " << error << "\n";
     return kFailure;
   }
-  out << "wrote " << opts.Value("-o") << ": " << film.CountFrames() << " frames\n";
+  out << "wrote " << opts.Value("-o") << ": " << Frames(size_t(film.CountFrames())) << "\n";
   return 0;
 }
 

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "anim/frame_codec.h"
 #include "platform/resources/png_writer.h"
+#include "tools/flmtool/input_files.h"
 
 namespace flmtool {
 
 namespace {
+
+constexpr PALETTEENTRY kOutlineColor{0, 0, 128, 0};         // navy
+constexpr PALETTEENTRY kTransparentColor{255, 0, 255, 0};  // magenta
 
 std::string LowerExtension(const std::string& path) {
   size_t dot = path.find_last_of('.');
@@ -25,6 +30,9 @@ bool LoadPalette(const std::string& strBmpPath, CPalette* pPalette, std::string*
     pLog->palVersion = 0x300;
     pLog->palNumEntries = 256;
     for (int i = 0; i < 256; ++i) pLog->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(i), BYTE(i), 0};
+    // The two frame indices would be all but the same light gray: they get colors of their own.
+    pLog->palPalEntry[anim::kOutlineIndex] = kOutlineColor;
+    pLog->palPalEntry[anim::kTransparentIndex] = kTransparentColor;
     if (!pPalette->CreatePalette(pLog)) {
       *pError = "cannot make a gray palette";
       return false;
@@ -32,8 +40,8 @@ bool LoadPalette(const std::string& strBmpPath, CPalette* pPalette, std::string*
     return true;
   }
   CDib dib;
-  if (!dib.Load(strBmpPath.c_str())) {
-    *pError = "cannot load palette bitmap '" + strBmpPath + "' (an 8-bit or smaller BMP is needed)";
+  if (!LoadBmp(strBmpPath, &dib, pError)) {
+    *pError = "palette: " + *pError;
     return false;
   }
   if (!dib.CreatePalette(*pPalette, 0)) {

@@ -9,7 +9,8 @@
 
 namespace flmtool {
 
-// The color table of an 8-bit BMP file, or (empty path) 256 grays with index i at level i.
+// The color table of an 8-bit BMP file, or (empty path) 256 grays with index i at level i,
+// except the outline index 253 (navy) and the transparent index 254 (magenta).
 bool LoadPalette(const std::string& strBmpPath, CPalette* pPalette, std::string* pError);
 // ".bmp" or ".png" (case-insensitive); anything else is an error.
 bool SaveImage(CDib& dib, const std::string& strPath, std::string* pError);

@@ -21,10 +21,15 @@ const char kHelp[] =
     "        sequence TYPE DIR [flip]\n"
     "        FRAME [VALUE1 VALUE2 VALUE3]\n"
     "  render FILE FRAME -o OUT.bmp|OUT.png [--flip] [--background INDEX] [--palette BMP]\n"
-    "      One frame drawn into a bitmap of its size (background index 254 unless given).\n"
+    "      One frame (numbered from 0) drawn into a bitmap of its size, on the background\n"
+    "      index (254, the transparent index, unless given).\n"
     "  sheet FILE -o OUT.png|OUT.bmp [--palette BMP] [--background INDEX]\n"
-    "      Every frame on one numbered contact sheet, in the colors of the palette BMP\n"
-    "      or in grays.\n"
+    "      Every frame on one numbered contact sheet. Its background is the index given,\n"
+    "      else the palette's color nearest to light gray (192, 192, 192); transparent\n"
+    "      pixels of the frames show it.\n"
+    "\n"
+    "Colors: those of the palette BMP; without one, index i is gray level i, except the\n"
+    "outline index 253 (navy) and the transparent index 254 (magenta).\n"
     "\n"
     "Exit codes: 0 success, 1 failure, 2 bad usage.\n";
 

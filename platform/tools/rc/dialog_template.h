@@ -41,13 +41,6 @@ struct DialogTemplate {
   std::vector<uint8_t> Encode() const;
 };
 
-// Ordinals of the predefined window classes in templates.
-inline constexpr uint16_t kClassButton = 0x80;
-inline constexpr uint16_t kClassEdit = 0x81;
-inline constexpr uint16_t kClassStatic = 0x82;
-inline constexpr uint16_t kClassListBox = 0x83;
-inline constexpr uint16_t kClassScrollBar = 0x84;
-inline constexpr uint16_t kClassComboBox = 0x85;
 inline constexpr uint32_t kDsSetFont = 0x40;
 inline constexpr uint32_t kDsShellFont = 0x48;
 

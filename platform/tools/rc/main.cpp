@@ -1,37 +1,35 @@
 // pellix-rc: compiles a resource script into a C++ source file that registers the resources
 // with the module registry.
 //   pellix-rc [-I dir]... [-D name[=value]]... [--module name] [--depfile file] -o out.cpp script.rc
-#include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "platform/base/atomic_file.h"
+#include "platform/base/regular_file.h"
 #include "platform/tools/rc/cpp_emitter.h"
 #include "platform/tools/rc/rc_compiler.h"
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string* pContent) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  *pContent = buffer.str();
-  return true;
+// Resource files are read whole; a script of this size is far beyond any real one.
+constexpr size_t kMaxFileBytes = size_t(1) << 30;
+
+rc::FileRead ReadWholeFile(const std::string& path, std::string* pContent) {
+  switch (px::ReadRegularFile(path.c_str(), kMaxFileBytes, pContent)) {
+    case px::ReadFileResult::Read: return rc::FileRead::Read;
+    case px::ReadFileResult::Missing: return rc::FileRead::Missing;
+    case px::ReadFileResult::NotRegular: return rc::FileRead::NotAFile;
+    case px::ReadFileResult::TooLarge:
+    case px::ReadFileResult::Failed: break;
+  }
+  return rc::FileRead::Failed;
 }
 
-// Writes through a temporary file so that a failed run never leaves a half-written output.
+// Written in one atomic step, so that a failed run never leaves a half-written output.
 bool WriteWholeFile(const std::string& path, const std::string& content) {
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << content;
-    if (!out.flush()) return false;
-  }
-  return std::rename(temp.c_str(), path.c_str()) == 0;
+  return px::WriteFileAtomically(path.c_str(), content.data(), content.size());
 }
 
 int Usage() {
@@ -78,11 +76,11 @@ int main(int argc, char** argv) {
   try {
     rc::CompiledScript compiled = rc::CompileScript(script, options, ReadWholeFile);
     if (!WriteWholeFile(output, rc::EmitCpp(compiled, script, module))) {
-      std::cerr << output << ": error: cannot write the output\n";
+      std::cerr << output << ": error: cannot write the output: " << std::strerror(errno) << "\n";
       return 1;
     }
     if (!depfile.empty() && !WriteWholeFile(depfile, rc::EmitDepfile(compiled, output))) {
-      std::cerr << depfile << ": error: cannot write the dependency file\n";
+      std::cerr << depfile << ": error: cannot write the dependency file: " << std::strerror(errno) << "\n";
       return 1;
     }
   } catch (const rc::CompileError& e) {

@@ -6,25 +6,20 @@
 #include <map>
 #include <optional>
 
+#include "platform/resources/resource_types.h"
 #include "platform/tools/rc/dialog_template.h"
 #include "platform/tools/rc/menu_template.h"
 #include "platform/tools/rc/rc_symbols.h"
+#include "platform/windows/styles.h"
 
 namespace rc {
 namespace {
 
-constexpr uint16_t kRtBitmap = 2;
-constexpr uint16_t kRtMenu = 4;
-constexpr uint16_t kRtDialog = 5;
-constexpr uint16_t kRtString = 6;
-constexpr uint16_t kRtRcData = 10;
-constexpr uint16_t kRtHtml = 23;
-constexpr uint16_t kRtDlgInit = 240;
-constexpr uint16_t kRtToolbar = 241;
+using namespace px;  // resource types and control classes
 
-constexpr uint32_t kWsPopup = 0x80000000, kWsChild = 0x40000000, kWsVisible = 0x10000000;
-constexpr uint32_t kWsCaption = 0x00C00000, kWsBorder = 0x00800000, kWsSysMenu = 0x00080000;
-constexpr uint32_t kWsGroup = 0x00020000, kWsTabStop = 0x00010000;
+constexpr uint32_t kWsPopup = WS_POPUP, kWsChild = WS_CHILD, kWsVisible = WS_VISIBLE;
+constexpr uint32_t kWsCaption = WS_CAPTION, kWsBorder = WS_BORDER, kWsSysMenu = WS_SYSMENU;
+constexpr uint32_t kWsGroup = WS_GROUP, kWsTabStop = WS_TABSTOP;
 
 std::string UpperAscii(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -358,14 +353,11 @@ class ScriptParser {
       candidates.push_back((slash == std::string::npos ? std::string() : where.file.substr(0, slash + 1)) + file);
       for (const std::string& dir : m_options.includeDirs) candidates.push_back(dir + "/" + file);
     }
-    for (const std::string& candidate : candidates) {
-      std::string content;
-      if (m_reader(candidate, &content)) {
-        m_pDependencies->push_back(candidate);
-        return std::vector<uint8_t>(content.begin(), content.end());
-      }
-    }
-    throw CompileError(where, "cannot open file '" + file + "'");
+    std::string content;
+    const std::string found = ReadFirstOf(m_reader, candidates, where, &content);
+    if (found.empty()) throw CompileError(where, "cannot open file '" + file + "'");
+    m_pDependencies->push_back(found);
+    return std::vector<uint8_t>(content.begin(), content.end());
   }
 
   std::vector<uint8_t> ParseRawOrFile() {
@@ -668,6 +660,9 @@ class ScriptParser {
       uint16_t id = Word();
       Accept(",");
       std::u32string text = String();
+      // The table stores each length in 16 bits.
+      if (BinaryWriter::Utf16Length(text) > 0xFFFF)
+        throw CompileError(where, "string " + std::to_string(id) + " is longer than 65535 UTF-16 units");
       if (!m_strings.emplace(id, std::move(text)).second)
         throw CompileError(where, "duplicate string id " + std::to_string(id));
     }
@@ -684,7 +679,7 @@ class ScriptParser {
           w.Word(0);
           continue;
         }
-        w.Word(static_cast<uint16_t>(std::min<size_t>(BinaryWriter::Utf16Length(*text), 0xFFFF)));
+        w.Word(static_cast<uint16_t>(BinaryWriter::Utf16Length(*text)));
         w.Utf16(*text);
       }
       m_resources.push_back(

@@ -38,8 +38,9 @@ bool IsSystemHeader(const std::string& name) {
   return std::any_of(std::begin(kNames), std::end(kNames), [&](const char* n) { return lower == n; });
 }
 
-// Replaces comments by spaces, keeping newlines and string literals intact.
-std::string StripComments(const std::string& in) {
+// Replaces comments by spaces, keeping newlines and string literals intact. A block comment
+// without its end is an error, not a silent end of the file.
+std::string StripComments(const std::string& in, const std::string& path) {
   std::string out;
   out.reserve(in.size());
   size_t i = 0;
@@ -66,13 +67,14 @@ std::string StripComments(const std::string& in) {
     } else if (c == '/' && i + 1 < in.size() && in[i + 1] == '/') {
       while (i < in.size() && in[i] != '\n') ++i;
     } else if (c == '/' && i + 1 < in.size() && in[i + 1] == '*') {
-      i += 2;
-      out.append("  ");
-      while (i < in.size() && !(in[i] == '*' && i + 1 < in.size() && in[i + 1] == '/')) {
-        out.push_back(in[i] == '\n' ? '\n' : ' ');
-        ++i;
+      const size_t end = in.find("*/", i + 2);
+      if (end == std::string::npos) {
+        const int line = 1 + static_cast<int>(std::count(in.begin(), in.begin() + static_cast<ptrdiff_t>(i), '\n'));
+        throw CompileError(SourceLocation{path, line}, "unterminated comment");
       }
-      i = std::min(in.size(), i + 2);
+      out.append("  ");
+      for (i += 2; i < end; ++i) out.push_back(in[i] == '\n' ? '\n' : ' ');
+      i = end + 2;
       out.push_back(' ');
     } else {
       out.push_back(c);
@@ -83,6 +85,19 @@ std::string StripComments(const std::string& in) {
 }
 
 }  // namespace
+
+std::string ReadFirstOf(const FileReader& reader, const std::vector<std::string>& candidates,
+                        const SourceLocation& where, std::string* pContent) {
+  for (const std::string& candidate : candidates) {
+    switch (reader(candidate, pContent)) {
+      case FileRead::Read: return candidate;
+      case FileRead::Missing: break;
+      case FileRead::NotAFile: throw CompileError(where, "'" + candidate + "' is a folder or device, not a file");
+      case FileRead::Failed: throw CompileError(where, "cannot read file '" + candidate + "'");
+    }
+  }
+  return std::string();
+}
 
 Preprocessor::Preprocessor(FileReader reader, std::vector<std::string> includeDirs)
     : m_reader(std::move(reader)), m_includeDirs(std::move(includeDirs)) {}
@@ -95,7 +110,8 @@ void Preprocessor::Define(const std::string& name, const std::string& value) {
 
 std::vector<Token> Preprocessor::Run(const std::string& path) {
   std::string content;
-  if (!m_reader(path, &content)) throw CompileError(SourceLocation{path, 0}, "cannot open file");
+  if (ReadFirstOf(m_reader, {path}, SourceLocation{path, 0}, &content).empty())
+    throw CompileError(SourceLocation{path, 0}, "cannot open file");
   m_filesRead.push_back(path);
   ProcessFile(path, content, 0);
   return std::move(m_tokens);
@@ -103,7 +119,7 @@ std::vector<Token> Preprocessor::Run(const std::string& path) {
 
 void Preprocessor::ProcessFile(const std::string& path, const std::string& content, int depth) {
   const bool directivesOnly = depth > 0 && EndsWithHeaderExtension(path);
-  std::string text = StripComments(content);
+  std::string text = StripComments(content, path);
   std::vector<Conditional> stack;
   size_t pos = 0;
   int lineNumber = 0;
@@ -255,13 +271,12 @@ void Preprocessor::Include(const std::string& name, bool angled, const SourceLoc
     for (const std::string& dir : m_includeDirs)
       candidates.push_back(dir.empty() || dir.back() == '/' ? dir + name : dir + "/" + name);
   }
-  for (const std::string& candidate : candidates) {
-    std::string content;
-    if (m_reader(candidate, &content)) {
-      m_filesRead.push_back(candidate);
-      ProcessFile(candidate, content, depth + 1);
-      return;
-    }
+  std::string content;
+  const std::string found = ReadFirstOf(m_reader, candidates, where, &content);
+  if (!found.empty()) {
+    m_filesRead.push_back(found);
+    ProcessFile(found, content, depth + 1);
+    return;
   }
   if (angled || IsSystemHeader(name)) return;  // the platform's own headers: built in
   throw CompileError(where, "cannot open include file '" + name + "'");
@@ -294,22 +309,29 @@ int64_t Preprocessor::EvaluateCondition(std::vector<Token> tokens, const SourceL
   auto peek = [&](const char* p) { return pos < resolved.size() && resolved[pos].Is(p); };
   auto fail = [&]() -> CompileError { return CompileError(where, "malformed #if expression"); };
   std::function<int64_t(int)> binary;
+  // Prefix operators are gathered in a loop, not by recursion, so that a long chain of them
+  // cannot exhaust the stack; they apply innermost first. Arithmetic wraps around.
   std::function<int64_t()> unary = [&]() -> int64_t {
+    std::string prefixes;
+    while (peek("!") || peek("~") || peek("-") || peek("+")) prefixes += resolved[pos++].text[0];
     if (pos >= resolved.size()) throw fail();
     const Token& t = resolved[pos++];
-    if (t.kind == TokenKind::Number) return t.number;
-    if (t.kind == TokenKind::Identifier) return 0;
-    if (t.Is("(")) {
-      int64_t v = binary(0);
+    int64_t v = 0;  // an unknown name counts as 0
+    if (t.kind == TokenKind::Number) {
+      v = t.number;
+    } else if (t.Is("(")) {
+      v = binary(0);
       if (!peek(")")) throw fail();
       ++pos;
-      return v;
+    } else if (t.kind != TokenKind::Identifier) {
+      throw fail();
     }
-    if (t.Is("!")) return !unary();
-    if (t.Is("~")) return ~unary();
-    if (t.Is("-")) return -unary();
-    if (t.Is("+")) return unary();
-    throw fail();
+    for (auto op = prefixes.rbegin(); op != prefixes.rend(); ++op) {
+      if (*op == '!') v = !v;
+      else if (*op == '~') v = ~v;
+      else if (*op == '-') v = static_cast<int64_t>(uint64_t{0} - static_cast<uint64_t>(v));
+    }
+    return v;
   };
   struct Op {
     const char* text;
@@ -347,7 +369,8 @@ int64_t Preprocessor::EvaluateCondition(std::vector<Token> tokens, const SourceL
       else if (o == "+") left = static_cast<int64_t>(ul + ur);
       else if (o == "-") left = static_cast<int64_t>(ul - ur);
       else if (o == "*") left = static_cast<int64_t>(ul * ur);
-      else if (right == 0 || (left == INT64_MIN && right == -1)) throw CompileError(where, "division by zero in #if");
+      else if (right == 0) throw CompileError(where, "division by zero in #if");
+      else if (left == INT64_MIN && right == -1) left = o == "/" ? INT64_MIN : 0;  // wraps as the other operators do
       else if (o == "/") left = left / right;
       else left = left % right;
     }

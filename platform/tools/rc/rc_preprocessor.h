@@ -13,8 +13,20 @@
 
 namespace rc {
 
-// Reads a whole file; false when it does not exist or cannot be read.
-using FileReader = std::function<bool(const std::string& path, std::string* pContent)>;
+enum class FileRead {
+  Read,      // *pContent holds the whole file
+  Missing,   // nothing of that name: the next place is tried
+  NotAFile,  // a folder, device or FIFO of that name
+  Failed,    // there, but it cannot be read
+};
+
+// Reads a whole file.
+using FileReader = std::function<FileRead(const std::string& path, std::string* pContent)>;
+
+// Reads the first of the candidates that exists into *pContent and returns its path; empty
+// when none exists. One that exists but is no readable file is an error at where.
+std::string ReadFirstOf(const FileReader& reader, const std::vector<std::string>& candidates,
+                        const SourceLocation& where, std::string* pContent);
 
 class Preprocessor {
  public:

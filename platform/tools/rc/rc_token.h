@@ -10,13 +10,14 @@ namespace rc {
 
 struct SourceLocation {
   std::string file;
-  int line = 0;
+  int line = 0;  // 0: the file as a whole
 };
 
 class CompileError : public std::runtime_error {
  public:
   CompileError(const SourceLocation& where, const std::string& message)
-      : std::runtime_error(where.file + ":" + std::to_string(where.line) + ": error: " + message) {}
+      : std::runtime_error(where.file + (where.line > 0 ? ":" + std::to_string(where.line) : std::string()) +
+                           ": error: " + message) {}
 };
 
 enum class TokenKind { Identifier, Number, String, Punct };
