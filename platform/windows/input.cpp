@@ -5,6 +5,7 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/cursor.h"
 #include "platform/windows/internal/cursor_state.h"
+#include "platform/windows/internal/key_state_table.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/key_state.h"
 #include "platform/windows/messages.h"

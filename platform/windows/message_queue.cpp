@@ -20,14 +20,16 @@
 #include "platform/windows/internal/paint_scheduler.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/window_object.h"
-#include "platform/windows/internal/idle_hook.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/window.h"
 
 namespace px {
 
-ThreadQueue& CurrentQueue() {
-  thread_local ThreadQueue queue;
-  return queue;
+ThreadQueue& CurrentQueue() { return WindowSystem::Current().ThisThread().queue; }
+
+bool RunIdleHook() {
+  const IdleHook& idle = WindowSystem::Current().idleHook;
+  return idle.hook && idle.hook(idle.pContext);
 }
 
 void QueueInputEvent(const InputEvent& event) {
@@ -40,14 +42,6 @@ void QueueInputEvent(const InputEvent& event) {
     }
   }
   queue.input.push_back(event);
-}
-
-void ResetQueue() {
-  ThreadQueue& queue = CurrentQueue();
-  queue.posted.clear();
-  queue.input.clear();
-  queue.bQuit = false;
-  queue.nQuitCode = 0;
 }
 
 void ForgetQueuedMessages(HWND hwnd) {
@@ -294,6 +288,8 @@ BOOL WaitMessage() {
   }
   return TRUE;
 }
+
+void PxSetIdleHook(PxIdleHook hook, void* pContext) { px::WindowSystem::Current().idleHook = {hook, pContext}; }
 
 LRESULT DispatchMessage(const MSG* lpMsg) {
   if (!lpMsg) return 0;

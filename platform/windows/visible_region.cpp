@@ -1,11 +1,10 @@
 #include "platform/windows/internal/visible_region.h"
 
 #include "platform/windows/internal/region_util.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace px {
 namespace {
-
-HWND g_hwndLocked = nullptr;
 
 // Leaves out the shapes of the visible windows in list that lie above hwndStop (all of them
 // when hwndStop is null).
@@ -22,9 +21,12 @@ void SubtractWindowsAbove(const std::vector<HWND>& list, HWND hwndStop, pixman_r
 
 }  // namespace
 
-HWND LockedWindow() { return LookupWindow(g_hwndLocked) ? g_hwndLocked : nullptr; }
+HWND LockedWindow() {
+  HWND hwnd = WindowSystem::Current().hwndLocked;
+  return LookupWindow(hwnd) ? hwnd : nullptr;
+}
 
-void SetLockedWindow(HWND hwnd) { g_hwndLocked = hwnd; }
+void SetLockedWindow(HWND hwnd) { WindowSystem::Current().hwndLocked = hwnd; }
 
 void WindowShapeOnScreen(const WindowObject* pWnd, pixman_region32_t* pOut) {
   RegionSetRect(pOut, pWnd->rcWindow);

@@ -16,6 +16,7 @@
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -26,13 +27,11 @@ using px::WindowObject;
 namespace {
 
 // Where CW_USEDEFAULT places overlapped windows: a cascade from the top-left corner.
-int g_nCascade = 0;
-
 void ApplyDefaultPlacement(DWORD dwStyle, int* x, int* y, int* cx, int* cy) {
   const RECT& rcScreen = px::DesktopObject()->rcWindow;
   if (*x == CW_USEDEFAULT) {
     int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-    *x = *y = (g_nCascade++ % 8) * step;
+    *x = *y = (px::WindowSystem::Current().nCascade++ % 8) * step;
   }
   if (*cx == CW_USEDEFAULT) {
     *cx = (rcScreen.right - rcScreen.left) * 3 / 4;

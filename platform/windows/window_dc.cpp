@@ -6,10 +6,13 @@
 #include "platform/graphics/screen.h"
 #include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/visible_region.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/paint.h"
 
 namespace px {
 namespace {
+
+}  // namespace
 
 struct HandedOutDC {
   HDC hdc;
@@ -20,10 +23,9 @@ struct HandedOutDC {
   pixman_region32_t extraClip;  // screen coordinates
 };
 
-std::vector<HandedOutDC*>& HandedOut() {
-  static std::vector<HandedOutDC*> dcs;
-  return dcs;
-}
+namespace {
+
+std::vector<HandedOutDC*>& HandedOut() { return WindowSystem::Current().handedOutDCs.dcs; }
 
 void ApplyClip(HandedOutDC* pDC) {
   WindowObject* pWnd = LookupWindow(pDC->hwnd);
@@ -56,11 +58,15 @@ HandedOutDC* Find(HDC hdc) {
   return nullptr;
 }
 
-void Drop(HandedOutDC* pDC) {
-  std::erase(HandedOut(), pDC);
+void Delete(HandedOutDC* pDC) {
   DeleteDC(pDC->hdc);
   pixman_region32_fini(&pDC->extraClip);
   delete pDC;
+}
+
+void Drop(HandedOutDC* pDC) {
+  std::erase(HandedOut(), pDC);
+  Delete(pDC);
 }
 
 HDC HandOut(HWND hwnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
@@ -75,6 +81,10 @@ HDC HandOut(HWND hwnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen
 }
 
 }  // namespace
+
+HandedOutDCs::~HandedOutDCs() {
+  for (HandedOutDC* pDC : dcs) Delete(pDC);
+}
 
 HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
   return HandOut(pWnd->hwnd, dcxFlags, pExtraClipScreen);
@@ -93,10 +103,6 @@ void ForgetWindowDCs(HWND hwnd) {
       ApplyClip(pDC);
     }
   }
-}
-
-void ReleaseAllDCs() {
-  while (!HandedOut().empty()) Drop(HandedOut().back());
 }
 
 }  // namespace px
