@@ -146,16 +146,16 @@ bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, 
 }
 
 // Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
-bool CopyWholeRows(Surface& dst, const pixman_box32_t& box, const Surface& src, const BlitSource& source,
+bool CopyWholeRows(Surface& dst, const RECT& box, const Surface& src, const BlitSource& source,
                    const PixelConverter& conv) {
   if (conv.GetKind() != PixelConverter::Kind::Identity || dst.m_bScreen || src.m_bpp != dst.m_bpp ||
       src.m_stride != dst.m_stride ||
-      src.m_bTopDown != dst.m_bTopDown || box.x1 != 0 || box.x2 != dst.m_width || source.xOffset != 0 ||
+      src.m_bTopDown != dst.m_bTopDown || box.left != 0 || box.right != dst.m_width || source.xOffset != 0 ||
       src.m_width != dst.m_width)
     return false;
-  size_t rows = size_t(box.y2 - box.y1);
-  const BYTE* from = src.Row(src.m_bTopDown ? box.y1 + source.yOffset : box.y2 - 1 + source.yOffset);
-  BYTE* to = dst.Row(dst.m_bTopDown ? box.y1 : box.y2 - 1);
+  size_t rows = size_t(box.bottom - box.top);
+  const BYTE* from = src.Row(src.m_bTopDown ? box.top + source.yOffset : box.bottom - 1 + source.yOffset);
+  BYTE* to = dst.Row(dst.m_bTopDown ? box.top : box.bottom - 1);
   std::memmove(to, from, rows * size_t(dst.m_stride));  // row padding included
   return true;
 }
@@ -168,7 +168,7 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   bool usesSource = RopUsesSource(rop), usesPattern = RopUsesPattern(rop), usesDest = RopUsesDest(rop);
   if (usesSource && (!src || !src->surface)) return;
   if (usesPattern && (!pattern || pattern->IsNull())) return;
-  PixelRegion area = dc.Clip();
+  Region area = dc.Clip();
   area.IntersectRect(rcDest);
   BlitSource source;
   if (usesSource) {
@@ -176,7 +176,7 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
     area.IntersectRect(RECT{-source.xOffset, -source.yOffset, source.surface->m_width - source.xOffset,
                             source.surface->m_height - source.yOffset});
   }
-  if (area.Empty()) return;
+  if (area.IsEmpty()) return;
   RECT bounds = area.Bounds();
 
   std::shared_ptr<Surface> snapshot;
@@ -205,27 +205,24 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
     pairs = PairTable(conv.Table());
 
   RowBuffers rows(solidFill ? 0 : size_t(bounds.right - bounds.left));
-  int nBoxes = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
-  for (int b = 0; b < nBoxes; ++b) {
-    const pixman_box32_t& box = boxes[b];
-    int n = box.x2 - box.x1;
+  for (const RECT box : area) {
+    int n = box.right - box.left;
     if (rop == 0xCC && CopyWholeRows(*dst, box, srcSurface, source, conv)) continue;
-    for (int y = box.y1; y < box.y2; ++y) {
+    for (int y = box.top; y < box.bottom; ++y) {
       if (solidFill) {
-        FillRow(*dst, box.x1, y, n, fillValue & dst->ValueMask());
+        FillRow(*dst, box.left, y, n, fillValue & dst->ValueMask());
         continue;
       }
-      int sx = box.x1 + source.xOffset, sy = y + source.yOffset;
-      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv, pairs)) continue;
+      int sx = box.left + source.xOffset, sy = y + source.yOffset;
+      if (rop == 0xCC && CopyRowFast(*dst, box.left, y, n, srcSurface, sx, sy, conv, pairs)) continue;
       if (usesSource) {
         ReadRow(srcSurface, sx, sy, n, rows.s.data());
         conv.ConvertInPlace(rows.s.data(), n);
       }
-      if (usesPattern) pattern->Row(box.x1, y, n, rows.p.data());
-      if (usesDest) ReadRow(*dst, box.x1, y, n, rows.d.data());
+      if (usesPattern) pattern->Row(box.left, y, n, rows.p.data());
+      if (usesDest) ReadRow(*dst, box.left, y, n, rows.d.data());
       ApplyRop3Row(rop, rows.d.data(), rows.s.data(), rows.p.data(), n);
-      WriteRow(*dst, box.x1, y, n, rows.d.data());
+      WriteRow(*dst, box.left, y, n, rows.d.data());
     }
   }
   NoteDrawn(*dst, bounds);
@@ -238,9 +235,9 @@ void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint
   int wSrc = rcSrc.right - rcSrc.left, hSrc = rcSrc.bottom - rcSrc.top;
   if (!dst || wDest <= 0 || hDest <= 0 || wSrc <= 0 || hSrc <= 0) return;
   if (RopUsesPattern(rop) && (!pattern || pattern->IsNull())) return;
-  PixelRegion area = dc.Clip();
+  Region area = dc.Clip();
   area.IntersectRect(rcDest);
-  if (area.Empty()) return;
+  if (area.IsEmpty()) return;
 
   RECT bounds = area.Bounds();
   // Source column and row of each visible destination column and row (pixel centres); -1
@@ -271,30 +268,27 @@ void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint
                       dc.ColorToValue(dc.m_state.bkColor));
   RowBuffers rows(size_t(bounds.right - bounds.left));
   std::vector<uint32_t> original(rows.d.size());
-  int nBoxes = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
-  for (int b = 0; b < nBoxes; ++b) {
-    const pixman_box32_t& box = boxes[b];
-    int n = box.x2 - box.x1;
-    for (int y = box.y1; y < box.y2; ++y) {
+  for (const RECT box : area) {
+    int n = box.right - box.left;
+    for (int y = box.top; y < box.bottom; ++y) {
       int sy = srcRows[size_t(y - bounds.top)];
       if (sy < 0) continue;
       bool anyOutside = false;
       for (int i = 0; i < n; ++i) {
-        int sx = cols[size_t(box.x1 + i - bounds.left)];
+        int sx = cols[size_t(box.left + i - bounds.left)];
         if (sx < 0) anyOutside = true;
         rows.s[size_t(i)] = sx < 0 ? 0 : conv.Convert(ReadPixel(*source, sx, sy));
       }
-      if (pattern) pattern->Row(box.x1, y, n, rows.p.data());
-      ReadRow(*dst, box.x1, y, n, rows.d.data());
+      if (pattern) pattern->Row(box.left, y, n, rows.p.data());
+      ReadRow(*dst, box.left, y, n, rows.d.data());
       if (anyOutside) std::copy_n(rows.d.begin(), n, original.begin());
       ApplyRop3Row(rop, rows.d.data(), rows.s.data(), rows.p.data(), n);
       if (anyOutside) {
         for (int i = 0; i < n; ++i) {
-          if (cols[size_t(box.x1 + i - bounds.left)] < 0) rows.d[size_t(i)] = original[size_t(i)];
+          if (cols[size_t(box.left + i - bounds.left)] < 0) rows.d[size_t(i)] = original[size_t(i)];
         }
       }
-      WriteRow(*dst, box.x1, y, n, rows.d.data());
+      WriteRow(*dst, box.left, y, n, rows.d.data());
     }
   }
   NoteDrawn(*dst, bounds);
@@ -303,12 +297,12 @@ void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint
 void PlotPixels(DeviceContext& dc, const POINT* points, size_t count, const BrushPattern& pattern, uint8_t rop) {
   Surface* dst = dc.GetSurface();
   if (!dst || count == 0 || pattern.IsNull()) return;
-  auto* clip = const_cast<pixman_region32_t*>(dc.Clip().Get());
+  const Region& clip = dc.Clip();
   RECT drawn{0, 0, 0, 0};
   bool any = false;
   for (size_t i = 0; i < count; ++i) {
     POINT pt = points[i];
-    if (!pixman_region32_contains_point(clip, pt.x, pt.y, nullptr)) continue;
+    if (!clip.Contains(pt.x, pt.y)) continue;
     uint32_t p;
     pattern.Row(pt.x, pt.y, 1, &p);
     uint32_t d = ReadPixel(*dst, pt.x, pt.y);

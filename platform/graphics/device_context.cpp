@@ -52,16 +52,16 @@ RECT DeviceContext::ToSurface(const RECT& rc) const {
   return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-const PixelRegion& DeviceContext::Clip() const {
+const Region& DeviceContext::Clip() const {
   const Surface* surface = GetSurface();
   int width = surface ? surface->m_width : 0, height = surface ? surface->m_height : 0;
   if (m_bClipValid && m_clipSurface == surface && m_clipWidth == width && m_clipHeight == height) return m_clipCache;
-  m_clipCache = PixelRegion(RECT{0, 0, width, height});
-  if (m_bHasSystemRegion) pixman_region32_intersect(m_clipCache.Get(), m_clipCache.Get(), const_cast<pixman_region32_t*>(m_systemRegion.Get()));
+  m_clipCache = Region(RECT{0, 0, width, height});
+  if (m_bHasSystemRegion) m_clipCache.Intersect(m_systemRegion);
   if (m_state.bHasClip) {
-    PixelRegion app = m_state.clip;
-    app.Translate(m_origin.x, m_origin.y);
-    pixman_region32_intersect(m_clipCache.Get(), m_clipCache.Get(), app.Get());
+    Region app = m_state.clip;
+    app.Offset(m_origin.x, m_origin.y);
+    m_clipCache.Intersect(app);
   }
   m_bClipValid = true;
   m_clipSurface = surface;

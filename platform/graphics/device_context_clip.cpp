@@ -3,22 +3,23 @@
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/device_context.h"
 #include "platform/graphics/internal/region_object.h"
+#include "platform/graphics/region/region_handle.h"
 
 namespace {
 
 // The clip as it stands, or the whole surface when there is none (device coordinates).
-px::PixelRegion CurrentClipOrAll(const px::DeviceContext* dc) {
+px::Region CurrentClipOrAll(const px::DeviceContext* dc) {
   if (dc->m_state.bHasClip) return dc->m_state.clip;
   const px::Surface* surface = dc->GetSurface();
   int width = surface ? surface->m_width : 0, height = surface ? surface->m_height : 0;
-  return px::PixelRegion(RECT{-dc->m_origin.x, -dc->m_origin.y, width - dc->m_origin.x, height - dc->m_origin.y});
+  return px::Region(RECT{-dc->m_origin.x, -dc->m_origin.y, width - dc->m_origin.x, height - dc->m_origin.y});
 }
 
-int SetClip(px::DeviceContext* dc, const px::PixelRegion& clip) {
+int SetClip(px::DeviceContext* dc, const px::Region& clip) {
   dc->m_state.clip = clip;
   dc->m_state.bHasClip = true;
   dc->ClipChanged();
-  return px::RegionKind(dc->Clip().Get());
+  return px::RegionKind(dc->Clip());
 }
 
 RECT DeviceRect(const px::DeviceContext* dc, int left, int top, int right, int bottom) {
@@ -38,52 +39,27 @@ int ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
   if (!region) {
     if (mode != RGN_COPY) return ERROR;
     dc->m_state.bHasClip = false;
-    pixman_region32_clear(dc->m_state.clip.Get());
+    dc->m_state.clip.Clear();
     dc->ClipChanged();
-    return px::RegionKind(dc->Clip().Get());
+    return px::RegionKind(dc->Clip());
   }
-  px::PixelRegion result;
-  px::PixelRegion current = CurrentClipOrAll(dc);
-  pixman_region32_t* given = &region->m_region;
-  switch (mode) {
-    case RGN_COPY:
-      pixman_region32_copy(result.Get(), given);
-      break;
-    case RGN_AND:
-      pixman_region32_intersect(result.Get(), current.Get(), given);
-      break;
-    case RGN_OR:
-      pixman_region32_union(result.Get(), current.Get(), given);
-      break;
-    case RGN_DIFF:
-      pixman_region32_subtract(result.Get(), current.Get(), given);
-      break;
-    case RGN_XOR: {
-      px::PixelRegion both, either;
-      pixman_region32_intersect(both.Get(), current.Get(), given);
-      pixman_region32_union(either.Get(), current.Get(), given);
-      pixman_region32_subtract(result.Get(), either.Get(), both.Get());
-      break;
-    }
-    default:
-      return ERROR;
-  }
+  px::Region result = mode == RGN_COPY ? px::Region() : CurrentClipOrAll(dc);
+  if (!px::CombineRegion(&result, region->m_region, mode)) return ERROR;
   return SetClip(dc, result);
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc) return ERROR;
-  px::PixelRegion clip = CurrentClipOrAll(dc);
-  px::PixelRegion cut(DeviceRect(dc, left, top, right, bottom));
-  pixman_region32_subtract(clip.Get(), clip.Get(), cut.Get());
+  px::Region clip = CurrentClipOrAll(dc);
+  clip.SubtractRect(DeviceRect(dc, left, top, right, bottom));
   return SetClip(dc, clip);
 }
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc) return ERROR;
-  px::PixelRegion clip = CurrentClipOrAll(dc);
+  px::Region clip = CurrentClipOrAll(dc);
   clip.IntersectRect(DeviceRect(dc, left, top, right, bottom));
   return SetClip(dc, clip);
 }
@@ -92,17 +68,17 @@ int OffsetClipRgn(HDC hdc, int x, int y) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc) return ERROR;
   if (dc->m_state.bHasClip) {
-    dc->m_state.clip.Translate(x, y);
+    dc->m_state.clip.Offset(x, y);
     dc->ClipChanged();
   }
-  return px::RegionKind(dc->Clip().Get());
+  return px::RegionKind(dc->Clip());
 }
 
 int GetClipBox(HDC hdc, LPRECT lprect) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc || !lprect) return ERROR;
-  const px::PixelRegion& clip = dc->Clip();
-  int kind = px::RegionKind(clip.Get());
+  const px::Region& clip = dc->Clip();
+  int kind = px::RegionKind(clip);
   if (kind == NULLREGION) {
     *lprect = RECT{0, 0, 0, 0};
     return kind;
@@ -120,7 +96,7 @@ int GetClipRgn(HDC hdc, HRGN hrgn) {
   px::RegionObject* region = px::LookupRegion(hrgn);
   if (!dc || !region) return -1;
   if (!dc->m_state.bHasClip) return 0;
-  pixman_region32_copy(&region->m_region, dc->m_state.clip.Get());
+  region->m_region = dc->m_state.clip;
   return 1;
 }
 
@@ -128,14 +104,13 @@ BOOL PtVisible(HDC hdc, int x, int y) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc) return FALSE;
   POINT pt = dc->ToSurfacePoint(x, y);
-  return pixman_region32_contains_point(const_cast<pixman_region32_t*>(dc->Clip().Get()), pt.x, pt.y, nullptr) ? TRUE
-                                                                                                              : FALSE;
+  return dc->Clip().Contains(pt.x, pt.y) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC hdc, const RECT* lprect) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   if (!dc || !lprect) return FALSE;
-  px::PixelRegion visible = dc->Clip();
+  px::Region visible = dc->Clip();
   visible.IntersectRect(dc->ToSurface(*lprect));
-  return visible.Empty() ? FALSE : TRUE;
+  return visible.IsEmpty() ? FALSE : TRUE;
 }

@@ -89,16 +89,14 @@ BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int ma
   px::Surface* surface = dc->GetSurface();
   if (!surface || cx == 0 || cy == 0) return TRUE;
   POINT origin = dc->ToSurfacePoint(x, y);
-  px::PixelRegion area = dc->Clip();
+  px::Region area = dc->Clip();
   area.IntersectRect(RECT{origin.x, origin.y, px::AddCoord(origin.x, cx), px::AddCoord(origin.y, cy)});
-  if (area.Empty()) return TRUE;
+  if (area.IsEmpty()) return TRUE;
   uint32_t value = dc->ColorToValue(color);
-  int nBoxes = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
-  for (int b = 0; b < nBoxes; ++b) {
-    for (int yy = boxes[b].y1; yy < boxes[b].y2; ++yy) {
+  for (const RECT box : area) {
+    for (int yy = box.top; yy < box.bottom; ++yy) {
       const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
-      for (int xx = boxes[b].x1; xx < boxes[b].x2; ++xx) {
+      for (int xx = box.left; xx < box.right; ++xx) {
         if (maskRow[xx - origin.x]) px::WritePixel(*surface, xx, yy, value);
       }
     }

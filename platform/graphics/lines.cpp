@@ -56,15 +56,10 @@ void DrawLine(px::DeviceContext& dc, POINT from, POINT to) {
   int before = width / 2;
   InflateRect(&bounds, width, width);
   px::LinePoints(dc.ToSurfacePoint(from.x, from.y), dc.ToSurfacePoint(to.x, to.y), bounds, &points);
-  px::PixelRegion area;
-  for (const POINT& p : points) {
-    pixman_region32_union_rect(area.Get(), area.Get(), p.x - before, p.y - before, unsigned(width), unsigned(width));
-  }
-  int nBoxes = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
-  for (int i = 0; i < nBoxes; ++i) {
-    px::BlitRect(dc, RECT{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2}, nullptr, &pen, rop);
-  }
+  std::vector<RECT> squares;
+  squares.reserve(points.size());
+  for (const POINT& p : points) squares.push_back(RECT{p.x - before, p.y - before, p.x - before + width, p.y - before + width});
+  for (const RECT box : px::Region::FromRects(squares)) px::BlitRect(dc, box, nullptr, &pen, rop);
 }
 
 }  // namespace

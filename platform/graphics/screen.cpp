@@ -120,8 +120,8 @@ BOOL PxSetDCSystemRegion(HDC hdc, int xOriginScreen, int yOriginScreen, HRGN hrg
   }
   dc->m_origin = POINT{xOriginScreen, yOriginScreen};
   dc->m_bHasSystemRegion = region != nullptr;
-  if (region) pixman_region32_copy(dc->m_systemRegion.Get(), &region->m_region);
-  else pixman_region32_clear(dc->m_systemRegion.Get());
+  if (region) dc->m_systemRegion = region->m_region;
+  else dc->m_systemRegion.Clear();
   dc->ClipChanged();
   return TRUE;
 }

@@ -239,7 +239,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: return CtlColorDefault(Msg, wParam);
     case WM_SETREDRAW:
       if (wParam) {
-        if (!pWnd->bRedrawOn && pixman_region32_not_empty(&pWnd->updateRegion)) pWnd->bUpdateDormant = true;
+        if (!pWnd->bRedrawOn && !pWnd->updateRegion.IsEmpty()) pWnd->bUpdateDormant = true;
         pWnd->bRedrawOn = true;
       } else {
         pWnd->bRedrawOn = false;

@@ -3,12 +3,13 @@
 // waits, and BeginPaint turns the marks into WM_NCPAINT and WM_ERASEBKGND.
 #include "platform/windows/paint.h"
 
+#include <utility>
+
 #include "platform/graphics/gdi.h"
-#include "platform/graphics/internal/region_object.h"
+#include "platform/graphics/region/region_handle.h"
 #include "platform/windows/internal/caret_blink.h"
 #include "platform/windows/internal/paint_scheduler.h"
 #include "platform/windows/internal/painting.h"
-#include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_tree.h"
@@ -34,16 +35,16 @@ bool CanPaint(const WindowObject* pWnd) {
 
 bool NeedsPaint(const WindowObject* pWnd) {
   if (pWnd->bUpdateDormant) return false;
-  return pixman_region32_not_empty(const_cast<pixman_region32_t*>(&pWnd->updateRegion)) || pWnd->bInternalPaint;
+  return !pWnd->updateRegion.IsEmpty() || pWnd->bInternalPaint;
 }
 
 // The part of a screen-coordinates area (null: everything) that lies over the window's frame.
-bool TouchesFrame(const WindowObject* pWnd, const pixman_region32_t* pScreenArea) {
-  ScopedRegion frame(pWnd->rcWindow);
-  RegionSubtractRect(frame.get(), pWnd->rcClient);
+bool TouchesFrame(const WindowObject* pWnd, const Region* pScreenArea) {
+  Region frame(pWnd->rcWindow);
+  frame.SubtractRect(pWnd->rcClient);
   if (frame.IsEmpty()) return false;
   if (!pScreenArea) return true;
-  pixman_region32_intersect(frame.get(), frame.get(), const_cast<pixman_region32_t*>(pScreenArea));
+  frame.Intersect(*pScreenArea);
   return !frame.IsEmpty();
 }
 
@@ -57,28 +58,28 @@ void SendFramePaint(HWND hwnd) {
 }
 
 // RedrawWindow on one window and, as the flags say, its children. pScreenArea null: all of it.
-void RedrawTree(HWND hwnd, const pixman_region32_t* pScreenArea, UINT flags, bool bTarget) {
+void RedrawTree(HWND hwnd, const Region* pScreenArea, UINT flags, bool bTarget) {
   WindowObject* pWnd = LookupWindow(hwnd);
   if (!pWnd) return;
-  ScopedRegion client;
+  Region client;
   if (pScreenArea) {
-    pixman_region32_copy(client.get(), const_cast<pixman_region32_t*>(pScreenArea));
-    RegionIntersectRect(client.get(), pWnd->rcClient);
-    pixman_region32_translate(client.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
+    client = *pScreenArea;
+    client.IntersectRect(pWnd->rcClient);
+    client.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
   } else {
-    RegionSetRect(client.get(), ClientRectLocal(pWnd));
+    client.SetRect(ClientRectLocal(pWnd));
   }
   if (flags & RDW_INVALIDATE) {
     if (!client.IsEmpty()) {
-      pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, client.get());
+      pWnd->updateRegion.Union(client);
       if (flags & RDW_ERASE) pWnd->bEraseNeeded = true;
     }
     if (((flags & RDW_FRAME) || !bTarget) && TouchesFrame(pWnd, pScreenArea)) pWnd->bFrameNeeded = true;
     if (flags & RDW_INTERNALPAINT) pWnd->bInternalPaint = true;
     pWnd->bUpdateDormant = false;
   } else if (flags & RDW_VALIDATE) {
-    pixman_region32_subtract(&pWnd->updateRegion, &pWnd->updateRegion, client.get());
-    if (!pixman_region32_not_empty(&pWnd->updateRegion)) pWnd->bEraseNeeded = false;
+    pWnd->updateRegion.Subtract(client);
+    if (pWnd->updateRegion.IsEmpty()) pWnd->bEraseNeeded = false;
     if (flags & RDW_NOFRAME) pWnd->bFrameNeeded = false;
     if (flags & RDW_NOINTERNALPAINT) pWnd->bInternalPaint = false;
   }
@@ -86,15 +87,14 @@ void RedrawTree(HWND hwnd, const pixman_region32_t* pScreenArea, UINT flags, boo
 
   bool bChildren = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(pWnd->dwStyle & WS_CLIPCHILDREN));
   if (bChildren && !pWnd->children.empty()) {
-    ScopedRegion inClient(pWnd->rcClient);
-    if (pScreenArea) pixman_region32_intersect(inClient.get(), inClient.get(), const_cast<pixman_region32_t*>(pScreenArea));
+    Region inClient(pWnd->rcClient);
+    if (pScreenArea) inClient.Intersect(*pScreenArea);
     for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
       WindowObject* pChild = LookupWindow(hwndChild);
       if (!pChild || !(pChild->dwStyle & WS_VISIBLE)) continue;
-      ScopedRegion childArea;
-      WindowShapeOnScreen(pChild, childArea.get());
-      pixman_region32_intersect(childArea.get(), childArea.get(), inClient.get());
-      if (!childArea.IsEmpty()) RedrawTree(hwndChild, childArea.get(), flags & ~RDW_FRAME, false);
+      Region childArea = WindowShapeOnScreen(pChild);
+      childArea.Intersect(inClient);
+      if (!childArea.IsEmpty()) RedrawTree(hwndChild, &childArea, flags & ~RDW_FRAME, false);
     }
   }
 }
@@ -118,13 +118,12 @@ void EraseTree(HWND hwnd, bool bChildren) {
 
 // WM_ERASEBKGND now, on a DC cut to the update region; the region itself stays invalid.
 void EraseNow(WindowObject* pWnd) {
-  if (!pWnd->bEraseNeeded || !pixman_region32_not_empty(&pWnd->updateRegion)) return;
+  if (!pWnd->bEraseNeeded || pWnd->updateRegion.IsEmpty()) return;
   pWnd->bEraseNeeded = false;
-  ScopedRegion screen;
-  pixman_region32_copy(screen.get(), &pWnd->updateRegion);
-  pixman_region32_translate(screen.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+  Region updateScreen = pWnd->updateRegion;
+  updateScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
   HWND hwnd = pWnd->hwnd;
-  HDC hdc = MakeWindowDC(pWnd, 0, screen.get());
+  HDC hdc = MakeWindowDC(pWnd, 0, &updateScreen);
   if (!SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0)) {
     if (WindowObject* pStill = LookupWindow(hwnd)) pStill->bEraseNeeded = true;
   }
@@ -152,20 +151,19 @@ HWND FindPaintable(WindowObject* pWnd, HWND hwndFilter, bool bInFilter, bool bLo
 
 }  // namespace
 
-void InvalidateScreenArea(const pixman_region32_t* pScreenArea) {
-  if (!pixman_region32_not_empty(const_cast<pixman_region32_t*>(pScreenArea))) return;
+void InvalidateScreenArea(const Region& screenArea) {
+  if (screenArea.IsEmpty()) return;
   for (HWND hwnd : WindowAndDescendants(DesktopObject()->hwnd)) {
     WindowObject* pWnd = LookupWindow(hwnd);
     if (!pWnd || !IsShownOnScreen(pWnd)) continue;
-    ScopedRegion part;
     unsigned flags = kVisWindowArea | kVisIgnoreLock | ((pWnd->dwStyle & WS_CLIPCHILDREN) ? unsigned{kVisClipChildren} : 0u);
-    ComputeVisibleRegion(pWnd, flags, part.get());
-    pixman_region32_intersect(part.get(), part.get(), const_cast<pixman_region32_t*>(pScreenArea));
+    Region part = ComputeVisibleRegion(pWnd, flags);
+    part.Intersect(screenArea);
     if (part.IsEmpty()) continue;
-    if (TouchesFrame(pWnd, part.get())) pWnd->bFrameNeeded = true;
-    RegionIntersectRect(part.get(), pWnd->rcClient);
-    pixman_region32_translate(part.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
-    if (!part.IsEmpty()) AddToUpdateRegion(pWnd, part.get(), true);
+    if (TouchesFrame(pWnd, &part)) pWnd->bFrameNeeded = true;
+    part.IntersectRect(pWnd->rcClient);
+    part.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+    if (!part.IsEmpty()) AddToUpdateRegion(pWnd, &part, true);
   }
 }
 
@@ -173,23 +171,21 @@ void InvalidateWholeWindow(WindowObject* pWnd) {
   RedrawTree(pWnd->hwnd, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN, true);
 }
 
-void AddToUpdateRegion(WindowObject* pWnd, const pixman_region32_t* pClientRgn, bool bErase) {
+void AddToUpdateRegion(WindowObject* pWnd, const Region* pClientRgn, bool bErase) {
   if (pClientRgn) {
-    ScopedRegion clipped;
-    pixman_region32_copy(clipped.get(), const_cast<pixman_region32_t*>(pClientRgn));
-    RegionIntersectRect(clipped.get(), ClientRectLocal(pWnd));
+    Region clipped = *pClientRgn;
+    clipped.IntersectRect(ClientRectLocal(pWnd));
     if (clipped.IsEmpty()) return;
-    pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, clipped.get());
+    pWnd->updateRegion.Union(clipped);
   } else {
-    ScopedRegion all(ClientRectLocal(pWnd));
-    pixman_region32_union(&pWnd->updateRegion, &pWnd->updateRegion, all.get());
+    pWnd->updateRegion.UnionRect(ClientRectLocal(pWnd));
   }
   if (bErase) pWnd->bEraseNeeded = true;
   pWnd->bUpdateDormant = false;
 }
 
 void ClearUpdateState(WindowObject* pWnd) {
-  pixman_region32_clear(&pWnd->updateRegion);
+  pWnd->updateRegion.Clear();
   pWnd->bEraseNeeded = false;
   pWnd->bFrameNeeded = false;
   pWnd->bInternalPaint = false;
@@ -204,7 +200,7 @@ HWND NextWindowToPaint(HWND hwndFilter, bool bLookOnly) {
 
 using px::LookupWindow;
 using px::LookupWindowOrSetError;
-using px::ScopedRegion;
+using px::Region;
 using px::WindowObject;
 
 BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
@@ -215,19 +211,18 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
   }
   HWND hwnd = pWnd->hwnd;
   if (flags & (RDW_INVALIDATE | RDW_VALIDATE | RDW_NOERASE | RDW_NOINTERNALPAINT)) {
-    ScopedRegion area;  // screen coordinates
+    Region areaScreen;
     bool bWhole = true;
     if (hrgnUpdate) {
-      if (!px::CopyFromHrgn(area.get(), hrgnUpdate)) return FALSE;
-      pixman_region32_translate(area.get(), pWnd->rcClient.left, pWnd->rcClient.top);
+      if (!px::CopyFromHrgn(hrgnUpdate, &areaScreen)) return FALSE;
+      areaScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
       bWhole = false;
     } else if (lprcUpdate) {
-      RECT rc = *lprcUpdate;
-      OffsetRect(&rc, pWnd->rcClient.left, pWnd->rcClient.top);
-      px::RegionSetRect(area.get(), rc);
+      areaScreen.SetRect(*lprcUpdate);
+      areaScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
       bWhole = false;
     }
-    px::RedrawTree(hwnd, bWhole ? nullptr : area.get(), flags, true);
+    px::RedrawTree(hwnd, bWhole ? nullptr : &areaScreen, flags, true);
   }
   if (flags & RDW_UPDATENOW) {
     px::UpdateTree(hwnd, (flags & RDW_ALLCHILDREN) || !(flags & RDW_NOCHILDREN));
@@ -256,8 +251,7 @@ BOOL ValidateRgn(HWND hWnd, HRGN hRgn) { return RedrawWindow(hWnd, nullptr, hRgn
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
   WindowObject* pWnd = LookupWindowOrSetError(hWnd);
   if (!pWnd) return FALSE;
-  RECT rc;
-  px::RegionBounds(&pWnd->updateRegion, &rc);
+  RECT rc = pWnd->updateRegion.Bounds();
   if (lpRect) *lpRect = rc;
   if (bErase && !IsRectEmpty(&rc)) px::EraseNow(pWnd);
   return !IsRectEmpty(&rc);
@@ -265,10 +259,9 @@ BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
 
 int GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
   WindowObject* pWnd = LookupWindow(hWnd);
-  px::RegionObject* pRgn = px::LookupRegion(hRgn);
-  if (!pWnd || !pRgn) return ERROR;
-  pixman_region32_copy(&pRgn->m_region, &pWnd->updateRegion);
-  int kind = px::RegionKind(&pRgn->m_region);
+  if (!pWnd) return ERROR;
+  int kind = px::SetHrgn(hRgn, pWnd->updateRegion);
+  if (kind == ERROR) return ERROR;
   if (bErase) px::EraseNow(pWnd);
   return kind;
 }
@@ -296,17 +289,15 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
   pWnd = LookupWindow(hWnd);
   if (!pWnd) return nullptr;
 
-  ScopedRegion update;
-  pixman_region32_copy(update.get(), &pWnd->updateRegion);
+  Region update = std::exchange(pWnd->updateRegion, Region());
   bool bErase = pWnd->bEraseNeeded;
-  pixman_region32_clear(&pWnd->updateRegion);
   pWnd->bEraseNeeded = false;
   pWnd->bInternalPaint = false;
 
   *lpPaint = PAINTSTRUCT{};
-  px::RegionBounds(update.get(), &lpPaint->rcPaint);
-  pixman_region32_translate(update.get(), pWnd->rcClient.left, pWnd->rcClient.top);
-  HDC hdc = px::MakeWindowDC(pWnd, 0, update.get());
+  lpPaint->rcPaint = update.Bounds();
+  update.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+  HDC hdc = px::MakeWindowDC(pWnd, 0, &update);
   lpPaint->hdc = hdc;
   if (bErase) lpPaint->fErase = SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
   return hdc;
@@ -358,45 +349,40 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
 
   // Pixels move only where both ends are on the screen and were valid; the rest of the area
   // becomes invalid. Client coordinates throughout.
-  ScopedRegion area(rcArea);
-  ScopedRegion valid;
-  px::ComputeVisibleRegion(pWnd, (pWnd->dwStyle & WS_CLIPCHILDREN) ? px::kVisClipChildren : 0u, valid.get());
-  pixman_region32_translate(valid.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
-  pixman_region32_intersect(valid.get(), valid.get(), area.get());
-  ScopedRegion moved;
-  pixman_region32_subtract(moved.get(), valid.get(), &pWnd->updateRegion);
-  pixman_region32_translate(moved.get(), dx, dy);
-  pixman_region32_intersect(moved.get(), moved.get(), valid.get());
+  Region area(rcArea);
+  Region valid = px::ComputeVisibleRegion(pWnd, (pWnd->dwStyle & WS_CLIPCHILDREN) ? px::kVisClipChildren : 0u);
+  valid.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+  valid.Intersect(area);
+  Region moved = valid;
+  moved.Subtract(pWnd->updateRegion);
+  moved.Offset(dx, dy);
+  moved.Intersect(valid);
 
   // What was invalid moves with the contents.
-  pixman_region32_translate(&pWnd->updateRegion, dx, dy);
-  ScopedRegion clientRgn(rcClient);
-  pixman_region32_intersect(&pWnd->updateRegion, &pWnd->updateRegion, clientRgn.get());
+  pWnd->updateRegion.Offset(dx, dy);
+  pWnd->updateRegion.IntersectRect(rcClient);
 
   if (!moved.IsEmpty() && (dx || dy)) {
     px::HideCaretForDrawing(hWnd);
-    ScopedRegion movedScreen;
-    pixman_region32_copy(movedScreen.get(), moved.get());
-    pixman_region32_translate(movedScreen.get(), pWnd->rcClient.left, pWnd->rcClient.top);
-    HDC hdc = px::MakeWindowDC(pWnd, 0, movedScreen.get());
+    Region movedScreen = moved;
+    movedScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+    HDC hdc = px::MakeWindowDC(pWnd, 0, &movedScreen);
     BitBlt(hdc, rcArea.left + dx, rcArea.top + dy, rcArea.right - rcArea.left, rcArea.bottom - rcArea.top, hdc,
            rcArea.left, rcArea.top, SRCCOPY);
     ReleaseDC(hWnd, hdc);
     px::ShowCaretAfterDrawing(hWnd);
   }
-  ScopedRegion update;
-  pixman_region32_subtract(update.get(), area.get(), moved.get());
-  if (hrgnUpdate) {
-    if (px::RegionObject* pRgn = px::LookupRegion(hrgnUpdate)) pixman_region32_copy(&pRgn->m_region, update.get());
-  }
-  if (prcUpdate) px::RegionBounds(update.get(), prcUpdate);
+  Region update = area;
+  update.Subtract(moved);
+  if (hrgnUpdate) px::SetHrgn(hrgnUpdate, update);
+  if (prcUpdate) *prcUpdate = update.Bounds();
   if ((flags & SW_INVALIDATE) && !update.IsEmpty()) {
-    HRGN hrgn = px::MakeHrgn(update.get());
+    HRGN hrgn = px::MakeHrgn(update);
     RedrawWindow(hWnd, nullptr, hrgn, RDW_INVALIDATE | ((flags & SW_ERASE) ? RDW_ERASE : 0) |
                                           ((flags & SW_SCROLLCHILDREN) ? RDW_ALLCHILDREN : 0));
     DeleteObject(hrgn);
   }
-  return px::RegionKind(update.get());
+  return px::RegionKind(update);
 }
 
 BOOL ScrollWindow(HWND hWnd, int XAmount, int YAmount, const RECT* lpRect, const RECT* lpClipRect) {

@@ -1,6 +1,6 @@
 #include "platform/windows/internal/visible_region.h"
 
-#include "platform/windows/internal/region_util.h"
+#include "platform/graphics/region/region_handle.h"
 #include "platform/windows/internal/window_system.h"
 
 namespace px {
@@ -8,14 +8,12 @@ namespace {
 
 // Leaves out the shapes of the visible windows in list that lie above hwndStop (all of them
 // when hwndStop is null).
-void SubtractWindowsAbove(const std::vector<HWND>& list, HWND hwndStop, pixman_region32_t* pOut) {
+void SubtractWindowsAbove(const std::vector<HWND>& list, HWND hwndStop, Region* pOut) {
   for (HWND hwnd : list) {
     if (hwnd == hwndStop) break;
     const WindowObject* pOther = LookupWindow(hwnd);
     if (!pOther || !(pOther->dwStyle & WS_VISIBLE)) continue;
-    ScopedRegion shape;
-    WindowShapeOnScreen(pOther, shape.get());
-    pixman_region32_subtract(pOut, pOut, shape.get());
+    pOut->Subtract(WindowShapeOnScreen(pOther));
   }
 }
 
@@ -28,47 +26,43 @@ HWND LockedWindow() {
 
 void SetLockedWindow(HWND hwnd) { WindowSystem::Current().hwndLocked = hwnd; }
 
-void WindowShapeOnScreen(const WindowObject* pWnd, pixman_region32_t* pOut) {
-  RegionSetRect(pOut, pWnd->rcWindow);
-  if (!pWnd->hrgnWindow) return;
-  ScopedRegion shape;
-  if (!CopyFromHrgn(shape.get(), pWnd->hrgnWindow)) return;
-  pixman_region32_translate(shape.get(), pWnd->rcWindow.left, pWnd->rcWindow.top);
-  pixman_region32_intersect(pOut, pOut, shape.get());
+Region WindowShapeOnScreen(const WindowObject* pWnd) {
+  Region shapeScreen(pWnd->rcWindow);
+  Region shapeWindow;
+  if (!pWnd->hrgnWindow || !CopyFromHrgn(pWnd->hrgnWindow, &shapeWindow)) return shapeScreen;
+  shapeWindow.Offset(pWnd->rcWindow.left, pWnd->rcWindow.top);
+  shapeScreen.Intersect(shapeWindow);
+  return shapeScreen;
 }
 
-void ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags, pixman_region32_t* pOut) {
-  pixman_region32_clear(pOut);
-  if (!IsShownOnScreen(pWnd)) return;
+Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags) {
+  if (!IsShownOnScreen(pWnd)) return Region();
   HWND hwndLocked = (flags & kVisIgnoreLock) ? nullptr : LockedWindow();
   for (const WindowObject* p = pWnd; p; p = LookupWindow(p->hwndParent)) {
-    if (!p->bRedrawOn || p->hwnd == hwndLocked) return;
+    if (!p->bRedrawOn || p->hwnd == hwndLocked) return Region();
   }
 
-  WindowShapeOnScreen(pWnd, pOut);
-  if (!(flags & kVisWindowArea)) RegionIntersectRect(pOut, pWnd->rcClient);
+  Region visible = WindowShapeOnScreen(pWnd);
+  if (!(flags & kVisWindowArea)) visible.IntersectRect(pWnd->rcClient);
 
-  if (flags & kVisClipChildren) SubtractWindowsAbove(pWnd->children, nullptr, pOut);
+  if (flags & kVisClipChildren) SubtractWindowsAbove(pWnd->children, nullptr, &visible);
 
   const WindowObject* pDesktop = DesktopObject();
   for (const WindowObject* p = pWnd; p != pDesktop;) {
     const WindowObject* pParent = LookupWindow(p->hwndParent);
     if (!pParent) break;
     bool bClipSiblings = pParent == pDesktop || (p->dwStyle & WS_CLIPSIBLINGS) || (p == pWnd && (flags & kVisClipSiblings));
-    if (bClipSiblings) SubtractWindowsAbove(pParent->children, p->hwnd, pOut);
+    if (bClipSiblings) SubtractWindowsAbove(pParent->children, p->hwnd, &visible);
     if (pParent != pDesktop) {
       // A child shows only inside its parent's client area and shape.
-      RegionIntersectRect(pOut, pParent->rcClient);
-      if (pParent->hrgnWindow) {
-        ScopedRegion shape;
-        WindowShapeOnScreen(pParent, shape.get());
-        pixman_region32_intersect(pOut, pOut, shape.get());
-      }
+      visible.IntersectRect(pParent->rcClient);
+      if (pParent->hrgnWindow) visible.Intersect(WindowShapeOnScreen(pParent));
     } else {
-      RegionIntersectRect(pOut, pDesktop->rcWindow);
+      visible.IntersectRect(pDesktop->rcWindow);
     }
     p = pParent;
   }
+  return visible;
 }
 
 }  // namespace px

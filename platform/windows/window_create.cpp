@@ -11,7 +11,6 @@
 #include "platform/windows/internal/hook_chain.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/internal/painting.h"
-#include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"

@@ -4,15 +4,12 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
-#include "platform/windows/internal/region_util.h"
+#include "platform/graphics/region/region_handle.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_system.h"
 #include "platform/windows/paint.h"
 
 namespace px {
-namespace {
-
-}  // namespace
 
 struct HandedOutDC {
   HDC hdc;
@@ -20,7 +17,7 @@ struct HandedOutDC {
   DWORD dcxFlags;
   bool bHasExtraClip;
   bool bWindowGone = false;
-  pixman_region32_t extraClip;  // screen coordinates
+  Region extraClipScreen;
 };
 
 namespace {
@@ -33,7 +30,7 @@ void ApplyClip(HandedOutDC* pDC) {
     PxSetDCSystemRegion(pDC->hdc, 0, 0, nullptr);
     return;
   }
-  ScopedRegion visible;
+  Region visibleScreen;
   POINT ptOrigin = {0, 0};
   if (pWnd && !pDC->bWindowGone) {
     unsigned flags = 0;
@@ -41,12 +38,12 @@ void ApplyClip(HandedOutDC* pDC) {
     if ((pDC->dcxFlags & DCX_CLIPCHILDREN) || (pWnd->dwStyle & WS_CLIPCHILDREN)) flags |= kVisClipChildren;
     if (pDC->dcxFlags & DCX_CLIPSIBLINGS) flags |= kVisClipSiblings;
     if (pDC->dcxFlags & DCX_LOCKWINDOWUPDATE) flags |= kVisIgnoreLock;  // drawing over a locked window on purpose
-    ComputeVisibleRegion(pWnd, flags, visible.get());
-    if (pDC->bHasExtraClip) pixman_region32_intersect(visible.get(), visible.get(), &pDC->extraClip);
+    visibleScreen = ComputeVisibleRegion(pWnd, flags);
+    if (pDC->bHasExtraClip) visibleScreen.Intersect(pDC->extraClipScreen);
     const RECT& rcOrigin = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindow : pWnd->rcClient;
     ptOrigin = POINT{rcOrigin.left, rcOrigin.top};
   }
-  HRGN hrgn = MakeHrgn(visible.get());
+  HRGN hrgn = MakeHrgn(visibleScreen);
   PxSetDCSystemRegion(pDC->hdc, ptOrigin.x, ptOrigin.y, hrgn);
   DeleteObject(hrgn);
 }
@@ -60,7 +57,6 @@ HandedOutDC* Find(HDC hdc) {
 
 void Delete(HandedOutDC* pDC) {
   DeleteDC(pDC->hdc);
-  pixman_region32_fini(&pDC->extraClip);
   delete pDC;
 }
 
@@ -69,12 +65,11 @@ void Drop(HandedOutDC* pDC) {
   Delete(pDC);
 }
 
-HDC HandOut(HWND hwnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
+HDC HandOut(HWND hwnd, DWORD dcxFlags, const Region* pExtraClipScreen) {
   HDC hdc = PxCreateScreenDC();
   if (!hdc) return nullptr;
-  auto* pDC = new HandedOutDC{hdc, hwnd, dcxFlags, pExtraClipScreen != nullptr, false, {}};
-  pixman_region32_init(&pDC->extraClip);
-  if (pExtraClipScreen) pixman_region32_copy(&pDC->extraClip, const_cast<pixman_region32_t*>(pExtraClipScreen));
+  auto* pDC = new HandedOutDC{hdc, hwnd, dcxFlags, pExtraClipScreen != nullptr, false,
+                              pExtraClipScreen ? *pExtraClipScreen : Region()};
   HandedOut().push_back(pDC);
   ApplyClip(pDC);
   return hdc;
@@ -86,7 +81,7 @@ HandedOutDCs::~HandedOutDCs() {
   for (HandedOutDC* pDC : dcs) Delete(pDC);
 }
 
-HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen) {
+HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const Region* pExtraClipScreen) {
   return HandOut(pWnd->hwnd, dcxFlags, pExtraClipScreen);
 }
 
@@ -114,14 +109,14 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
   px::WindowObject* pWnd = LookupWindowOrSetError(hWnd);
   if (!pWnd) return nullptr;
   if (hrgnClip && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
-    px::ScopedRegion clip;
-    if (!px::CopyFromHrgn(clip.get(), hrgnClip)) return nullptr;
+    px::Region clipScreen;
+    if (!px::CopyFromHrgn(hrgnClip, &clipScreen)) return nullptr;
     if (flags & DCX_EXCLUDERGN) {
-      px::ScopedRegion all(px::DesktopObject()->rcWindow);
-      pixman_region32_subtract(all.get(), all.get(), clip.get());
-      return px::MakeWindowDC(pWnd, flags, all.get());
+      px::Region allScreen(px::DesktopObject()->rcWindow);
+      allScreen.Subtract(clipScreen);
+      return px::MakeWindowDC(pWnd, flags, &allScreen);
     }
-    return px::MakeWindowDC(pWnd, flags, clip.get());
+    return px::MakeWindowDC(pWnd, flags, &clipScreen);
   }
   return px::MakeWindowDC(pWnd, flags, nullptr);
 }

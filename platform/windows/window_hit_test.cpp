@@ -1,5 +1,4 @@
 #include "platform/windows/internal/hit_test.h"
-#include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -10,9 +9,7 @@ namespace {
 bool PointInShape(const WindowObject* pWnd, POINT pt) {
   if (!PtInRect(&pWnd->rcWindow, pt)) return false;
   if (!pWnd->hrgnWindow) return true;
-  ScopedRegion shape;
-  WindowShapeOnScreen(pWnd, shape.get());
-  return RegionContains(shape.get(), pt.x, pt.y);
+  return WindowShapeOnScreen(pWnd).Contains(pt.x, pt.y);
 }
 
 // Looks among the children of pParent (z-order) for the window that takes the point.

@@ -9,10 +9,6 @@
 
 namespace px {
 
-WindowObject::WindowObject() { pixman_region32_init(&updateRegion); }
-
-WindowObject::~WindowObject() { pixman_region32_fini(&updateRegion); }
-
 WindowObject* LookupWindow(HWND hwnd) {
   if (!hwnd) return nullptr;
   return static_cast<WindowObject*>(Handles().Lookup(FromHandle(hwnd), HandleType::Window));
@@ -47,9 +43,7 @@ WindowObject* DesktopObject() {
     if (PxGetScreenInfo(&info) && (pDesktop->rcWindow.right != info.width || pDesktop->rcWindow.bottom != info.height)) {
       SetRect(&pDesktop->rcWindow, 0, 0, info.width, info.height);
       pDesktop->rcClient = pDesktop->rcWindow;
-      pixman_region32_fini(&pDesktop->updateRegion);
-      pixman_region32_init_rect(&pDesktop->updateRegion, 0, 0, static_cast<unsigned>(info.width),
-                                static_cast<unsigned>(info.height));
+      pDesktop->updateRegion = Region(pDesktop->rcClient);
       pDesktop->bEraseNeeded = true;
     }
     return pDesktop;
@@ -71,8 +65,7 @@ WindowObject* DesktopObject() {
   pDesktop->rcClient = pDesktop->rcWindow;
   pDesktop->rcNormal = pDesktop->rcWindow;
   pDesktop->bCreated = true;
-  pixman_region32_init_rect(&pDesktop->updateRegion, 0, 0, static_cast<unsigned>(pDesktop->rcClient.right),
-                            static_cast<unsigned>(pDesktop->rcClient.bottom));
+  pDesktop->updateRegion = Region(pDesktop->rcClient);
   pDesktop->bEraseNeeded = true;
   g_hwndDesktop = pDesktop->hwnd;
   InstallPaletteBroadcast();

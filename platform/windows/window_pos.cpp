@@ -5,7 +5,6 @@
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/internal/focus_state.h"
 #include "platform/windows/internal/painting.h"
-#include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
@@ -15,14 +14,14 @@
 
 using px::LookupWindow;
 using px::LookupWindowOrSetError;
-using px::ScopedRegion;
+using px::Region;
 using px::WindowObject;
 
 namespace {
 
 // What of the window (with its children) shows on the screen now.
-void ShownArea(const WindowObject* pWnd, pixman_region32_t* pOut) {
-  px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock, pOut);
+Region ShownArea(const WindowObject* pWnd) {
+  return px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock);
 }
 
 RECT ToParentClient(const WindowObject* pWnd, const RECT& rcScreen) {
@@ -79,8 +78,7 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
   bool bSized = wp.cx != rcOld.right - rcOld.left || wp.cy != rcOld.bottom - rcOld.top;
   bool bFrame = (wp.flags & SWP_FRAMECHANGED) != 0;
 
-  ScopedRegion before;
-  ShownArea(pWnd, before.get());
+  Region before = ShownArea(pWnd);
   RECT rcOldClient = pWnd->rcClient;
 
   if (bMoved || bSized || bFrame) {
@@ -111,40 +109,37 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     pWnd->dwStyle &= ~WS_VISIBLE;
   }
 
-  ScopedRegion after;
-  ShownArea(pWnd, after.get());
+  Region after = ShownArea(pWnd);
   bool bClientMoved = pWnd->rcClient.left != rcOldClient.left || pWnd->rcClient.top != rcOldClient.top;
   bool bClientSized = pWnd->rcClient.right - pWnd->rcClient.left != rcOldClient.right - rcOldClient.left ||
                       pWnd->rcClient.bottom - pWnd->rcClient.top != rcOldClient.bottom - rcOldClient.top;
   if (!(wp.flags & SWP_NOREDRAW)) {
-    ScopedRegion exposed;
+    Region exposed = before;
+    exposed.Subtract(after);
     if (wp.flags & SWP_HIDEWINDOW) {
-      px::InvalidateScreenArea(before.get());
+      px::InvalidateScreenArea(before);
     } else if ((wp.flags & SWP_SHOWWINDOW) || bMoved || bClientMoved || bFrame) {
-      pixman_region32_subtract(exposed.get(), before.get(), after.get());
-      px::InvalidateScreenArea(exposed.get());
+      px::InvalidateScreenArea(exposed);
       px::InvalidateWholeWindow(pWnd);
     } else if (bSized || bClientSized) {
-      pixman_region32_subtract(exposed.get(), before.get(), after.get());
-      px::InvalidateScreenArea(exposed.get());
+      px::InvalidateScreenArea(exposed);
       UINT classStyle = pWnd->pClass->info.style;
       if (classStyle & (CS_HREDRAW | CS_VREDRAW)) {
         px::InvalidateWholeWindow(pWnd);
       } else {
         // Only what the new size uncovered, and the frame that moved with the edges.
-        ScopedRegion grown(pWnd->rcClient);
-        px::RegionSubtractRect(grown.get(), rcOldClient);
-        pixman_region32_translate(grown.get(), -pWnd->rcClient.left, -pWnd->rcClient.top);
-        px::AddToUpdateRegion(pWnd, grown.get(), true);
+        Region grown(pWnd->rcClient);
+        grown.SubtractRect(rcOldClient);
+        grown.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+        px::AddToUpdateRegion(pWnd, &grown, true);
         pWnd->bFrameNeeded = true;
       }
     } else if (bZChanged) {
       // What the window gained and what it uncovered.
-      ScopedRegion gained;
-      pixman_region32_subtract(exposed.get(), before.get(), after.get());
-      pixman_region32_subtract(gained.get(), after.get(), before.get());
-      pixman_region32_union(exposed.get(), exposed.get(), gained.get());
-      px::InvalidateScreenArea(exposed.get());
+      Region gained = after;
+      gained.Subtract(before);
+      exposed.Union(gained);
+      px::InvalidateScreenArea(exposed);
     }
   }
   px::RefreshWindowDCs();

@@ -1,10 +1,8 @@
 // Enabling, re-parenting and window shapes.
 #include "platform/graphics/gdi.h"
-#include "platform/graphics/internal/region_object.h"
 #include "platform/windows/focus.h"
 #include "platform/windows/internal/focus_state.h"
 #include "platform/windows/internal/painting.h"
-#include "platform/windows/internal/region_util.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_tree.h"
@@ -13,7 +11,7 @@
 
 using px::LookupWindow;
 using px::LookupWindowOrSetError;
-using px::ScopedRegion;
+using px::Region;
 using px::WindowObject;
 
 BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
@@ -56,8 +54,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
   }
   HWND hwndOld = pWnd->hwndParent;
   bool bVisible = (pWnd->dwStyle & WS_VISIBLE) != 0;
-  ScopedRegion before;
-  px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock, before.get());
+  Region before = px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock);
   if (bVisible) px::WindowLeavingScreen(hWndChild, false);
   if (!(pWnd = LookupWindow(hWndChild))) return nullptr;
 
@@ -75,7 +72,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
   px::OffsetDescendants(pWnd, dx, dy);
   px::LinkWindow(pWnd, HWND_TOP);
 
-  px::InvalidateScreenArea(before.get());
+  px::InvalidateScreenArea(before);
   if (bVisible) px::InvalidateWholeWindow(pWnd);
   px::RefreshWindowDCs();
   return hwndOld == px::DesktopObject()->hwnd ? GetDesktopWindow() : hwndOld;
@@ -87,20 +84,17 @@ int SetWindowRgn(HWND hWnd, HRGN hRgn, BOOL bRedraw) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  if (hRgn && !px::LookupRegion(hRgn)) {
+  if (hRgn && GetObjectType(hRgn) != OBJ_REGION) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
   if (hRgn == pWnd->hrgnWindow) return 1;
-  ScopedRegion before;
-  px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock, before.get());
+  Region before = px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock);
   if (pWnd->hrgnWindow) DeleteObject(pWnd->hrgnWindow);
   pWnd->hrgnWindow = hRgn;
   if (bRedraw) {
-    ScopedRegion after;
-    px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock, after.get());
-    pixman_region32_subtract(before.get(), before.get(), after.get());
-    px::InvalidateScreenArea(before.get());
+    before.Subtract(px::ComputeVisibleRegion(pWnd, px::kVisWindowArea | px::kVisIgnoreLock));
+    px::InvalidateScreenArea(before);
     px::InvalidateWholeWindow(pWnd);
   }
   px::RefreshWindowDCs();

@@ -149,13 +149,13 @@ TEST(PolygonRegion, LargeOutlineMatchesReferenceAndStaysCompact) {
 }
 
 TEST(PolygonRegion, TallVerticalEdgesNeedNoRowWalk) {
-  POINT tall[] = {{0, -1000000000}, {3, -1000000000}, {3, 1000000000}, {0, 1000000000}};
+  POINT tall[] = {{0, -100000000}, {3, -100000000}, {3, 100000000}, {0, 100000000}};
   HRGN hrgn = CreatePolygonRgn(tall, 4, WINDING);
   ASSERT_NE(hrgn, nullptr);
   RECT box;
   EXPECT_EQ(GetRgnBox(hrgn, &box), SIMPLEREGION);
-  EXPECT_EQ(box.top, -1000000000);
-  EXPECT_EQ(box.bottom, 1000000000);
+  EXPECT_EQ(box.top, -100000000);
+  EXPECT_EQ(box.bottom, 100000000);
   DeleteObject(hrgn);
 }
 

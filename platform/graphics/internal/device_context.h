@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/base/handle_table.h"
-#include "platform/graphics/internal/pixel_region.h"
+#include "platform/graphics/region/region.h"
 #include "platform/graphics/internal/surface.h"
 
 namespace px {
@@ -42,7 +42,7 @@ struct DcState {
   POINT brushOrg{0, 0};
   POINT penPos{0, 0};
   bool bHasClip = false;
-  PixelRegion clip;  // application clip, device coordinates
+  Region clip;  // application clip, device coordinates
 };
 
 class DeviceContext {
@@ -65,7 +65,7 @@ class DeviceContext {
     return POINT{ClampCoord(int64_t(pt.x) + m_origin.x), ClampCoord(int64_t(pt.y) + m_origin.y)};
   }
   // Surface ∩ system region ∩ application clip, in surface coordinates (cached).
-  const PixelRegion& Clip() const;
+  const Region& Clip() const;
   void ClipChanged() { m_bClipValid = false; }
 
   // Resolves a COLORREF (plain, PALETTEINDEX or PALETTERGB) to 0x00RRGGBB through the
@@ -96,14 +96,14 @@ class DeviceContext {
   std::shared_ptr<Surface> m_surface;  // memory DCs: the selected bitmap's surface
   POINT m_origin{0, 0};                // surface position of device (0, 0)
   bool m_bHasSystemRegion = false;
-  PixelRegion m_systemRegion;          // surface coordinates
+  Region m_systemRegion;          // surface coordinates
   DcState m_state;
   std::vector<DcState> m_saved;
 
  private:
   void Count(const void* handle, HandleType type, int delta);
 
-  mutable PixelRegion m_clipCache;
+  mutable Region m_clipCache;
   mutable bool m_bClipValid = false;
   mutable const Surface* m_clipSurface = nullptr;
   mutable int m_clipWidth = 0, m_clipHeight = 0;

@@ -28,20 +28,14 @@ void RegionBuilder::AddRows(int y, int nRows, const std::vector<PixelSpan>& span
 
 void RegionBuilder::FlushBand() {
   for (const PixelSpan& span : m_bandSpans) {
-    m_boxes.push_back(pixman_box32_t{span.left, m_nBandTop, span.right, m_nBandBottom});
+    m_boxes.push_back(RECT{span.left, m_nBandTop, span.right, m_nBandBottom});
   }
   m_bandSpans.clear();
 }
 
-void RegionBuilder::Finish(pixman_region32_t* region) {
+void RegionBuilder::Finish(Region* region) {
   FlushBand();
-  pixman_region32_fini(region);
-  if (m_boxes.empty()) {
-    pixman_region32_init(region);
-  } else if (!pixman_region32_init_rects(region, m_boxes.data(), static_cast<int>(m_boxes.size()))) {
-    pixman_region32_fini(region);  // out of memory: leave an empty, valid region
-    pixman_region32_init(region);
-  }
+  *region = Region::FromRects(m_boxes);
   m_boxes.clear();
 }
 

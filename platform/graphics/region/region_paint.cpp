@@ -6,12 +6,9 @@
 namespace {
 
 template <typename PaintRect>
-BOOL ForEachRect(const pixman_region32_t* region, PaintRect paint) {
-  int nRects = 0;
-  const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(region), &nRects);
+BOOL ForEachRect(const px::Region& region, PaintRect paint) {
   BOOL ok = TRUE;
-  for (int i = 0; i < nRects; ++i) {
-    RECT rc{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2};
+  for (RECT rc : region) {
     if (!paint(rc)) ok = FALSE;
   }
   return ok;
@@ -28,7 +25,7 @@ px::RegionObject* Lookup(HRGN hrgn) {
 BOOL FillRgn(HDC hdc, HRGN hrgn, HBRUSH hbr) {
   px::RegionObject* region = Lookup(hrgn);
   if (region == nullptr || hbr == nullptr) return FALSE;
-  return ForEachRect(&region->m_region, [&](const RECT& rc) { return FillRect(hdc, &rc, hbr) != 0; });
+  return ForEachRect(region->m_region, [&](const RECT& rc) { return FillRect(hdc, &rc, hbr) != 0; });
 }
 
 BOOL PaintRgn(HDC hdc, HRGN hrgn) {
@@ -40,7 +37,7 @@ BOOL PaintRgn(HDC hdc, HRGN hrgn) {
 BOOL InvertRgn(HDC hdc, HRGN hrgn) {
   px::RegionObject* region = Lookup(hrgn);
   if (region == nullptr) return FALSE;
-  return ForEachRect(&region->m_region, [&](const RECT& rc) { return InvertRect(hdc, &rc); });
+  return ForEachRect(region->m_region, [&](const RECT& rc) { return InvertRect(hdc, &rc); });
 }
 
 BOOL FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
@@ -52,21 +49,14 @@ BOOL FrameRgn(HDC hdc, HRGN hrgn, HBRUSH hbr, int w, int h) {
   }
   // The frame is the region minus the region shrunk by w horizontally and h vertically; the
   // shrunk region is the intersection of the region shifted by +-w and +-h.
-  pixman_region32_t inner, shifted, frame;
-  pixman_region32_init(&inner);
-  pixman_region32_init(&shifted);
-  pixman_region32_init(&frame);
-  pixman_region32_copy(&inner, &region->m_region);
+  px::Region inner = region->m_region;
   const int offsets[4][2] = {{w, 0}, {-w, 0}, {0, h}, {0, -h}};
   for (const auto& offset : offsets) {
-    pixman_region32_copy(&shifted, &region->m_region);
-    pixman_region32_translate(&shifted, offset[0], offset[1]);
-    pixman_region32_intersect(&inner, &inner, &shifted);
+    px::Region shifted = region->m_region;
+    shifted.Offset(offset[0], offset[1]);
+    inner.Intersect(shifted);
   }
-  pixman_region32_subtract(&frame, &region->m_region, &inner);
-  BOOL ok = ForEachRect(&frame, [&](const RECT& rc) { return FillRect(hdc, &rc, hbr) != 0; });
-  pixman_region32_fini(&inner);
-  pixman_region32_fini(&shifted);
-  pixman_region32_fini(&frame);
-  return ok;
+  px::Region frame = region->m_region;
+  frame.Subtract(inner);
+  return ForEachRect(frame, [&](const RECT& rc) { return FillRect(hdc, &rc, hbr) != 0; });
 }

@@ -3,8 +3,6 @@
 // with WS_CLIPSIBLINGS for children) and, when asked, by its own children.
 #pragma once
 
-#include <pixman.h>
-
 #include "platform/windows/internal/window_object.h"
 
 namespace px {
@@ -18,9 +16,9 @@ enum VisibleFlags : unsigned {
 
 // Screen coordinates. Empty when the window or an ancestor is hidden, has painting off
 // (WM_SETREDRAW), or lies under the window LockWindowUpdate locked (unless kVisIgnoreLock).
-void ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags, pixman_region32_t* pOut);
+Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags);
 // The window's rectangle cut to its shape, in screen coordinates.
-void WindowShapeOnScreen(const WindowObject* pWnd, pixman_region32_t* pOut);
+Region WindowShapeOnScreen(const WindowObject* pWnd);
 // The window LockWindowUpdate locked, or null.
 HWND LockedWindow();
 void SetLockedWindow(HWND hwnd);

@@ -1,8 +1,6 @@
 // Device contexts the window system handed out on windows and on the screen.
 #pragma once
 
-#include <pixman.h>
-
 #include <vector>
 
 #include "platform/windows/internal/window_object.h"
@@ -24,7 +22,7 @@ struct HandedOutDCs {
 // A DC on the window's client area (or whole window with DCX_WINDOW) clipped to what is
 // visible, further cut to pExtraClipScreen when given (screen coordinates). Given back by
 // ReleaseDC.
-HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const pixman_region32_t* pExtraClipScreen);
+HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const Region* pExtraClipScreen);
 // Windows moved, changed order or were shown or hidden: every DC handed out clips anew.
 void RefreshWindowDCs();
 // The window goes away: its DCs draw nowhere from now on.

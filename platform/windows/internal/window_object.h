@@ -2,13 +2,12 @@
 // reads it to paint frames and scroll bars). Rectangles are kept in screen coordinates.
 #pragma once
 
-#include <pixman.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/wintypes.h"
+#include "platform/graphics/region/region.h"
 #include "platform/windows/messages.h"
 #include "platform/windows/scroll_info.h"
 #include "platform/windows/styles.h"
@@ -18,8 +17,7 @@ namespace px {
 struct WindowClass;
 
 struct WindowObject {
-  WindowObject();
-  ~WindowObject();
+  WindowObject() = default;
   WindowObject(const WindowObject&) = delete;
   WindowObject& operator=(const WindowObject&) = delete;
 
@@ -49,7 +47,7 @@ struct WindowObject {
 
   // Painting: the invalid part of the client area (client coordinates) and what it still
   // needs when painted.
-  pixman_region32_t updateRegion;
+  Region updateRegion;
   bool bEraseNeeded = false;
   bool bFrameNeeded = false;       // WM_NCPAINT before the next WM_PAINT
   bool bInternalPaint = false;     // WM_PAINT wanted even with an empty update region
