@@ -8,6 +8,7 @@
 #include "checkerboard_window.h"
 #include "demo_options.h"
 #include "notes_window.h"
+#include "platform/base/last_error.h"
 #include "platform/display/display_select.h"
 #include "platform/resources/png_writer.h"
 #include "platform/windows/user.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   }
   if (!PxStartDisplay(options.display.empty() ? nullptr : options.display.c_str(), options.width, options.height,
                       options.bitsPerPixel)) {
-    std::fprintf(stderr, "windows_demo: cannot start the display\n");
+    std::fprintf(stderr, "windows_demo: cannot start the display: %s\n", PxGetErrorText());
     return 2;
   }
   std::printf("windows_demo: %s display, screen %dx%d, %d bits per pixel\n", PxGetDisplay()->pszName,

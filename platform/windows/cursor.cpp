@@ -50,7 +50,7 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCSTR lpCursorName) {
   UINT id = IS_INTRESOURCE(lpCursorName) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpCursorName)) : 0;
   if (hInstance || !px::IsSystemCursorId(id)) {
     // Only the system's cursors exist; modules carry no cursor resources.
-    SetLastError(ERROR_RESOURCE_NOT_FOUND);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
   static std::map<UINT, HCURSOR> cursors;

@@ -4,6 +4,7 @@
 //   destroy: owned windows first, hiding (WM_SHOWWINDOW ...), WM_PARENTNOTIFY, WM_DESTROY to
 //            the window and then its children, WM_NCDESTROY to the children and then the window.
 #include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/internal/caret_blink.h"
@@ -98,7 +99,12 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
   px::WindowClass* pClass = px::FindWindowClass(lpClassName);
   if (!pClass) {
-    SetLastError(1407);  // ERROR_CANNOT_FIND_WND_CLASS
+    if (IS_INTRESOURCE(lpClassName)) {
+      PxSetLastErrorText(ERROR_CANNOT_FIND_WND_CLASS, "no window class with atom %u",
+                         static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(lpClassName)));
+    } else {
+      PxSetLastErrorText(ERROR_CANNOT_FIND_WND_CLASS, "no window class named \"%s\" is registered", lpClassName);
+    }
     return nullptr;
   }
   WindowObject* pDesktop = px::DesktopObject();
@@ -107,7 +113,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   if (dwStyle & WS_CHILD) {
     pParent = LookupWindow(hWndParent);
     if (!pParent) {
-      SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+      PxSetLastErrorText(ERROR_TLW_WITH_WSCHILD, "a WS_CHILD window needs a parent window");
       return nullptr;
     }
   } else {
@@ -163,7 +169,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   if (px::CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
     // Refused before any message: the window goes without a word.
     if ((pWnd = LookupWindow(hwnd)) != nullptr) FreeWindow(pWnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
@@ -192,7 +198,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
   if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (LookupWindow(hwnd)) SendNcDestroyAndFree(hwnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
@@ -207,7 +213,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
   if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(hwnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;

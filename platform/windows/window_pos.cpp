@@ -348,7 +348,7 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) 
     lpPoints[i].x += dx;
     lpPoints[i].y += dy;
   }
-  SetLastError(0);
+  SetLastError(ERROR_SUCCESS);
   return MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy)));
 }
 

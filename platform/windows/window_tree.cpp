@@ -251,7 +251,7 @@ HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (pChild && (pChild->dwStyle & WS_CHILD) && static_cast<int>(pChild->id) == nIDDlgItem) return hwndChild;
   }
-  SetLastError(1421);  // ERROR_CONTROL_ID_NOT_FOUND
+  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
   return nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/last_error.h"
 #include "platform/display/headless_display.h"
+#include "platform/display/sdl_display.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/display.h"
 
@@ -98,14 +100,49 @@ TEST(DisplaySelect, RefusesUnknownNamesAndBadScreens) {
   PxStopDisplay();
 }
 
-TEST(DisplaySelect, FallsBackToHeadlessWhenSdlCannotOpen) {
-  ScopedEnv x11("DISPLAY", nullptr);
+TEST(DisplaySelect, SdlAskedForFailsClearlyWhereItCannotShow) {
+  struct Case {
+    const char* name;
+    const char* pellixDisplay;
+    const char* x11;
+    const char* driver;
+    const char* reason;  // in PxGetErrorText
+  };
+  const Case cases[] = {
+      {"sdl", nullptr, nullptr, nullptr, "graphical session"},
+      {nullptr, "sdl", nullptr, nullptr, "graphical session"},
+      {"sdl", nullptr, ":99999", "x11", "SDL"},  // a session whose server is not there
+  };
+  for (const Case& c : cases) {
+    ScopedEnv pellix("PELLIX_DISPLAY", c.pellixDisplay);
+    ScopedEnv x11("DISPLAY", c.x11);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(PxStartDisplay(c.name, 40, 30, 32)) << c.reason;
+    EXPECT_NE(std::string(PxGetErrorText()).find(c.reason), std::string::npos) << PxGetErrorText();
+    EXPECT_NE(PxGetDisplay(), PxSdlDisplay());
+  }
+  PxStopDisplay();
+}
+
+TEST(DisplaySelect, AutomaticChoiceFallsBackToHeadlessWhenSdlCannotOpen) {
+  ScopedEnv pellix("PELLIX_DISPLAY", nullptr);
+  ScopedEnv x11("DISPLAY", ":99999");
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
   ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  ASSERT_TRUE(PxStartDisplay("sdl", 40, 30, 32));
+  ASSERT_TRUE(PxStartDisplay(nullptr, 40, 30, 32));
   ASSERT_NE(PxGetDisplay(), nullptr);
   EXPECT_STREQ(PxGetDisplay()->pszName, "headless");
   PxStopDisplay();
+}
+
+TEST(DisplaySelect, RefusalsSayWhy) {
+  EXPECT_FALSE(PxStartDisplay("framebuffer", 32, 32, 32));
+  EXPECT_STREQ(PxGetErrorText(), "unknown display \"framebuffer\" (use \"sdl\" or \"headless\")");
+  EXPECT_FALSE(PxStartDisplay("headless", 32, 32, 16));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_NE(std::string(PxGetErrorText()).find("16 bits per pixel"), std::string::npos) << PxGetErrorText();
 }
 
 }  // namespace
