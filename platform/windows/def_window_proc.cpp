@@ -1,5 +1,5 @@
 // DefWindowProc: the default answer to every message a window procedure leaves alone.
-// Non-client messages go to the frame code (nonclient/nonclient.h).
+// Non-client messages go to the frame code (nonclient/internal/nonclient.h).
 #include <cstring>
 
 #include "platform/graphics/gdi.h"
@@ -12,7 +12,7 @@
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
-#include "platform/windows/nonclient/nonclient.h"
+#include "platform/windows/nonclient/internal/nonclient.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/virtual_keys.h"
 #include "platform/windows/window.h"

@@ -86,7 +86,7 @@ TEST(DisplaySelect, StartsTheScreenAndTheHeadlessDisplay) {
   EXPECT_EQ(info.height, 48);
   EXPECT_EQ(info.bitsPerPixel, 8);
   PxStopDisplay();
-  EXPECT_NE(PxGetDisplay(), PxHeadlessDisplay());
+  EXPECT_EQ(PxGetDisplay(), nullptr);
 }
 
 TEST(DisplaySelect, RefusesUnknownNamesAndBadScreens) {

@@ -1,5 +1,5 @@
 // The non-client entry points DefWindowProc calls.
-#include "platform/windows/nonclient/nonclient.h"
+#include "platform/windows/nonclient/internal/nonclient.h"
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/internal/window_object.h"
