@@ -3,6 +3,7 @@
 //            WM_SIZE, WM_MOVE, WM_PARENTNOTIFY to the parents, then ShowWindow for WS_VISIBLE;
 //   destroy: owned windows first, hiding (WM_SHOWWINDOW ...), WM_PARENTNOTIFY, WM_DESTROY to
 //            the window and then its children, WM_NCDESTROY to the children and then the window.
+#include "platform/base/coord_limits.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
 #include "platform/graphics/gdi.h"
@@ -134,8 +135,6 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
     if (X == CW_USEDEFAULT) X = Y = 0;
     if (nWidth == CW_USEDEFAULT) nWidth = nHeight = 0;
   }
-  if (nWidth < 0) nWidth = 0;
-  if (nHeight < 0) nHeight = 0;
   if ((dwStyle & WS_DLGFRAME) || (dwExStyle & WS_EX_DLGMODALFRAME) || (dwStyle & WS_THICKFRAME))
     dwExStyle |= WS_EX_WINDOWEDGE;
 
@@ -155,9 +154,15 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   pWnd->extraBytes.assign(static_cast<size_t>(pClass->info.cbWndExtra), 0);
   for (SCROLLINFO& si : pWnd->scroll) si = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
   POINT org = px::ParentClientOrigin(pWnd);
-  SetRect(&pWnd->rcWindow, org.x + X, org.y + Y, org.x + X + nWidth, org.y + Y + nHeight);
+  RECT rcPlaced = px::PlacementRect(pWnd, X, Y, nWidth, nHeight);  // parent client coordinates
+  X = rcPlaced.left;
+  Y = rcPlaced.top;
+  nWidth = rcPlaced.right - rcPlaced.left;
+  nHeight = rcPlaced.bottom - rcPlaced.top;
+  pWnd->rcWindow = rcPlaced;
+  OffsetRect(&pWnd->rcWindow, org.x, org.y);
   pWnd->rcClient = pWnd->rcWindow;
-  pWnd->rcNormal = RECT{X, Y, X + nWidth, Y + nHeight};
+  pWnd->rcNormal = rcPlaced;
   // Children join at the bottom of their siblings (so the first made comes first), top-level
   // windows at the top.
   px::LinkWindow(pWnd, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
@@ -188,8 +193,8 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
       // A sizable window is made within the tracking limits it asked for.
       int cx = nWidth < mmi.ptMinTrackSize.x ? mmi.ptMinTrackSize.x : nWidth > mmi.ptMaxTrackSize.x ? mmi.ptMaxTrackSize.x : nWidth;
       int cy = nHeight < mmi.ptMinTrackSize.y ? mmi.ptMinTrackSize.y : nHeight > mmi.ptMaxTrackSize.y ? mmi.ptMaxTrackSize.y : nHeight;
-      pWnd->rcWindow.right = pWnd->rcWindow.left + cx;
-      pWnd->rcWindow.bottom = pWnd->rcWindow.top + cy;
+      pWnd->rcWindow.right = PxClampCoord(static_cast<long long>(pWnd->rcWindow.left) + cx);
+      pWnd->rcWindow.bottom = PxClampCoord(static_cast<long long>(pWnd->rcWindow.top) + cy);
       pWnd->rcClient = pWnd->rcWindow;
       cs.cx = cx;
       cs.cy = cy;

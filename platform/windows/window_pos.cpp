@@ -72,8 +72,11 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     if (!(pWnd = LookupWindow(hWnd))) return FALSE;
     rcOld = ToParentClient(pWnd, pWnd->rcWindow);
   }
-  if (wp.cx < 0) wp.cx = 0;
-  if (wp.cy < 0) wp.cy = 0;
+  RECT rcPlaced = px::PlacementRect(pWnd, wp.x, wp.y, wp.cx, wp.cy);  // parent client coordinates
+  wp.x = rcPlaced.left;
+  wp.y = rcPlaced.top;
+  wp.cx = rcPlaced.right - rcPlaced.left;
+  wp.cy = rcPlaced.bottom - rcPlaced.top;
   bool bMoved = wp.x != rcOld.left || wp.y != rcOld.top;
   bool bSized = wp.cx != rcOld.right - rcOld.left || wp.cy != rcOld.bottom - rcOld.top;
   bool bFrame = (wp.flags & SWP_FRAMECHANGED) != 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/base/coord_limits.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/window.h"
@@ -101,13 +102,23 @@ bool PlaceWindow(WindowObject* pWnd, HWND hwndInsertAfter) {
   return before != pParent->children;
 }
 
+namespace {
+
+// Children carried along to the edge of the coordinate range stop there.
+void OffsetInRange(RECT* prc, int dx, int dy) {
+  *prc = RECT{PxClampCoord(static_cast<long long>(prc->left) + dx), PxClampCoord(static_cast<long long>(prc->top) + dy),
+              PxClampCoord(static_cast<long long>(prc->right) + dx), PxClampCoord(static_cast<long long>(prc->bottom) + dy)};
+}
+
+}  // namespace
+
 void OffsetDescendants(WindowObject* pWnd, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
   for (HWND hwndChild : pWnd->children) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (!pChild) continue;
-    OffsetRect(&pChild->rcWindow, dx, dy);
-    OffsetRect(&pChild->rcClient, dx, dy);
+    OffsetInRange(&pChild->rcWindow, dx, dy);
+    OffsetInRange(&pChild->rcClient, dx, dy);
     OffsetDescendants(pChild, dx, dy);
   }
 }
@@ -148,6 +159,15 @@ POINT ParentClientOrigin(const WindowObject* pWnd) {
   WindowObject* pParent = LookupWindow(pWnd->hwndParent);
   if (!pParent) return POINT{0, 0};
   return POINT{pParent->rcClient.left, pParent->rcClient.top};
+}
+
+RECT PlacementRect(const WindowObject* pWnd, int x, int y, int cx, int cy) {
+  POINT org = ParentClientOrigin(pWnd);
+  long long left = static_cast<long long>(org.x) + x;
+  long long top = static_cast<long long>(org.y) + y;
+  RECT rcParentClient = {PxClampCoord(left) - org.x, PxClampCoord(top) - org.y,
+                         PxClampCoord(left + (cx > 0 ? cx : 0)) - org.x, PxClampCoord(top + (cy > 0 ? cy : 0)) - org.y};
+  return rcParentClient;
 }
 
 }  // namespace px

@@ -23,6 +23,10 @@ std::vector<HWND> WindowAndDescendants(HWND hwnd);
 std::vector<HWND> OwnedWindows(HWND hwnd);
 // The origin of the window's parent's client area on the screen (0, 0 for top-level windows).
 POINT ParentClientOrigin(const WindowObject* pWnd);
+// The rectangle (parent client coordinates) for a place and size a caller gave the window,
+// cut so that its edges on the screen stay inside the coordinate range (coord_limits.h) and
+// no later sum overflows; a negative size counts as 0.
+RECT PlacementRect(const WindowObject* pWnd, int x, int y, int cx, int cy);
 
 // SWP flags the window system adds for WM_WINDOWPOSCHANGED so that DefWindowProc knows
 // whether the client area moved or changed size.

@@ -61,10 +61,13 @@ COLORREF Blend(COLORREF a, COLORREF b, int num, int den) {
   return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
 }
 
-// The caption runs from the caption color on the left to its gradient color on the right.
+// The caption runs from the caption color on the left to its gradient color on the right. A
+// palette cannot hold the blend (it would band into whatever colors lie nearest), so on 8-bit
+// devices the caption is solid, as 256-color displays drew it.
 void PaintCaptionBackground(HDC hdc, const RECT& rc, bool bActive) {
   COLORREF left = GetSysColor(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
   COLORREF right = GetSysColor(bActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
+  if (GetDeviceCaps(hdc, BITSPIXEL) <= 8) right = left;
   int width = rc.right - rc.left;
   if (left == right || width <= 1) {
     FillColor(hdc, rc, left);
