@@ -9,7 +9,7 @@ namespace {
 // x + w + 1 .. x.
 RECT MirroredRect(const px::DeviceContext& dc, int x, int y, int w, int h) {
   int64_t left = w < 0 ? int64_t(x) + w + 1 : x, top = h < 0 ? int64_t(y) + h + 1 : y;
-  POINT origin = dc.ToSurfacePoint(px::ClampCoord(left), px::ClampCoord(top));
+  POINT origin = dc.ToSurfacePoint(PxClampCoord(left), PxClampCoord(top));
   return RECT{origin.x, origin.y, px::AddCoord(origin.x, w < 0 ? -int64_t(w) : w),
               px::AddCoord(origin.y, h < 0 ? -int64_t(h) : h)};
 }
@@ -27,13 +27,13 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
   uint8_t r = px::RopIndex(rop);
   int64_t width = cx, height = cy;
   if (width < 0) {
-    x = px::ClampCoord(int64_t(x) + width);
-    x1 = px::ClampCoord(int64_t(x1) + width);
+    x = PxClampCoord(int64_t(x) + width);
+    x1 = PxClampCoord(int64_t(x1) + width);
     width = -width;
   }
   if (height < 0) {
-    y = px::ClampCoord(int64_t(y) + height);
-    y1 = px::ClampCoord(int64_t(y1) + height);
+    y = PxClampCoord(int64_t(y) + height);
+    y1 = PxClampCoord(int64_t(y1) + height);
     height = -height;
   }
   POINT pt = dc->ToSurfacePoint(x, y);
@@ -79,7 +79,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
   px::DeviceContext* dc = px::LookupDC(hdc);
   uint8_t r = px::RopIndex(rop);
   if (!dc || px::RopUsesSource(r)) return FALSE;
-  POINT a = dc->ToSurfacePoint(x, y), b = dc->ToSurfacePoint(px::ClampCoord(int64_t(x) + w), px::ClampCoord(int64_t(y) + h));
+  POINT a = dc->ToSurfacePoint(x, y), b = dc->ToSurfacePoint(PxClampCoord(int64_t(x) + w), PxClampCoord(int64_t(y) + h));
   RECT rcDest{PX_MIN(a.x, b.x), PX_MIN(a.y, b.y), PX_MAX(a.x, b.x), PX_MAX(a.y, b.y)};
   px::BrushPattern pattern = PatternFor(*dc, r);
   px::BlitRect(*dc, rcDest, nullptr, &pattern, r);

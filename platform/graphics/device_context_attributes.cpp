@@ -122,8 +122,8 @@ BOOL DPtoLP(HDC hdc, LPPOINT lppt, int c) {
   if (!dc || (c > 0 && !lppt) || c < 0) return FALSE;
   const px::DcState& s = dc->m_state;
   for (int i = 0; i < c; ++i) {
-    lppt[i] = POINT{px::ClampCoord(int64_t(lppt[i].x) - s.viewportOrg.x + s.windowOrg.x),
-                    px::ClampCoord(int64_t(lppt[i].y) - s.viewportOrg.y + s.windowOrg.y)};
+    lppt[i] = POINT{PxClampCoord(int64_t(lppt[i].x) - s.viewportOrg.x + s.windowOrg.x),
+                    PxClampCoord(int64_t(lppt[i].y) - s.viewportOrg.y + s.windowOrg.y)};
   }
   return TRUE;
 }

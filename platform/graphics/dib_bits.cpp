@@ -146,14 +146,14 @@ int SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc,
   auto scans = SurfaceFromScans(f, lpvBits, StartScan, &cLines, &firstRow);
   if (!scans) return 0;
   // The source origin is the DIB's lower-left corner when it is bottom-up.
-  int srcTop = px::ClampCoord(f.topDown ? int64_t(ySrc) : int64_t(f.height) - ySrc - int64_t(h));
+  int srcTop = PxClampCoord(f.topDown ? int64_t(ySrc) : int64_t(f.height) - ySrc - int64_t(h));
   POINT pt = dc->ToSurfacePoint(xDest, yDest);
   RECT rcDest{pt.x, pt.y, px::AddCoord(pt.x, w), px::AddCoord(pt.y, h)};
   px::BlitSource source;
   source.surface = scans.get();
   source.bkRgb = dc->ResolveRgb(dc->m_state.bkColor);
-  source.xOffset = px::ClampCoord(int64_t(xSrc) - pt.x);
-  source.yOffset = px::ClampCoord(int64_t(srcTop) - firstRow - pt.y);
+  source.xOffset = PxClampCoord(int64_t(xSrc) - pt.x);
+  source.yOffset = PxClampCoord(int64_t(srcTop) - firstRow - pt.y);
   px::BlitRect(*dc, rcDest, &source, nullptr, 0xCC);
   return int(cLines);
 }

@@ -148,7 +148,7 @@ BOOL Polygon(HDC hdc, const POINT* apt, int cpt) {
       }
       std::sort(xs.begin(), xs.end());
       for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-        Span span{px::ClampCoord(xs[i]), px::ClampCoord(xs[i + 1])};
+        Span span{PxClampCoord(xs[i]), PxClampCoord(xs[i + 1])};
         FillSpan(*dc, y, span, tools.brush, tools.rop);
       }
     }

@@ -1,6 +1,8 @@
-// Helpers for region tests: a region's pixels as rows of '#' and '.'.
+// Helpers for region tests: a region's pixels as rows of '#' and '.'; rectangles compared
+// and printed.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,4 +16,9 @@ inline std::vector<std::string> RegionPixels(HRGN hrgn, int width, int height) {
     rows.push_back(row);
   }
   return rows;
+}
+
+inline bool operator==(const RECT& a, const RECT& b) { return EqualRect(&a, &b) != 0; }
+inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
+  return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
 }

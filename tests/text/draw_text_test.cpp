@@ -1,9 +1,11 @@
 // DrawText: measuring, alignment, lines and word breaks, prefixes, ellipses, clipping.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi.h"
 #include "tests/text/text_fixture.h"
 
@@ -184,6 +186,23 @@ TEST_F(DrawTextTest, ClipsToTheRectangleUnlessNoClip) {
   ink = m_surface.InkBox(kWhite);
   EXPECT_GT(ink.right, 40);
   EXPECT_GT(ink.bottom, 18);
+}
+
+// A rectangle over the whole int range works as the range GDI accepts: its centre is the
+// origin and a line of a few words fits in its width.
+TEST_F(DrawTextTest, RectangleOverTheWholeIntRange) {
+  const char* text = "Centred words";
+  SIZE size = Extent(m_surface.dc(), text);
+  RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  std::vector<DWORD> drawn = Drawn(text, all, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+  RECT ink = m_surface.InkBox(kWhite);
+  EXPECT_FALSE(IsRectEmpty(&ink));  // the lower right quarter of the text shows at the origin
+  EXPECT_EQ(drawn, Reference(text, kPxCoordMin + (2 * kPxCoordMax - size.cx) / 2,
+                             kPxCoordMin + (2 * kPxCoordMax - size.cy) / 2));
+
+  RECT measured{INT_MIN, 0, INT_MAX, 100};
+  EXPECT_EQ(DrawText(m_surface.dc(), text, -1, &measured, DT_CALCRECT | DT_WORDBREAK), m_tm.tmHeight);
+  EXPECT_EQ(measured.right, kPxCoordMin + size.cx);
 }
 
 TEST_F(DrawTextTest, EmptyTextAndBadArguments) {

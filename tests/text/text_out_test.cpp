@@ -1,6 +1,7 @@
 // TextOut and ExtTextOut: colors, background modes, alignment, clipping, advances.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <set>
 
@@ -116,6 +117,47 @@ TEST_F(TextOutTest, AdvancesFromDxPlaceEachCharacter) {
   m_surface.Fill(0xFFFFFFFF);
   for (int i = 0; i < 3; ++i) TextOut(m_surface.dc(), 2 + 30 * i, 2, "W", 1);
   EXPECT_EQ(m_surface.Snapshot(), spaced);
+}
+
+// Positions and advances at the ends of the int range are clamped: nothing wraps around into
+// view and what is in view is drawn where it belongs.
+TEST_F(TextOutTest, ExtremePositionsAndAdvancesStayInPlace) {
+  SetTextColor(m_surface.dc(), RGB(0, 0, 0));
+  const std::vector<DWORD> blank(m_surface.Snapshot().size(), kWhite);
+  for (int bkMode : {TRANSPARENT, OPAQUE}) {
+    SetBkMode(m_surface.dc(), bkMode);
+    for (UINT align : {TA_LEFT | TA_TOP, TA_RIGHT | TA_BOTTOM, TA_CENTER | TA_BASELINE}) {
+      for (int x : {INT_MIN, INT_MAX}) {
+        for (int y : {INT_MIN, 5, INT_MAX}) EXPECT_EQ(Draw(align, x, y), blank) << align << " " << x << " " << y;
+      }
+    }
+  }
+  SetBkMode(m_surface.dc(), TRANSPARENT);
+
+  // Pen positions are exact sums: a huge step forward and one back land in view again.
+  SetTextAlign(m_surface.dc(), TA_LEFT | TA_TOP);
+  struct Case {
+    INT dx[3];
+    std::vector<int> xVisible;  // where the characters that show start
+  };
+  const Case cases[] = {
+      {{INT_MAX, INT_MAX, INT_MAX}, {2}},
+      {{INT_MIN, INT_MIN, INT_MIN}, {2}},
+      {{INT_MAX, INT_MIN, 0}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    m_surface.Fill(0xFFFFFFFF);
+    for (int x : c.xVisible) TextOut(m_surface.dc(), x, 2, "W", 1);
+    const std::vector<DWORD> expected = m_surface.Snapshot();
+    m_surface.Fill(0xFFFFFFFF);
+    ASSERT_TRUE(ExtTextOut(m_surface.dc(), 2, 2, 0, nullptr, "WWW", 3, c.dx));
+    EXPECT_EQ(m_surface.Snapshot(), expected) << c.dx[0] << " " << c.dx[1];
+  }
+  SetTextAlign(m_surface.dc(), TA_RIGHT);
+  INT huge[3] = {INT_MAX, INT_MAX, INT_MAX};
+  m_surface.Fill(0xFFFFFFFF);
+  EXPECT_TRUE(ExtTextOut(m_surface.dc(), INT_MIN, 2, 0, nullptr, "WWW", 3, huge));
+  EXPECT_EQ(m_surface.Snapshot(), blank);
 }
 
 TEST_F(TextOutTest, EightBitTextLandsOnThePaletteIndexOfTheTextColor) {

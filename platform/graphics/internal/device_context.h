@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/coord_limits.h"
 #include "platform/base/handle_table.h"
 #include "platform/graphics/region/region.h"
 #include "platform/graphics/internal/surface.h"
@@ -16,12 +17,10 @@ class BrushObject;
 class PenObject;
 class PaletteObject;
 
-// Device and surface coordinates are kept within +-2^28 so that no arithmetic on them (sizes,
-// line slopes, stretch factors) can overflow; nothing that far out is ever visible.
-constexpr int64_t kCoordLimit = int64_t(1) << 28;
-inline int ClampCoord(int64_t v) { return int(v < -kCoordLimit ? -kCoordLimit : (v > kCoordLimit ? kCoordLimit : v)); }
-// a + b, clamped the same way.
-inline int AddCoord(int a, int64_t b) { return ClampCoord(int64_t(a) + b); }
+// Device and surface coordinates are kept within the accepted range so that no arithmetic on
+// them (sizes, line slopes, stretch factors) can overflow; nothing that far out is visible.
+// a + b, clamped into the range.
+inline int AddCoord(int a, int64_t b) { return PxClampCoord(int64_t(a) + b); }
 
 // The part of a DC that SaveDC keeps and RestoreDC brings back.
 struct DcState {
@@ -55,14 +54,14 @@ class DeviceContext {
   std::shared_ptr<Surface> SharedSurface() const;
 
   POINT ToDevice(int x, int y) const {
-    return POINT{ClampCoord(int64_t(x) - m_state.windowOrg.x + m_state.viewportOrg.x),
-                 ClampCoord(int64_t(y) - m_state.windowOrg.y + m_state.viewportOrg.y)};
+    return POINT{PxClampCoord(int64_t(x) - m_state.windowOrg.x + m_state.viewportOrg.x),
+                 PxClampCoord(int64_t(y) - m_state.windowOrg.y + m_state.viewportOrg.y)};
   }
   // Logical rectangle to surface coordinates (normalized so left <= right).
   RECT ToSurface(const RECT& rcLogical) const;
   POINT ToSurfacePoint(int x, int y) const {
     POINT pt = ToDevice(x, y);
-    return POINT{ClampCoord(int64_t(pt.x) + m_origin.x), ClampCoord(int64_t(pt.y) + m_origin.y)};
+    return POINT{PxClampCoord(int64_t(pt.x) + m_origin.x), PxClampCoord(int64_t(pt.y) + m_origin.y)};
   }
   // Surface ∩ system region ∩ application clip, in surface coordinates (cached).
   const Region& Clip() const;

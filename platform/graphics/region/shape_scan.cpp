@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi_types.h"
 
 namespace px {
@@ -36,6 +37,13 @@ struct Edge {
       r -= dy;
       ++q;
     }
+  }
+  // n rows at once; with coordinates in range every product stays far inside 64 bits.
+  void Advance(int64_t n) {
+    q += stepQ * n;
+    r += stepR * n;
+    q += r / dy;
+    r %= dy;
   }
 };
 
@@ -79,8 +87,10 @@ void ScanPolygon(const POINT* points, int nPoints, int fillMode, RegionBuilder* 
   std::vector<Edge> edges;
   edges.reserve(static_cast<size_t>(nPoints));
   for (int i = 0; i < nPoints; ++i) {
-    POINT a = points[i];
-    POINT b = points[(i + 1) % nPoints];
+    const POINT& from = points[i];
+    const POINT& to = points[(i + 1) % nPoints];
+    POINT a{PxClampCoord(from.x), PxClampCoord(from.y)};
+    POINT b{PxClampCoord(to.x), PxClampCoord(to.y)};
     if (a.y == b.y) continue;
     int direction = 1;
     if (a.y > b.y) {
@@ -111,15 +121,24 @@ void ScanPolygon(const POINT* points, int nPoints, int fillMode, RegionBuilder* 
     if (active.empty()) y = edges[nextEdge].top;
     while (nextEdge < edges.size() && edges[nextEdge].top == y) active.push_back(edges[nextEdge++]);
 
-    crossings.clear();
     bool allVertical = true;
     int64_t nextEvent = INT64_MAX;  // the first row where the set of active edges changes
     for (const Edge& e : active) {
-      crossings.push_back(Crossing{e.CeilX(), e.direction});
       allVertical = allVertical && e.stepQ == 0 && e.stepR == 0;
       nextEvent = std::min<int64_t>(nextEvent, e.bottom);
     }
     if (nextEdge < edges.size()) nextEvent = std::min<int64_t>(nextEvent, edges[nextEdge].top);
+    if (!allVertical && (y < -kShapeScanLimit || y >= kShapeScanLimit)) {
+      // Rows of sloped edges outside the scan window are skipped, not walked.
+      int64_t yTo = y < -kShapeScanLimit ? std::min<int64_t>(nextEvent, -kShapeScanLimit) : nextEvent;
+      for (Edge& e : active) e.Advance(yTo - y);
+      y = yTo;
+      std::erase_if(active, [y](const Edge& e) { return e.bottom <= y; });
+      continue;
+    }
+
+    crossings.clear();
+    for (const Edge& e : active) crossings.push_back(Crossing{e.CeilX(), e.direction});
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
     SpansFromCrossings(crossings, fillMode, &spans);
 
@@ -145,7 +164,8 @@ void ScanEllipse(int left, int top, int right, int bottom, RegionBuilder* builde
   double a = width / 2.0;
   double b = height / 2.0;
   std::vector<PixelSpan> spans;
-  for (int64_t y = top; y < bottom; ++y) {
+  int64_t yEnd = std::min<int64_t>(bottom, kShapeScanLimit);
+  for (int64_t y = std::max<int64_t>(top, -kShapeScanLimit); y < yEnd; ++y) {
     // Sample each row at its centre so that the shape is symmetric top to bottom.
     double t = (static_cast<double>(y) + 0.5 - cy) / b;
     spans.clear();

@@ -1,10 +1,12 @@
 // DrawText: formatted text in a rectangle: lines and word wrapping, alignment, mnemonic
 // prefixes, ellipses, measuring (DT_CALCRECT) and clipping.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/text/font_object.h"
 #include "platform/graphics/text/text_painter.h"
@@ -60,7 +62,7 @@ void WrapParagraph(px::FontObject* font, const TextLine& para, int maxWidth, int
   const size_t npos = static_cast<size_t>(-1);
   size_t lineStart = 0;
   while (lineStart < n) {
-    int startX = chars[lineStart].x;
+    int64_t startX = chars[lineStart].x;
     size_t spaceStart = npos, breakEnd = npos, nextStart = npos;
     size_t j = lineStart;
     for (; j < n; ++j) {
@@ -160,7 +162,9 @@ int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   if (!font->IsUsable()) return 0;
   int n = cchText == -1 ? static_cast<int>(std::strlen(lpchText)) : cchText;
   const TEXTMETRIC& tm = font->Metrics();
-  const RECT rc = *lprc;
+  // Within the coordinate range, widths, centres and sums of line heights cannot overflow.
+  const RECT rc{PxClampCoord(lprc->left), PxClampCoord(lprc->top), PxClampCoord(lprc->right),
+                PxClampCoord(lprc->bottom)};
   const int rcWidth = rc.right - rc.left;
   const int nTabWidth = (format & DT_EXPANDTABS) ? 8 * std::max<int>(1, tm.tmAveCharWidth) : 0;
 
@@ -171,7 +175,7 @@ int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   }
 
   const int lineHeight = tm.tmHeight;
-  const int totalHeight = static_cast<int>(lines.size()) * lineHeight;
+  const int totalHeight = PxClampCoord(static_cast<int64_t>(lines.size()) * lineHeight);
   int top = rc.top;
   bool bPlacedVertically = (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM));
   if (bPlacedVertically) {
@@ -179,13 +183,13 @@ int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   }
 
   if (format & DT_CALCRECT) {
-    int maxWidth = 0;
+    int64_t maxWidth = 0;
     for (const TextLine& line : lines) {
       px::TextRun run(font, line.text.data(), static_cast<int>(line.text.size()), nullptr, nTabWidth);
       maxWidth = std::max(maxWidth, run.Width());
     }
-    lprc->right = lprc->left + maxWidth;
-    lprc->bottom = lprc->top + totalHeight;
+    lprc->right = PxClampCoord(rc.left + maxWidth);
+    lprc->bottom = rc.top + totalHeight;
     return totalHeight;
   }
 
@@ -194,14 +198,14 @@ int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
   int y = top;
   for (const TextLine& line : lines) {
     px::TextRun run(font, line.text.data(), static_cast<int>(line.text.size()), nullptr, nTabWidth);
-    int left = rc.left;
+    int64_t left = rc.left;
     if (format & DT_CENTER) {
       left = rc.left + (rcWidth - run.Width()) / 2;
     } else if (format & DT_RIGHT) {
       left = rc.right - run.Width();
     }
     if (bOpaque) {
-      RECT cell{left, y, left + run.Width(), y + lineHeight};
+      RECT cell = px::ClampedRect(left, y, left + run.Width(), y + lineHeight);
       if (!bClip || IntersectRect(&cell, &cell, &rc)) px::FillSolidRect(hdc, cell, GetBkColor(hdc));
     }
     std::vector<size_t> underlined;
@@ -211,7 +215,7 @@ int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format) {
       }
     }
     px::PaintTextRun(hdc, run, left, y, bClip ? &rc : nullptr, underlined);
-    y += lineHeight;
+    y = PxClampCoord(int64_t(y) + lineHeight);
   }
   return bPlacedVertically ? (top - rc.top) + totalHeight : totalHeight;
 }

@@ -1,8 +1,10 @@
 // Text output and measurement on a DC: TextOut, ExtTextOut, GetTextExtentPoint32,
 // GetTextExtentExPoint, GetTextMetrics, GetTextFace.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/text/font_object.h"
 #include "platform/graphics/text/text_painter.h"
@@ -42,13 +44,14 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR 
   px::TextRun run(font, lpString, static_cast<int>(c), lpDx);
   const TEXTMETRIC& tm = font->Metrics();
   UINT align = GetTextAlign(hdc);
-  int left = x;
+  // Exact positions; what becomes a coordinate is clamped into the range.
+  int64_t left = x;
   if ((align & TA_CENTER) == TA_CENTER) {
     left = x - run.Width() / 2;
   } else if ((align & TA_CENTER) == TA_RIGHT) {
     left = x - run.Width();
   }
-  int top = y;
+  int64_t top = y;
   if ((align & TA_BASELINE) == TA_BASELINE) {
     top = y - tm.tmAscent;
   } else if ((align & TA_BASELINE) == TA_BOTTOM) {
@@ -56,7 +59,7 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR 
   }
 
   if (GetBkMode(hdc) == OPAQUE) {
-    RECT cell{left, top, left + run.Width(), top + tm.tmHeight};
+    RECT cell = px::ClampedRect(left, top, left + run.Width(), top + tm.tmHeight);
     if (!bClipped || IntersectRect(&cell, &cell, &rc)) px::FillSolidRect(hdc, cell, GetBkColor(hdc));
   }
   return px::PaintTextRun(hdc, run, left, top, bClipped ? &rc : nullptr);
@@ -74,7 +77,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
   px::FontObject* font = UsableFont(hdc);
   if (font == nullptr || psizl == nullptr || c < 0 || (c > 0 && lpString == nullptr)) return FALSE;
   px::TextRun run(font, lpString, c);
-  psizl->cx = run.Width();
+  psizl->cx = PxClampCoord(run.Width());
   psizl->cy = font->Metrics().tmHeight;
   return TRUE;
 }
@@ -87,15 +90,15 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszString, int cchString, int nMaxExt
   int nFit = 0;
   bool bFitting = true;
   for (const px::RunChar& ch : run.Chars()) {
-    int extent = ch.x + ch.advance;
+    int64_t extent = ch.x + ch.advance;
     if (lpnDx != nullptr) {
-      for (int i = 0; i < ch.length; ++i) lpnDx[ch.offset + i] = extent;
+      for (int i = 0; i < ch.length; ++i) lpnDx[ch.offset + i] = PxClampCoord(extent);
     }
     bFitting = bFitting && extent <= nMaxExtent;
     if (bFitting) nFit = ch.offset + ch.length;
   }
   if (lpnFit != nullptr) *lpnFit = nFit;
-  lpSize->cx = run.Width();
+  lpSize->cx = PxClampCoord(run.Width());
   lpSize->cy = font->Metrics().tmHeight;
   return TRUE;
 }

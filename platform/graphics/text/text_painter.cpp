@@ -1,5 +1,6 @@
 #include "platform/graphics/text/text_painter.h"
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
 
@@ -19,7 +20,7 @@ void PaintBar(HDC hdc, const RECT& bar, const RECT& clip, COLORREF color, std::v
 
 }  // namespace
 
-BOOL PaintTextRun(HDC hdc, const TextRun& run, int left, int top, const RECT* pClip,
+BOOL PaintTextRun(HDC hdc, const TextRun& run, int64_t left, int64_t top, const RECT* pClip,
                   const std::vector<size_t>& underlined) {
   RECT clip;
   int kind = GetClipBox(hdc, &clip);
@@ -30,13 +31,15 @@ BOOL PaintTextRun(HDC hdc, const TextRun& run, int left, int top, const RECT* pC
   FontObject* font = run.Font();
   const TEXTMETRIC& tm = font->Metrics();
   COLORREF color = GetTextColor(hdc);
-  int baseline = top + tm.tmAscent;
+  int64_t baseline = top + tm.tmAscent;
   for (const RunChar& c : run.Chars()) {
     const Glyph* glyph = c.glyph;
     if (glyph == nullptr || glyph->mask.empty()) continue;
-    RECT box{left + c.x + glyph->left, baseline - glyph->top, 0, 0};
-    box.right = box.left + glyph->width;
-    box.bottom = box.top + glyph->height;
+    int64_t glyphLeft = left + c.x + glyph->left, glyphTop = baseline - glyph->top;
+    if (glyphLeft < kPxCoordMin || glyphLeft > kPxCoordMax - glyph->width || glyphTop < kPxCoordMin ||
+        glyphTop > kPxCoordMax - glyph->height)
+      continue;
+    RECT box{int(glyphLeft), int(glyphTop), int(glyphLeft) + glyph->width, int(glyphTop) + glyph->height};
     RECT visible;
     if (!IntersectRect(&visible, &box, &clip)) continue;
     const BYTE* mask = glyph->mask.data() + static_cast<size_t>(visible.top - box.top) * glyph->width +
@@ -47,22 +50,26 @@ BOOL PaintTextRun(HDC hdc, const TextRun& run, int left, int top, const RECT* pC
 
   std::vector<BYTE> scratch;
   const LOGFONT& lf = font->LogFont();
-  int right = left + run.Width();
+  int64_t right = left + run.Width();
   if (lf.lfUnderline) {
-    int y = baseline + font->UnderlineOffset();
-    PaintBar(hdc, RECT{left, y, right, y + font->UnderlineThickness()}, clip, color, &scratch);
+    int64_t y = baseline + font->UnderlineOffset();
+    PaintBar(hdc, ClampedRect(left, y, right, y + font->UnderlineThickness()), clip, color, &scratch);
   }
   if (lf.lfStrikeOut) {
-    int y = baseline - font->StrikeoutOffset();
-    PaintBar(hdc, RECT{left, y, right, y + font->StrikeoutThickness()}, clip, color, &scratch);
+    int64_t y = baseline - font->StrikeoutOffset();
+    PaintBar(hdc, ClampedRect(left, y, right, y + font->StrikeoutThickness()), clip, color, &scratch);
   }
   for (size_t index : underlined) {
     if (index >= run.Chars().size() || lf.lfUnderline) continue;
     const RunChar& c = run.Chars()[index];
-    int y = baseline + font->UnderlineOffset();
-    PaintBar(hdc, RECT{left + c.x, y, left + c.x + c.advance, y + 1}, clip, color, &scratch);
+    int64_t y = baseline + font->UnderlineOffset();
+    PaintBar(hdc, ClampedRect(left + c.x, y, left + c.x + c.advance, y + 1), clip, color, &scratch);
   }
   return TRUE;
+}
+
+RECT ClampedRect(int64_t left, int64_t top, int64_t right, int64_t bottom) {
+  return RECT{PxClampCoord(left), PxClampCoord(top), PxClampCoord(right), PxClampCoord(bottom)};
 }
 
 BOOL FillSolidRect(HDC hdc, const RECT& rc, COLORREF color) {

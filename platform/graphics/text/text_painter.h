@@ -2,6 +2,7 @@
 // painter, underline and strikeout lines, and solid background boxes.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/graphics/gdi_types.h"
@@ -10,12 +11,15 @@
 namespace px {
 
 // Draws run with its cell's top-left corner at (left, top) in logical coordinates, inside
-// pClip when given. underlined lists indices into run.Chars() to underline (mnemonic
+// pClip when given; glyphs that fall outside the coordinate range are left out. underlined lists indices into run.Chars() to underline (mnemonic
 // prefixes) besides the font's own underline and strikeout.
-BOOL PaintTextRun(HDC hdc, const TextRun& run, int left, int top, const RECT* pClip,
+BOOL PaintTextRun(HDC hdc, const TextRun& run, int64_t left, int64_t top, const RECT* pClip,
                   const std::vector<size_t>& underlined = {});
 
 // Fills a rectangle (logical coordinates) with a solid color.
 BOOL FillSolidRect(HDC hdc, const RECT& rc, COLORREF color);
+
+// A rectangle from exact edges, each clamped into the coordinate range.
+RECT ClampedRect(int64_t left, int64_t top, int64_t right, int64_t bottom);
 
 }  // namespace px

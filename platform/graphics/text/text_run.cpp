@@ -7,7 +7,7 @@ namespace px {
 TextRun::TextRun(FontObject* font, const char* text, int nBytes, const INT* lpDx, int nTabWidth) : m_pFont(font) {
   std::vector<Utf8Char> decoded = DecodeUtf8(text, nBytes);
   m_chars.reserve(decoded.size());
-  int x = 0;
+  int64_t x = 0;
   for (const Utf8Char& c : decoded) {
     RunChar rc{c.codepoint, c.offset, c.length, x, 0, nullptr};
     bool isControl = c.codepoint < 0x20 || c.codepoint == 0x7F;

@@ -14,8 +14,8 @@ struct RunChar {
   uint32_t codepoint;
   int offset;   // first byte in the string
   int length;   // bytes
-  int x;        // pen position relative to the run's start
-  int advance;
+  int64_t x;        // pen position relative to the run's start
+  int64_t advance;  // exact sums: callers clamp what they turn into coordinates
   const Glyph* glyph;  // null for characters that draw nothing
 };
 
@@ -27,12 +27,12 @@ class TextRun {
 
   FontObject* Font() const { return m_pFont; }
   const std::vector<RunChar>& Chars() const { return m_chars; }
-  int Width() const { return m_nWidth; }
+  int64_t Width() const { return m_nWidth; }
 
  private:
   FontObject* m_pFont;  // not owned
   std::vector<RunChar> m_chars;
-  int m_nWidth = 0;
+  int64_t m_nWidth = 0;
 };
 
 }  // namespace px
