@@ -20,19 +20,19 @@ void Invert() {
   Caret& caret = TheCaret();
   HDC hdc = GetDC(caret.hwndOwner);
   if (!hdc) return;
-  const POINT& pt = caret.ptClient;
+  const POINT& ptClient = caret.ptClient;
   if (caret.hBitmap && caret.hBitmap != reinterpret_cast<HBITMAP>(1)) {
     HDC hdcMem = CreateCompatibleDC(hdc);
     HGDIOBJ hOld = SelectObject(hdcMem, caret.hBitmap);
-    BitBlt(hdc, pt.x, pt.y, caret.cx, caret.cy, hdcMem, 0, 0, SRCINVERT);
+    BitBlt(hdc, ptClient.x, ptClient.y, caret.cx, caret.cy, hdcMem, 0, 0, SRCINVERT);
     SelectObject(hdcMem, hOld);
     DeleteDC(hdcMem);
   } else if (caret.hBitmap) {
     HGDIOBJ hOld = SelectObject(hdc, GetStockObject(GRAY_BRUSH));
-    PatBlt(hdc, pt.x, pt.y, caret.cx, caret.cy, PATINVERT);
+    PatBlt(hdc, ptClient.x, ptClient.y, caret.cx, caret.cy, PATINVERT);
     SelectObject(hdc, hOld);
   } else {
-    PatBlt(hdc, pt.x, pt.y, caret.cx, caret.cy, DSTINVERT);
+    PatBlt(hdc, ptClient.x, ptClient.y, caret.cx, caret.cy, DSTINVERT);
   }
   ReleaseDC(caret.hwndOwner, hdc);
   caret.bInverted = !caret.bInverted;

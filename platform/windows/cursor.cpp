@@ -23,26 +23,26 @@ bool IsSystemCursorId(UINT id) {
 }  // namespace
 
 // Keeps the cursor on the screen and inside ClipCursor's rectangle.
-POINT ClampCursor(POINT pt) {
+POINT ClampCursor(POINT ptScreen) {
   const CursorState& state = State();
   PxScreenInfo info;
   if (PxGetScreenInfo(&info)) {
-    if (pt.x < 0) pt.x = 0;
-    if (pt.y < 0) pt.y = 0;
-    if (pt.x >= info.width) pt.x = info.width - 1;
-    if (pt.y >= info.height) pt.y = info.height - 1;
+    if (ptScreen.x < 0) ptScreen.x = 0;
+    if (ptScreen.y < 0) ptScreen.y = 0;
+    if (ptScreen.x >= info.width) ptScreen.x = info.width - 1;
+    if (ptScreen.y >= info.height) ptScreen.y = info.height - 1;
   }
   if (state.bClipped) {
     const RECT& rcClip = state.rcClipScreen;
-    if (pt.x < rcClip.left) pt.x = rcClip.left;
-    if (pt.y < rcClip.top) pt.y = rcClip.top;
-    if (pt.x >= rcClip.right) pt.x = rcClip.right - 1;
-    if (pt.y >= rcClip.bottom) pt.y = rcClip.bottom - 1;
+    if (ptScreen.x < rcClip.left) ptScreen.x = rcClip.left;
+    if (ptScreen.y < rcClip.top) ptScreen.y = rcClip.top;
+    if (ptScreen.x >= rcClip.right) ptScreen.x = rcClip.right - 1;
+    if (ptScreen.y >= rcClip.bottom) ptScreen.y = rcClip.bottom - 1;
   }
-  return pt;
+  return ptScreen;
 }
 
-void SetCursorPosition(POINT pt) { State().ptScreen = pt; }
+void SetCursorPosition(POINT ptScreen) { State().ptScreen = ptScreen; }
 
 }  // namespace px
 
@@ -84,10 +84,10 @@ BOOL GetCursorPos(LPPOINT lpPoint) {
 }
 
 BOOL SetCursorPos(int X, int Y) {
-  POINT pt = px::ClampCursor(POINT{X, Y});
-  px::State().ptScreen = pt;
+  POINT ptScreen = px::ClampCursor(POINT{X, Y});
+  px::State().ptScreen = ptScreen;
   // The window under the cursor hears of it as of any mouse move.
-  px::QueueMouseMove(pt);
+  px::QueueMouseMove(ptScreen);
   return TRUE;
 }
 

@@ -16,10 +16,10 @@ const PxDisplay* PxGetDisplay() { return g_pDisplay; }
 namespace px {
 
 void PresentScreenChanges() {
-  RECT rcDirty;
-  if (!PxTakeScreenDirtyRect(&rcDirty)) return;
+  RECT rcDirtyScreen;
+  if (!PxTakeScreenDirtyRect(&rcDirtyScreen)) return;
   const PxDisplay* pDisplay = PxGetDisplay();
-  if (pDisplay && pDisplay->Present) pDisplay->Present(&rcDirty);
+  if (pDisplay && pDisplay->Present) pDisplay->Present(&rcDirtyScreen);
 }
 
 }  // namespace px

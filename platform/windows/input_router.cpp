@@ -66,7 +66,7 @@ bool CookMouse(InputEvent& event) {
   msg.hwnd = hwnd;
   msg.time = event.time;
   msg.pt = event.ptScreen;
-  msg.lParam = bClient ? MAKELPARAM(event.ptScreen.x - pWnd->rcClient.left, event.ptScreen.y - pWnd->rcClient.top)
+  msg.lParam = bClient ? MAKELPARAM(event.ptScreen.x - pWnd->rcClientScreen.left, event.ptScreen.y - pWnd->rcClientScreen.top)
                        : MAKELPARAM(event.ptScreen.x, event.ptScreen.y);
   msg.wParam = bClient ? event.mouseKeys : static_cast<WPARAM>(ht);
   if (event.kind == InputKind::MouseMove) {

@@ -236,7 +236,7 @@ BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
   px::CallGetMessageHooks(&msg, (wRemoveMsg & PM_REMOVE) != 0);
   *lpMsg = msg;
   CurrentQueue().lastTime = msg.time;
-  CurrentQueue().lastPos = msg.pt;
+  CurrentQueue().ptLastScreen = msg.pt;
   return TRUE;
 }
 
@@ -305,8 +305,8 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
 }
 
 DWORD GetMessagePos() {
-  POINT pt = CurrentQueue().lastPos;
-  return static_cast<DWORD>(MAKELONG(static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y)));
+  POINT ptScreen = CurrentQueue().ptLastScreen;
+  return static_cast<DWORD>(MAKELONG(static_cast<SHORT>(ptScreen.x), static_cast<SHORT>(ptScreen.y)));
 }
 
 LONG GetMessageTime() { return static_cast<LONG>(CurrentQueue().lastTime); }

@@ -49,12 +49,12 @@ BOOL PxTestBeginSession(int cxScreen, int cyScreen, int nBitsPerPixel) {
   PxSetDisplay(nullptr);
   if (!PxInitScreen(cxScreen, cyScreen, nBitsPerPixel)) return FALSE;
   px::WindowObject* pDesktop = px::DesktopObject();
-  SetRect(&pDesktop->rcWindow, 0, 0, cxScreen, cyScreen);
-  pDesktop->rcClient = pDesktop->rcWindow;
+  SetRect(&pDesktop->rcWindowScreen, 0, 0, cxScreen, cyScreen);
+  pDesktop->rcClientScreen = pDesktop->rcWindowScreen;
   px::ClearUpdateState(pDesktop);
   px::InvalidateWholeWindow(pDesktop);
-  RECT rcDirty;
-  PxTakeScreenDirtyRect(&rcDirty);
+  RECT rcDirtyScreen;
+  PxTakeScreenDirtyRect(&rcDirtyScreen);
   return TRUE;
 }
 
@@ -153,7 +153,7 @@ COLORREF PxTestScreenPixel(int xScreen, int yScreen) {
 BOOL PxTestSaveScreenPng(const RECT* prcScreen, const char* pszPath) { return PxSaveScreenPng(prcScreen, pszPath); }
 
 BOOL PxTestSaveWindowPng(HWND hwnd, const char* pszPath) {
-  RECT rc;
-  if (!GetWindowRect(hwnd, &rc)) return FALSE;
-  return PxSaveScreenPng(&rc, pszPath);
+  RECT rcWindowScreen;
+  if (!GetWindowRect(hwnd, &rcWindowScreen)) return FALSE;
+  return PxSaveScreenPng(&rcWindowScreen, pszPath);
 }

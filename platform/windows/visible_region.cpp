@@ -27,10 +27,10 @@ HWND LockedWindow() {
 void SetLockedWindow(HWND hwnd) { WindowSystem::Current().hwndLocked = hwnd; }
 
 Region WindowShapeOnScreen(const WindowObject* pWnd) {
-  Region shapeScreen(pWnd->rcWindow);
+  Region shapeScreen(pWnd->rcWindowScreen);
   Region shapeWindow;
   if (!pWnd->hrgnWindow || !CopyFromHrgn(pWnd->hrgnWindow, &shapeWindow)) return shapeScreen;
-  shapeWindow.Offset(pWnd->rcWindow.left, pWnd->rcWindow.top);
+  shapeWindow.Offset(pWnd->rcWindowScreen.left, pWnd->rcWindowScreen.top);
   shapeScreen.Intersect(shapeWindow);
   return shapeScreen;
 }
@@ -43,7 +43,7 @@ Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags) {
   }
 
   Region visible = WindowShapeOnScreen(pWnd);
-  if (!(flags & kVisWindowArea)) visible.IntersectRect(pWnd->rcClient);
+  if (!(flags & kVisWindowArea)) visible.IntersectRect(pWnd->rcClientScreen);
 
   if (flags & kVisClipChildren) SubtractWindowsAbove(pWnd->children, nullptr, &visible);
 
@@ -55,10 +55,10 @@ Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags) {
     if (bClipSiblings) SubtractWindowsAbove(pParent->children, p->hwnd, &visible);
     if (pParent != pDesktop) {
       // A child shows only inside its parent's client area and shape.
-      visible.IntersectRect(pParent->rcClient);
+      visible.IntersectRect(pParent->rcClientScreen);
       if (pParent->hrgnWindow) visible.Intersect(WindowShapeOnScreen(pParent));
     } else {
-      visible.IntersectRect(pDesktop->rcWindow);
+      visible.IntersectRect(pDesktop->rcWindowScreen);
     }
     p = pParent;
   }

@@ -29,7 +29,7 @@ namespace {
 
 // Where CW_USEDEFAULT places overlapped windows: a cascade from the top-left corner.
 void ApplyDefaultPlacement(DWORD dwStyle, int* x, int* y, int* cx, int* cy) {
-  const RECT& rcScreen = px::DesktopObject()->rcWindow;
+  const RECT& rcScreen = px::DesktopObject()->rcWindowScreen;
   if (*x == CW_USEDEFAULT) {
     int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
     *x = *y = (px::WindowSystem::Current().nCascade++ % 8) * step;
@@ -153,16 +153,16 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   pWnd->id = reinterpret_cast<LONG_PTR>(hMenu);
   pWnd->extraBytes.assign(static_cast<size_t>(pClass->info.cbWndExtra), 0);
   for (SCROLLINFO& si : pWnd->scroll) si = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
-  POINT org = px::ParentClientOrigin(pWnd);
-  RECT rcPlaced = px::PlacementRect(pWnd, X, Y, nWidth, nHeight);  // parent client coordinates
-  X = rcPlaced.left;
-  Y = rcPlaced.top;
-  nWidth = rcPlaced.right - rcPlaced.left;
-  nHeight = rcPlaced.bottom - rcPlaced.top;
-  pWnd->rcWindow = rcPlaced;
-  OffsetRect(&pWnd->rcWindow, org.x, org.y);
-  pWnd->rcClient = pWnd->rcWindow;
-  pWnd->rcNormal = rcPlaced;
+  POINT ptOriginScreen = px::ParentClientOrigin(pWnd);
+  RECT rcPlacedParent = px::PlacementRect(pWnd, X, Y, nWidth, nHeight);  // parent client coordinates
+  X = rcPlacedParent.left;
+  Y = rcPlacedParent.top;
+  nWidth = rcPlacedParent.right - rcPlacedParent.left;
+  nHeight = rcPlacedParent.bottom - rcPlacedParent.top;
+  pWnd->rcWindowScreen = rcPlacedParent;
+  OffsetRect(&pWnd->rcWindowScreen, ptOriginScreen.x, ptOriginScreen.y);
+  pWnd->rcClientScreen = pWnd->rcWindowScreen;
+  pWnd->rcNormalParentClient = rcPlacedParent;
   // Children join at the bottom of their siblings (so the first made comes first), top-level
   // windows at the top.
   px::LinkWindow(pWnd, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
@@ -193,9 +193,9 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
       // A sizable window is made within the tracking limits it asked for.
       int cx = nWidth < mmi.ptMinTrackSize.x ? mmi.ptMinTrackSize.x : nWidth > mmi.ptMaxTrackSize.x ? mmi.ptMaxTrackSize.x : nWidth;
       int cy = nHeight < mmi.ptMinTrackSize.y ? mmi.ptMinTrackSize.y : nHeight > mmi.ptMaxTrackSize.y ? mmi.ptMaxTrackSize.y : nHeight;
-      pWnd->rcWindow.right = PxClampCoord(static_cast<long long>(pWnd->rcWindow.left) + cx);
-      pWnd->rcWindow.bottom = PxClampCoord(static_cast<long long>(pWnd->rcWindow.top) + cy);
-      pWnd->rcClient = pWnd->rcWindow;
+      pWnd->rcWindowScreen.right = PxClampCoord(static_cast<long long>(pWnd->rcWindowScreen.left) + cx);
+      pWnd->rcWindowScreen.bottom = PxClampCoord(static_cast<long long>(pWnd->rcWindowScreen.top) + cy);
+      pWnd->rcClientScreen = pWnd->rcWindowScreen;
       cs.cx = cx;
       cs.cy = cy;
     }
@@ -208,13 +208,17 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
 
-  RECT rcCalc = pWnd->rcWindow;
-  OffsetRect(&rcCalc, -org.x, -org.y);
-  SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+  // WM_NCCALCSIZE turns the window rectangle (as the size limits left it) into the client's.
+  RECT rcClientParent = pWnd->rcWindowScreen;
+  OffsetRect(&rcClientParent, -ptOriginScreen.x, -ptOriginScreen.y);
+  SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcClientParent));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
-  OffsetRect(&rcCalc, org.x, org.y);
-  IntersectRect(&pWnd->rcClient, &rcCalc, &pWnd->rcWindow);
-  if (IsRectEmpty(&pWnd->rcClient)) SetRect(&pWnd->rcClient, rcCalc.left, rcCalc.top, rcCalc.left, rcCalc.top);
+  RECT rcClientScreen = rcClientParent;
+  OffsetRect(&rcClientScreen, ptOriginScreen.x, ptOriginScreen.y);
+  IntersectRect(&pWnd->rcClientScreen, &rcClientScreen, &pWnd->rcWindowScreen);
+  if (IsRectEmpty(&pWnd->rcClientScreen)) {
+    SetRect(&pWnd->rcClientScreen, rcClientScreen.left, rcClientScreen.top, rcClientScreen.left, rcClientScreen.top);
+  }
 
   if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(hwnd);
@@ -226,9 +230,9 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
   WPARAM sizeType = (pWnd->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (pWnd->dwStyle & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
   SendMessage(hwnd, WM_SIZE, sizeType,
-              MAKELPARAM(pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top));
+              px::ClientSizeLParam(pWnd));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
-  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClient.left - org.x, pWnd->rcClient.top - org.y));
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClientScreen.left - ptOriginScreen.x, pWnd->rcClientScreen.top - ptOriginScreen.y));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
 
   NotifyParents(pWnd, WM_CREATE);

@@ -31,7 +31,7 @@ void ApplyClip(HandedOutDC* pDC) {
     return;
   }
   Region visibleScreen;
-  POINT ptOrigin = {0, 0};
+  POINT ptOriginScreen = {0, 0};
   if (pWnd && !pDC->bWindowGone) {
     unsigned flags = 0;
     if (pDC->dcxFlags & DCX_WINDOW) flags |= kVisWindowArea;
@@ -40,11 +40,11 @@ void ApplyClip(HandedOutDC* pDC) {
     if (pDC->dcxFlags & DCX_LOCKWINDOWUPDATE) flags |= kVisIgnoreLock;  // drawing over a locked window on purpose
     visibleScreen = ComputeVisibleRegion(pWnd, flags);
     if (pDC->bHasExtraClip) visibleScreen.Intersect(pDC->extraClipScreen);
-    const RECT& rcOrigin = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindow : pWnd->rcClient;
-    ptOrigin = POINT{rcOrigin.left, rcOrigin.top};
+    const RECT& rcOriginScreen = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindowScreen : pWnd->rcClientScreen;
+    ptOriginScreen = POINT{rcOriginScreen.left, rcOriginScreen.top};
   }
   HRGN hrgn = MakeHrgn(visibleScreen);
-  PxSetDCSystemRegion(pDC->hdc, ptOrigin.x, ptOrigin.y, hrgn);
+  PxSetDCSystemRegion(pDC->hdc, ptOriginScreen.x, ptOriginScreen.y, hrgn);
   DeleteObject(hrgn);
 }
 
@@ -112,7 +112,7 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     px::Region clipScreen;
     if (!px::CopyFromHrgn(hrgnClip, &clipScreen)) return nullptr;
     if (flags & DCX_EXCLUDERGN) {
-      px::Region allScreen(px::DesktopObject()->rcWindow);
+      px::Region allScreen(px::DesktopObject()->rcWindowScreen);
       allScreen.Subtract(clipScreen);
       return px::MakeWindowDC(pWnd, flags, &allScreen);
     }

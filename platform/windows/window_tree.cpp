@@ -104,7 +104,6 @@ bool PlaceWindow(WindowObject* pWnd, HWND hwndInsertAfter) {
 
 namespace {
 
-// Children carried along to the edge of the coordinate range stop there.
 void OffsetInRange(RECT* prc, int dx, int dy) {
   *prc = RECT{PxClampCoord(static_cast<long long>(prc->left) + dx), PxClampCoord(static_cast<long long>(prc->top) + dy),
               PxClampCoord(static_cast<long long>(prc->right) + dx), PxClampCoord(static_cast<long long>(prc->bottom) + dy)};
@@ -117,10 +116,14 @@ void OffsetDescendants(WindowObject* pWnd, int dx, int dy) {
   for (HWND hwndChild : pWnd->children) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (!pChild) continue;
-    OffsetInRange(&pChild->rcWindow, dx, dy);
-    OffsetInRange(&pChild->rcClient, dx, dy);
-    OffsetDescendants(pChild, dx, dy);
+    OffsetWindowTree(pChild, dx, dy);
   }
+}
+
+void OffsetWindowTree(WindowObject* pWnd, int dx, int dy) {
+  OffsetInRange(&pWnd->rcWindowScreen, dx, dy);
+  OffsetInRange(&pWnd->rcClientScreen, dx, dy);
+  OffsetDescendants(pWnd, dx, dy);
 }
 
 std::vector<HWND> WindowAndDescendants(HWND hwnd) {
@@ -158,15 +161,15 @@ std::vector<HWND> OwnedWindows(HWND hwnd) {
 POINT ParentClientOrigin(const WindowObject* pWnd) {
   WindowObject* pParent = LookupWindow(pWnd->hwndParent);
   if (!pParent) return POINT{0, 0};
-  return POINT{pParent->rcClient.left, pParent->rcClient.top};
+  return POINT{pParent->rcClientScreen.left, pParent->rcClientScreen.top};
 }
 
 RECT PlacementRect(const WindowObject* pWnd, int x, int y, int cx, int cy) {
-  POINT org = ParentClientOrigin(pWnd);
-  long long left = static_cast<long long>(org.x) + x;
-  long long top = static_cast<long long>(org.y) + y;
-  RECT rcParentClient = {PxClampCoord(left) - org.x, PxClampCoord(top) - org.y,
-                         PxClampCoord(left + (cx > 0 ? cx : 0)) - org.x, PxClampCoord(top + (cy > 0 ? cy : 0)) - org.y};
+  POINT ptOriginScreen = ParentClientOrigin(pWnd);
+  long long left = static_cast<long long>(ptOriginScreen.x) + x;
+  long long top = static_cast<long long>(ptOriginScreen.y) + y;
+  RECT rcParentClient = {PxClampCoord(left) - ptOriginScreen.x, PxClampCoord(top) - ptOriginScreen.y,
+                         PxClampCoord(left + (cx > 0 ? cx : 0)) - ptOriginScreen.x, PxClampCoord(top + (cy > 0 ? cy : 0)) - ptOriginScreen.y};
   return rcParentClient;
 }
 

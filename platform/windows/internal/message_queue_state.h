@@ -38,7 +38,7 @@ struct ThreadQueue {
   bool bQuit = false;
   int nQuitCode = 0;
   DWORD lastTime = 0;
-  POINT lastPos = {};
+  POINT ptLastScreen = {};
 };
 
 struct IdleHook {

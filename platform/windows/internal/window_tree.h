@@ -15,8 +15,11 @@ void UnlinkWindow(WindowObject* pWnd);
 // Moves the window within its siblings (SetWindowPos without SWP_NOZORDER). True when the
 // order changed.
 bool PlaceWindow(WindowObject* pWnd, HWND hwndInsertAfter);
-// Moves the rectangles of the window's descendants by (dx, dy) on the screen.
+// Moves the rectangles of the window's descendants by (dx, dy) on the screen; windows carried
+// to the edge of the coordinate range stop there.
 void OffsetDescendants(WindowObject* pWnd, int dx, int dy);
+// The same for the window itself and its descendants.
+void OffsetWindowTree(WindowObject* pWnd, int dx, int dy);
 // The window and all its descendants, parents before children (a snapshot of handles).
 std::vector<HWND> WindowAndDescendants(HWND hwnd);
 // Top-level windows owned by hwnd (directly or through other owned windows).

@@ -15,7 +15,7 @@ bool PointerOnClose(HWND hwnd, POINT ptScreen) {
   WindowObject* wnd = LookupWindow(hwnd);
   if (!wnd) return false;
   FrameLayout layout = WindowFrameLayout(*wnd);
-  POINT pt = {ptScreen.x - wnd->rcWindow.left, ptScreen.y - wnd->rcWindow.top};
+  POINT pt = {ptScreen.x - wnd->rcWindowScreen.left, ptScreen.y - wnd->rcWindowScreen.top};
   return PtInRect(&layout.rcClose, pt) != FALSE;
 }
 

@@ -76,9 +76,9 @@ RECT SizedRect(const RECT& rcStart, const Edges& e, int dx, int dy, const MINMAX
 void PlaceWindow(HWND hwnd, const RECT& rcScreen, bool bSizing) {
   WindowObject* wnd = LookupWindow(hwnd);
   if (!wnd) return;
-  if (EqualRect(&wnd->rcWindow, &rcScreen)) return;
+  if (EqualRect(&wnd->rcWindowScreen, &rcScreen)) return;
   POINT origin = {0, 0};
-  if (WindowObject* parent = LookupWindow(wnd->hwndParent)) origin = {parent->rcClient.left, parent->rcClient.top};
+  if (WindowObject* parent = LookupWindow(wnd->hwndParent)) origin = {parent->rcClientScreen.left, parent->rcClientScreen.top};
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (bSizing ? 0 : SWP_NOSIZE);
   SetWindowPos(hwnd, nullptr, rcScreen.left - origin.x, rcScreen.top - origin.y, rcScreen.right - rcScreen.left,
                rcScreen.bottom - rcScreen.top, flags);
@@ -98,7 +98,7 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM nHitTest, POINT ptStart) {
   bool bSizing = nHitTest != HTCAPTION;
   Edges edges = EdgesOf(nHitTest);
   if (bSizing && !edges.left && !edges.right && !edges.top && !edges.bottom) return;
-  RECT rcStart = wnd->rcWindow;
+  RECT rcStart = wnd->rcWindowScreen;
 
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   MINMAXINFO limits = TrackLimits(hwnd);

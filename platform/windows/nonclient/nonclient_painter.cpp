@@ -40,7 +40,7 @@ void SetNcPressState(const NcPressState& state) { WindowSystem::Current().ncPres
 const NcPressState& GetNcPressState() { return Pressed(); }
 
 FrameLayout WindowFrameLayout(const WindowObject& wnd) {
-  RECT rc = {0, 0, wnd.rcWindow.right - wnd.rcWindow.left, wnd.rcWindow.bottom - wnd.rcWindow.top};
+  RECT rc = {0, 0, wnd.rcWindowScreen.right - wnd.rcWindowScreen.left, wnd.rcWindowScreen.bottom - wnd.rcWindowScreen.top};
   return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rc);
 }
 
@@ -73,7 +73,7 @@ void PaintNonClient(HWND hwnd, HRGN hrgnUpdate) {
   if (hrgnUpdate && hrgnUpdate != reinterpret_cast<HRGN>(1)) {
     HRGN clip = CreateRectRgn(0, 0, 0, 0);
     if (clip && CombineRgn(clip, hrgnUpdate, nullptr, RGN_COPY) != ERROR) {
-      OffsetRgn(clip, -wnd->rcWindow.left, -wnd->rcWindow.top);
+      OffsetRgn(clip, -wnd->rcWindowScreen.left, -wnd->rcWindowScreen.top);
       ExtSelectClipRgn(hdc, clip, RGN_AND);
     }
     if (clip) DeleteObject(clip);
