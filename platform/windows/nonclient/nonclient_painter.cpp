@@ -40,8 +40,9 @@ void SetNcPressState(const NcPressState& state) { WindowSystem::Current().ncPres
 const NcPressState& GetNcPressState() { return Pressed(); }
 
 FrameLayout WindowFrameLayout(const WindowObject& wnd) {
-  RECT rc = {0, 0, wnd.rcWindowScreen.right - wnd.rcWindowScreen.left, wnd.rcWindowScreen.bottom - wnd.rcWindowScreen.top};
-  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rc);
+  const RECT& rcScreen = wnd.rcWindowScreen;
+  RECT rcWindow = {0, 0, rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top};
+  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rcWindow);
 }
 
 ScrollBarGeometry WindowScrollBarGeometry(const WindowObject& wnd, const FrameLayout& layout, int nBar) {
