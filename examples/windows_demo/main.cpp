@@ -1,6 +1,7 @@
 // windows_demo: overlapping, movable and sizable windows with captions, frames and scroll bars
 // on the SDL display (headless where there is no graphical session). Runs unattended with
 // --frames / --exit-after-ms, --screenshot and --self-test.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -83,9 +84,17 @@ int main(int argc, char** argv) {
   NotesWindow notes;
   StatusWindow status;
   DemoWindows windows;
-  windows.hwndRows = rows.Create(Scaled(options, 20, 20, 420, 400));
+  // The notes take the size their text needs at the bottom left; the rows end above them where
+  // the screen leaves room.
+  RECT rcNotesCorner = Scaled(options, 40, 580, 40, 580);
+  windows.hwndNotes = notes.Create(POINT{rcNotesCorner.left, rcNotesCorner.top});
+  RECT rcNotesScreen = {};
+  GetWindowRect(windows.hwndNotes, &rcNotesScreen);
+  RECT rcRows = Scaled(options, 20, 20, 420, 400);
+  LONG rowsBottomAboveNotes = std::min<LONG>(rcRows.bottom, rcNotesScreen.top - 8);
+  rcRows.bottom = std::max<LONG>(rcRows.top + options.height * 2 / 5, rowsBottomAboveNotes);
+  windows.hwndRows = rows.Create(rcRows);
   windows.hwndCheckerboard = checkerboard.Create(Scaled(options, 380, 60, 780, 360));
-  windows.hwndNotes = notes.Create(Scaled(options, 40, 415, 330, 580));
   windows.hwndStatus = status.Create(Scaled(options, 420, 556, 780, 580));
   if (!windows.hwndRows || !windows.hwndCheckerboard || !windows.hwndNotes || !windows.hwndStatus) {
     std::fprintf(stderr, "windows_demo: cannot create the windows\n");
