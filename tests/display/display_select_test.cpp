@@ -113,6 +113,7 @@ TEST(DisplaySelect, SdlAskedForFailsClearlyWhereItCannotShow) {
       {nullptr, "sdl", nullptr, nullptr, "graphical session"},
       {"sdl", nullptr, ":99999", "x11", "SDL"},  // a session whose server is not there
   };
+  ASSERT_TRUE(PxStartDisplay("headless", 32, 32, 32));
   for (const Case& c : cases) {
     ScopedEnv pellix("PELLIX_DISPLAY", c.pellixDisplay);
     ScopedEnv x11("DISPLAY", c.x11);
