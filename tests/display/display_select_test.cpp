@@ -100,23 +100,23 @@ TEST(DisplaySelect, RefusesUnknownNamesAndBadScreens) {
   PxStopDisplay();
 }
 
+// SDL's x11 driver with no X display to open stands for a session that cannot show windows.
 TEST(DisplaySelect, SdlAskedForFailsClearlyWhereItCannotShow) {
   struct Case {
     const char* name;
     const char* pellixDisplay;
-    const char* x11;
     const char* driver;
     const char* reason;  // in PxGetErrorText
   };
   const Case cases[] = {
-      {"sdl", nullptr, nullptr, nullptr, "graphical session"},
-      {nullptr, "sdl", nullptr, nullptr, "graphical session"},
-      {"sdl", nullptr, ":99999", "x11", "SDL"},  // a session whose server is not there
+      {"sdl", nullptr, nullptr, "graphical session"},
+      {nullptr, "sdl", nullptr, "graphical session"},
+      {"sdl", nullptr, "x11", "SDL"},  // a driver named on purpose that cannot open
   };
   ASSERT_TRUE(PxStartDisplay("headless", 32, 32, 32));
   for (const Case& c : cases) {
     ScopedEnv pellix("PELLIX_DISPLAY", c.pellixDisplay);
-    ScopedEnv x11("DISPLAY", c.x11);
+    ScopedEnv x11("DISPLAY", nullptr);
     ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
     SetLastError(ERROR_SUCCESS);
@@ -129,8 +129,8 @@ TEST(DisplaySelect, SdlAskedForFailsClearlyWhereItCannotShow) {
 
 TEST(DisplaySelect, AutomaticChoiceFallsBackToHeadlessWhenSdlCannotOpen) {
   ScopedEnv pellix("PELLIX_DISPLAY", nullptr);
-  ScopedEnv x11("DISPLAY", ":99999");
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv x11("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", "wayland-pellix-test");  // a session, as far as the choice can tell
   ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   ASSERT_TRUE(PxStartDisplay(nullptr, 40, 30, 32));
   ASSERT_NE(PxGetDisplay(), nullptr);
