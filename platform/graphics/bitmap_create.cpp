@@ -13,7 +13,7 @@
 namespace {
 
 HBITMAP MakeDib(const px::DibFormat& f, void** ppvBits) {
-  auto surface = px::Surface::Create(f.width, f.height, f.bitsPerPixel, f.topDown, 4, f.colors);
+  auto surface = px::Surface::Create(f.width, f.height, f.bitsPerPixel, f.topDown, 4, f.colors, f.channels);
   if (!surface) return nullptr;
   auto bitmap = std::make_unique<px::BitmapObject>(surface, true);
   bitmap->m_dibHeader = f.header;
@@ -73,6 +73,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
       f.header.biSizeImage = DWORD(int64_t(f.stride) * cy);
       f.compression = f.header.biCompression;
       std::memcpy(f.masks, selected->m_bitfields, sizeof f.masks);
+      f.channels = s->m_masks;
       return MakeDib(f, nullptr);
     }
   }

@@ -20,7 +20,7 @@ struct RowBuffers {
 
 // A copy of the source area, for blits within one surface whose areas overlap.
 std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
-  auto copy = Surface::Create(rc.right - rc.left, rc.bottom - rc.top, src.m_bpp, true, 4, src.m_colors);
+  auto copy = Surface::Create(rc.right - rc.left, rc.bottom - rc.top, src.m_bpp, true, 4, src.m_colors, src.m_masks);
   if (!copy) return nullptr;
   size_t bytesPerPixel = size_t(src.m_bpp / 8);
   std::vector<uint32_t> row(size_t(copy->m_width));
@@ -139,7 +139,7 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
 
 bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv,
                  const uint64_t* pairs) {
-  if (src.m_bpp < 8 || dst.m_bpp < 8) return false;
+  if (src.m_bpp < 8 || dst.m_bpp < 8 || !src.StoresValues() || !dst.StoresValues()) return false;
   return CopyRunFast(dst.Row(y) + size_t(x) * size_t(dst.m_bpp / 8), dst.m_bpp,
                      src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen,
                      pairs);
@@ -149,7 +149,7 @@ bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, 
 bool CopyWholeRows(Surface& dst, const RECT& box, const Surface& src, const BlitSource& source,
                    const PixelConverter& conv) {
   if (conv.GetKind() != PixelConverter::Kind::Identity || dst.m_bScreen || src.m_bpp != dst.m_bpp ||
-      src.m_stride != dst.m_stride ||
+      src.m_masks != dst.m_masks || src.m_stride != dst.m_stride ||
       src.m_bTopDown != dst.m_bTopDown || box.left != 0 || box.right != dst.m_width || source.xOffset != 0 ||
       src.m_width != dst.m_width)
     return false;

@@ -32,7 +32,8 @@ HBRUSH RegisterBrush(std::unique_ptr<px::BrushObject> brush) {
 std::shared_ptr<px::Surface> CopySurface(const px::Surface& source) {
   std::shared_ptr<px::ColorTable> colors;
   if (source.m_colors) colors = std::make_shared<px::ColorTable>(source.m_colors->Entries());
-  auto copy = px::Surface::Create(source.m_width, source.m_height, source.m_bpp, true, 4, std::move(colors));
+  auto copy =
+      px::Surface::Create(source.m_width, source.m_height, source.m_bpp, true, 4, std::move(colors), source.m_masks);
   if (!copy) return nullptr;
   size_t rowBytes = size_t(px::Surface::StrideFor(source.m_width, source.m_bpp, 1));
   for (int y = 0; y < source.m_height; ++y) std::memcpy(copy->Row(y), source.Row(y), rowBytes);

@@ -22,7 +22,7 @@ std::shared_ptr<px::Surface> SurfaceFromScans(const px::DibFormat& f, const void
   *pLines = std::min(*pLines, UINT(f.height) - start);
   UINT lines = *pLines;
   if (lines == 0) return nullptr;
-  auto s = px::Surface::Create(f.width, int(lines), f.bitsPerPixel, true, 4, f.colors);
+  auto s = px::Surface::Create(f.width, int(lines), f.bitsPerPixel, true, 4, f.colors, f.channels);
   if (!s) return nullptr;
   const BYTE* src = static_cast<const BYTE*>(bits);
   for (UINT j = 0; j < lines; ++j) {
@@ -104,11 +104,13 @@ int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPB
   BITMAPINFOHEADER requested = h;
   requested.biSize = sizeof(BITMAPINFOHEADER);
   requested.biClrUsed = 0;
-  if (requested.biCompression != BI_RGB) return 0;
+  px::ChannelMasks channels;
+  DWORD masks[3];
+  if (!px::ReadChannelMasks(lpbmi, &channels, masks)) return 0;
   if (requested.biWidth <= 0) requested.biWidth = src.m_width;
   if (requested.biHeight == 0) requested.biHeight = src.m_height;
   int bpp = requested.biBitCount;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return 0;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return 0;
   int stride = px::Surface::StrideFor(requested.biWidth, bpp, 4);
   int height = requested.biHeight < 0 ? -requested.biHeight : requested.biHeight;
   h.biSizeImage = DWORD(int64_t(stride) * height);
@@ -127,7 +129,7 @@ int GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBits, LPB
   // Image rows of the requested scans, read from the bitmap through a scratch surface.
   bool topDown = requested.biHeight < 0;
   int firstRow = topDown ? int(start) : height - int(start) - int(cLines);
-  auto out = px::Surface::Create(requested.biWidth, int(cLines), bpp, topDown, 4, colors);
+  auto out = px::Surface::Create(requested.biWidth, int(cLines), bpp, topDown, 4, colors, channels);
   if (!out || cLines == 0) return 0;
   int top = std::max(firstRow, 0), bottom = std::min(firstRow + int(cLines), src.m_height);
   int width = std::min(int(requested.biWidth), src.m_width);

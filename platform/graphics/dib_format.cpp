@@ -10,13 +10,27 @@
 
 namespace px {
 
+bool ReadChannelMasks(const BITMAPINFO* pbmi, ChannelMasks* pChannels, DWORD raw[3]) {
+  const BITMAPINFOHEADER& h = pbmi->bmiHeader;
+  raw[0] = raw[1] = raw[2] = 0;
+  if (h.biCompression == BI_RGB) {
+    *pChannels = h.biBitCount == 16 ? ChannelMasks::Rgb555() : ChannelMasks();
+    return true;
+  }
+  if (h.biCompression != BI_BITFIELDS || (h.biBitCount != 16 && h.biBitCount != 32)) return false;
+  // Info headers carry the masks after the header, V4/V5 headers inside it.
+  const BYTE* maskBytes = reinterpret_cast<const BYTE*>(pbmi) + sizeof(BITMAPINFOHEADER);
+  std::memcpy(raw, maskBytes, 3 * sizeof(DWORD));
+  return ChannelMasks::FromMasks(raw, h.biBitCount, pChannels);
+}
+
 bool ReadDibFormat(const BITMAPINFO* pbmi, UINT usage, const DeviceContext* dc, DibFormat* format) {
   if (!pbmi || !format) return false;
   const BITMAPINFOHEADER& h = pbmi->bmiHeader;
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > sizeof(BITMAPV5HEADER)) return false;
   if (h.biWidth <= 0 || h.biHeight == 0 || h.biHeight == INT32_MIN || h.biPlanes != 1) return false;
   int bpp = h.biBitCount;
-  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return false;
   if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) return false;
   const BYTE* afterHeader = reinterpret_cast<const BYTE*>(pbmi) + h.biSize;
   DibFormat f;
@@ -25,16 +39,8 @@ bool ReadDibFormat(const BITMAPINFO* pbmi, UINT usage, const DeviceContext* dc, 
   f.topDown = h.biHeight < 0;
   f.bitsPerPixel = bpp;
   f.compression = h.biCompression;
-  if (h.biCompression == BI_BITFIELDS) {
-    if (bpp != 32) return false;
-    // Info headers carry the masks after the header, V4/V5 headers inside it.
-    const BYTE* maskBytes = h.biSize == sizeof(BITMAPINFOHEADER) ? afterHeader : reinterpret_cast<const BYTE*>(pbmi) + 40;
-    std::memcpy(f.masks, maskBytes, sizeof f.masks);
-    if (f.masks[0] != 0xFF0000 || f.masks[1] != 0x00FF00 || f.masks[2] != 0x0000FF) return false;
-    if (h.biSize == sizeof(BITMAPINFOHEADER)) afterHeader += sizeof f.masks;
-  } else if (h.biCompression != BI_RGB) {
-    return false;
-  }
+  if (!ReadChannelMasks(pbmi, &f.channels, f.masks)) return false;
+  if (h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER)) afterHeader += sizeof f.masks;
   if (int64_t(f.width) * f.height > (int64_t(1) << 28)) return false;
   f.stride = Surface::StrideFor(f.width, bpp, 4);
   if (bpp <= 8) {

@@ -4,8 +4,38 @@
 
 namespace px {
 
+namespace {
+
+// Packed pixels of a surface with channel masks, one after another.
+template <typename Stored>
+void ReadPacked(const Surface& s, const BYTE* p, int n, uint32_t* values) {
+  for (int i = 0; i < n; ++i, p += sizeof(Stored)) {
+    Stored v;
+    std::memcpy(&v, p, sizeof v);
+    values[i] = s.m_masks.ToRgb(v);
+  }
+}
+
+template <typename Stored>
+void WritePacked(const Surface& s, BYTE* p, int n, const uint32_t* values) {
+  for (int i = 0; i < n; ++i, p += sizeof(Stored)) {
+    auto v = Stored(s.m_masks.FromRgb(values[i]));
+    std::memcpy(p, &v, sizeof v);
+  }
+}
+
+template <typename Stored>
+void FillPacked(const Surface& s, BYTE* p, int n, uint32_t value) {
+  auto v = Stored(s.m_masks.FromRgb(value));
+  for (int i = 0; i < n; ++i, p += sizeof(Stored)) std::memcpy(p, &v, sizeof v);
+}
+
+}  // namespace
+
 void ReadRow(const Surface& s, int x, int y, int n, uint32_t* values) {
   const BYTE* row = s.Row(y);
+  if (s.m_bpp == 16) return ReadPacked<uint16_t>(s, row + size_t(x) * 2, n, values);
+  if (!s.StoresValues()) return ReadPacked<uint32_t>(s, row + size_t(x) * 4, n, values);
   switch (s.m_bpp) {
     case 32: {
       const BYTE* p = row + size_t(x) * 4;
@@ -34,6 +64,8 @@ void ReadRow(const Surface& s, int x, int y, int n, uint32_t* values) {
 
 void WriteRow(Surface& s, int x, int y, int n, const uint32_t* values) {
   BYTE* row = s.Row(y);
+  if (s.m_bpp == 16) return WritePacked<uint16_t>(s, row + size_t(x) * 2, n, values);
+  if (!s.StoresValues()) return WritePacked<uint32_t>(s, row + size_t(x) * 4, n, values);
   switch (s.m_bpp) {
     case 32: {
       BYTE* p = row + size_t(x) * 4;
@@ -65,6 +97,8 @@ void WriteRow(Surface& s, int x, int y, int n, const uint32_t* values) {
 
 void FillRow(Surface& s, int x, int y, int n, uint32_t value) {
   BYTE* row = s.Row(y);
+  if (s.m_bpp == 16) return FillPacked<uint16_t>(s, row + size_t(x) * 2, n, value);
+  if (!s.StoresValues()) return FillPacked<uint32_t>(s, row + size_t(x) * 4, n, value);
   switch (s.m_bpp) {
     case 32: {
       uint32_t v = value & 0xFFFFFF;

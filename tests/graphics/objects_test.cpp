@@ -2,6 +2,8 @@
 // deletion while selected.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/system_metrics.h"
@@ -18,7 +20,7 @@ BITMAPINFO Header(int width, int height, int bpp) {
 TEST(GdiObjects, GetObjectDescribesDibSections) {
   struct Case {
     int width, height, bpp, rowBytes;
-  } cases[] = {{3, 2, 1, 4}, {9, 2, 4, 8}, {5, -3, 8, 8}, {3, 4, 24, 12}, {7, 1, 32, 28}};
+  } cases[] = {{3, 2, 1, 4}, {9, 2, 4, 8}, {5, -3, 8, 8}, {3, 2, 16, 8}, {3, 4, 24, 12}, {7, 1, 32, 28}};
   for (const Case& c : cases) {
     BYTE info[sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD)] = {};
     auto* bmi = reinterpret_cast<BITMAPINFO*>(info);
@@ -45,7 +47,7 @@ TEST(GdiObjects, GetObjectDescribesDibSections) {
 }
 
 TEST(GdiObjects, RejectsUnsupportedDibHeaders) {
-  BITMAPINFO zeroWidth = Header(0, 4, 8), badDepth = Header(4, 4, 16), noPlanes = Header(4, 4, 8);
+  BITMAPINFO zeroWidth = Header(0, 4, 8), badDepth = Header(4, 4, 12), noPlanes = Header(4, 4, 8);
   noPlanes.bmiHeader.biPlanes = 0;
   BITMAPINFO rle = Header(4, 4, 8);
   rle.bmiHeader.biCompression = BI_RLE8;
@@ -58,23 +60,40 @@ TEST(GdiObjects, RejectsUnsupportedDibHeaders) {
   EXPECT_EQ(CreateDIBSection(nullptr, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
 }
 
-TEST(GdiObjects, BitfieldsWithStandardMasksOnly) {
-  BYTE info[sizeof(BITMAPINFOHEADER) + 3 * sizeof(DWORD)] = {};
-  auto* bmi = reinterpret_cast<BITMAPINFO*>(info);
-  bmi->bmiHeader = Header(2, 2, 32).bmiHeader;
-  bmi->bmiHeader.biCompression = BI_BITFIELDS;
-  DWORD masks[3] = {0xFF0000, 0x00FF00, 0x0000FF};
-  std::memcpy(info + sizeof(BITMAPINFOHEADER), masks, sizeof masks);
-  HBITMAP h = CreateDIBSection(nullptr, bmi, DIB_RGB_COLORS, nullptr, nullptr, 0);
-  ASSERT_NE(h, nullptr);
-  DIBSECTION ds{};
-  GetObject(h, sizeof ds, &ds);
-  EXPECT_EQ(ds.dsBitfields[0], 0xFF0000u);
-  DeleteObject(h);
-  masks[0] = 0x0000FF;
-  masks[2] = 0xFF0000;
-  std::memcpy(info + sizeof(BITMAPINFOHEADER), masks, sizeof masks);
-  EXPECT_EQ(CreateDIBSection(nullptr, bmi, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr);
+TEST(GdiObjects, BitfieldMasksAreSeparateRunsThatFitThePixel) {
+  struct Case {
+    int bpp;
+    DWORD masks[3];
+    bool accepted;
+  } cases[] = {
+      {32, {0xFF0000, 0x00FF00, 0x0000FF}, true},
+      {32, {0x0000FF, 0x00FF00, 0xFF0000}, true},
+      {32, {0x3FF00000, 0x000FFC00, 0x000003FF}, true},
+      {16, {0xF800, 0x07E0, 0x001F}, true},
+      {16, {0x7C00, 0x03E0, 0x001F}, true},
+      {16, {0x000F, 0x00F0, 0x0F00}, true},
+      {16, {0xFF0000, 0x00FF00, 0x0000FF}, false},  // beyond 16 bits
+      {32, {0xFF0000, 0x01FF00, 0x0000FF}, false},  // overlapping
+      {32, {0xFF0000, 0x00F0F0, 0x00000F}, false},  // green in two runs
+      {32, {0xFF0000, 0x00FF00, 0}, false},         // no blue
+      {24, {0xFF0000, 0x00FF00, 0x0000FF}, false},  // 24 bits have no masks
+  };
+  for (const Case& c : cases) {
+    BYTE info[sizeof(BITMAPINFOHEADER) + 3 * sizeof(DWORD)] = {};
+    auto* bmi = reinterpret_cast<BITMAPINFO*>(info);
+    bmi->bmiHeader = Header(2, 2, c.bpp).bmiHeader;
+    bmi->bmiHeader.biCompression = BI_BITFIELDS;
+    std::memcpy(info + sizeof(BITMAPINFOHEADER), c.masks, sizeof c.masks);
+    HBITMAP h = CreateDIBSection(nullptr, bmi, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    EXPECT_EQ(h != nullptr, c.accepted) << c.bpp << " " << std::hex << c.masks[0] << " " << c.masks[1];
+    if (!h) continue;
+    DIBSECTION ds{};
+    GetObject(h, sizeof ds, &ds);
+    EXPECT_EQ(ds.dsBitfields[0], c.masks[0]);
+    EXPECT_EQ(ds.dsBitfields[2], c.masks[2]);
+    EXPECT_EQ(ds.dsBm.bmBitsPixel, c.bpp);
+    DeleteObject(h);
+  }
 }
 
 TEST(GdiObjects, DeviceBitmapsHaveNoBitsAndWordAlignedRows) {

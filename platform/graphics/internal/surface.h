@@ -1,11 +1,14 @@
 // A pixel buffer that DCs draw on: DIB sections, device bitmaps and the screen all use it.
 // Rows are addressed top-down whatever the memory order; 32-bit pixels are 0x00RRGGBB,
-// 24-bit pixels are B, G, R bytes, indexed pixels sit most significant bits first.
+// 24-bit pixels are B, G, R bytes, indexed pixels sit most significant bits first. 16-bit
+// pixels, and 32-bit ones with other masks, are packed by the surface's channel masks; their
+// values, as read and written here, are 0x00RRGGBB like those of other true-color surfaces.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "platform/graphics/internal/channel_masks.h"
 #include "platform/graphics/internal/color_table.h"
 
 namespace px {
@@ -13,9 +16,10 @@ namespace px {
 class Surface {
  public:
   // Allocates zeroed pixels; rows aligned to strideAlign bytes (4 for DIBs). Null when the
-  // size is not a supported format or too large to allocate.
+  // size is not a supported format or too large to allocate. masks: for 16 and 32 bits
+  // (16 bits without masks are 5-5-5).
   static std::shared_ptr<Surface> Create(int width, int height, int bitsPerPixel, bool topDown, int strideAlign,
-                                         std::shared_ptr<ColorTable> colors);
+                                         std::shared_ptr<ColorTable> colors, ChannelMasks masks = {});
   ~Surface();
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
@@ -34,7 +38,9 @@ class Surface {
   uint32_t ValueToRgb(uint32_t value) const;
   // The pixel value nearest to a color.
   uint32_t RgbToValue(uint32_t rgb) const;
-  uint32_t ValueMask() const { return m_bpp >= 24 ? 0xFFFFFFu : (1u << m_bpp) - 1; }
+  uint32_t ValueMask() const { return m_bpp >= 16 ? 0xFFFFFFu : (1u << m_bpp) - 1; }
+  // The memory holds pixel values as they are (no channel masks to apply).
+  bool StoresValues() const { return m_masks.IsPlain(); }
 
   int m_width = 0;
   int m_height = 0;
@@ -43,6 +49,7 @@ class Surface {
   bool m_bTopDown = true;
   BYTE* m_bits = nullptr;                // owned, m_stride * m_height bytes
   std::shared_ptr<ColorTable> m_colors;  // indexed surfaces except monochrome device bitmaps
+  ChannelMasks m_masks;                  // 16-bit surfaces and 32-bit ones not 8-8-8
   bool m_bScreen = false;                // drawing here marks the screen's dirty rectangle
 
  private:

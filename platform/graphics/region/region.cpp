@@ -164,13 +164,19 @@ bool Region::IntersectRect(const RECT& rc) {
 void Region::Offset(int dx, int dy) {
   // Every coordinate lies within the range, so an offset larger than the range's width moves
   // everything out; smaller ones keep pixman's sums within 32 bits.
+  if (IsEmpty()) return;
   constexpr long long kSpan = 2LL * kPxCoordMax;
   if (std::abs(static_cast<long long>(dx)) > kSpan || std::abs(static_cast<long long>(dy)) > kSpan) {
     Clear();
     return;
   }
+  const pixman_box32_t* box = pixman_region32_extents(Pix(Raw()));
+  bool bLeavesRange = static_cast<long long>(box->x1) + dx < kPxCoordMin ||
+                      static_cast<long long>(box->x2) + dx > kPxCoordMax ||
+                      static_cast<long long>(box->y1) + dy < kPxCoordMin ||
+                      static_cast<long long>(box->y2) + dy > kPxCoordMax;
   pixman_region32_translate(Pix(Raw()), dx, dy);
-  IntersectRect(RECT{kPxCoordMin, kPxCoordMin, kPxCoordMax, kPxCoordMax});
+  if (bLeavesRange) IntersectRect(RECT{kPxCoordMin, kPxCoordMin, kPxCoordMax, kPxCoordMax});
 }
 
 Region::RectIterator Region::begin() const {

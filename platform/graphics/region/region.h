@@ -23,7 +23,7 @@ class Region {
   static Region FromRects(std::span<const RECT> rects);
 
   Region(const Region& other);
-  Region(Region&& other) noexcept;
+  Region(Region&& other) noexcept;  // leaves other empty
   Region& operator=(const Region& other);
   Region& operator=(Region&& other) noexcept;
   ~Region();

@@ -53,9 +53,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR 
   }
   int64_t top = y;
   if ((align & TA_BASELINE) == TA_BASELINE) {
-    top = y - tm.tmAscent;
+    top = int64_t(y) - tm.tmAscent;
   } else if ((align & TA_BASELINE) == TA_BOTTOM) {
-    top = y - tm.tmHeight;
+    top = int64_t(y) - tm.tmHeight;
   }
 
   if (GetBkMode(hdc) == OPAQUE) {
