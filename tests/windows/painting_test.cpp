@@ -314,7 +314,9 @@ TEST_F(PaintingTest, PaintDCOfAWindowDestroyedWhilePaintingDrawsNowhere) {
     if (hwndMsg != hwnd) return PaintSolid(hwndMsg, static_cast<COLORREF>(GetWindowLongPtr(hwndMsg, GWLP_USERDATA)));
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwndMsg, &ps);
+    int nSaved = SaveDC(hdc);  // a state saved while the window lived must not bring its clip back
     DestroyWindow(hwndMsg);
+    RestoreDC(hdc, nSaved);
     HBRUSH hbr = CreateSolidBrush(kRed);
     RECT rcAll = {-50, -50, 200, 200};
     bDrewAfter = FillRect(hdc, &rcAll, hbr) && PatBlt(hdc, 0, 0, 200, 200, BLACKNESS);
