@@ -10,6 +10,7 @@
 namespace px {
 namespace {
 
+// Registered classes live for the whole process, across sessions.
 std::vector<std::unique_ptr<WindowClass>>& Classes() {
   static std::vector<std::unique_ptr<WindowClass>> classes;
   return classes;

@@ -22,7 +22,7 @@ WindowObject* LookupWindowOrSetError(HWND hwnd) {
 
 namespace {
 
-HWND g_hwndDesktop = nullptr;
+HWND g_hwndDesktop = nullptr;  // for the whole process; sessions only destroy its children
 
 // The screen a window system needs: made at the default size when nobody made one yet.
 void EnsureScreen(RECT* prcScreen) {
