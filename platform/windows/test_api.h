@@ -1,4 +1,4 @@
-// The test API: a clean session on the virtual clock and the headless display, injected input
+// The test API: a clean session on the virtual clock with no display, injected input
 // (the same path the SDL display feeds), time, and running the queue until nothing is left.
 // Tests never block in GetMessage: they inject, then call PxRunUntilIdle. Code under test that
 // runs its own loop (a modal dialog, a move/size loop) gets its script from PxSetIdleHook.
