@@ -30,23 +30,25 @@ int LineHeight(HDC hdc) {
 
 }  // namespace
 
-HWND NotesWindow::Create(POINT ptBottomLeftScreen) {
-  // The text decides the size: measured with the font it is painted in.
+SIZE NotesWindow::TextSize() {
   HDC hdcScreen = GetDC(nullptr);
   HGDIOBJ oldFont = SelectObject(hdcScreen, GetStockObject(DEFAULT_GUI_FONT));
-  int cxText = 0;
+  SIZE sizeText = {0, LineHeight(hdcScreen) * static_cast<LONG>(std::size(kLines))};
   for (const char* line : kLines) {
-    SIZE size = {};
-    GetTextExtentPoint32(hdcScreen, line, static_cast<int>(std::strlen(line)), &size);
-    cxText = std::max<int>(cxText, size.cx);
+    SIZE sizeLine = {};
+    GetTextExtentPoint32(hdcScreen, line, static_cast<int>(std::strlen(line)), &sizeLine);
+    sizeText.cx = std::max(sizeText.cx, sizeLine.cx);
   }
-  int cyText = LineHeight(hdcScreen) * static_cast<int>(std::size(kLines));
   SelectObject(hdcScreen, oldFont);
   ReleaseDC(nullptr, hdcScreen);
+  return sizeText;
+}
 
+HWND NotesWindow::Create(POINT ptBottomLeftScreen) {
+  SIZE sizeText = TextSize();
   constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
   constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-  RECT rcWindow = {0, 0, cxText + 2 * kMargin, cyText + 2 * kMargin - 4};
+  RECT rcWindow = {0, 0, sizeText.cx + 2 * kMargin, sizeText.cy + 2 * kMargin - 4};
   AdjustWindowRectEx(&rcWindow, kStyle, FALSE, kExStyle);
   int cx = rcWindow.right - rcWindow.left;
   int cy = rcWindow.bottom - rcWindow.top;
