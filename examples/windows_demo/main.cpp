@@ -1,6 +1,7 @@
 // windows_demo: overlapping, movable and sizable windows with captions, frames and scroll bars
 // on the SDL display (headless where there is no graphical session). Runs unattended with
 // --frames / --exit-after-ms, --screenshot and --self-test.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,6 +9,7 @@
 #include "checkerboard_window.h"
 #include "demo_options.h"
 #include "notes_window.h"
+#include "platform/base/last_error.h"
 #include "platform/display/display_select.h"
 #include "platform/resources/png_writer.h"
 #include "platform/windows/user.h"
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   }
   if (!PxStartDisplay(options.display.empty() ? nullptr : options.display.c_str(), options.width, options.height,
                       options.bitsPerPixel)) {
-    std::fprintf(stderr, "windows_demo: cannot start the display\n");
+    std::fprintf(stderr, "windows_demo: cannot start the display: %s\n", PxGetErrorText());
     return 2;
   }
   std::printf("windows_demo: %s display, screen %dx%d, %d bits per pixel\n", PxGetDisplay()->pszName,
@@ -82,9 +84,17 @@ int main(int argc, char** argv) {
   NotesWindow notes;
   StatusWindow status;
   DemoWindows windows;
-  windows.hwndRows = rows.Create(Scaled(options, 20, 20, 420, 400));
+  // The notes take the size their text needs at the bottom left; the rows end above them where
+  // the screen leaves room.
+  RECT rcNotesCorner = Scaled(options, 40, 580, 40, 580);
+  windows.hwndNotes = notes.Create(POINT{rcNotesCorner.left, rcNotesCorner.top});
+  RECT rcNotesScreen = {};
+  GetWindowRect(windows.hwndNotes, &rcNotesScreen);
+  RECT rcRows = Scaled(options, 20, 20, 420, 400);
+  LONG rowsBottomAboveNotes = std::min<LONG>(rcRows.bottom, rcNotesScreen.top - 8);
+  rcRows.bottom = std::max<LONG>(rcRows.top + options.height * 2 / 5, rowsBottomAboveNotes);
+  windows.hwndRows = rows.Create(rcRows);
   windows.hwndCheckerboard = checkerboard.Create(Scaled(options, 380, 60, 780, 360));
-  windows.hwndNotes = notes.Create(Scaled(options, 40, 415, 330, 580));
   windows.hwndStatus = status.Create(Scaled(options, 420, 556, 780, 580));
   if (!windows.hwndRows || !windows.hwndCheckerboard || !windows.hwndNotes || !windows.hwndStatus) {
     std::fprintf(stderr, "windows_demo: cannot create the windows\n");

@@ -27,15 +27,32 @@ void RowsWindow::Paint(HDC hdc, const RECT& rcPaint) {
   POINT origin = Content().Origin();
   int first = std::max(0, (static_cast<int>(rcPaint.top) - origin.y) / kRowHeight);
   int last = std::min(kRows - 1, (static_cast<int>(rcPaint.bottom) - origin.y) / kRowHeight);
+  // The numbers sit right-aligned in a column as wide as the widest one, so that the phrases
+  // line up whatever the font's digits and spaces measure.
+  static constexpr char kLabel[] = "Row ";
+  SIZE sizeLabel = {};
+  SIZE sizeWidest = {};
+  char widest[16];
+  int cchWidest = std::snprintf(widest, sizeof widest, "%d", kRows);
+  GetTextExtentPoint32(hdc, kLabel, static_cast<int>(std::strlen(kLabel)), &sizeLabel);
+  GetTextExtentPoint32(hdc, widest, cchWidest, &sizeWidest);
+  int xLabel = origin.x + 6;
+  int xNumberEnd = xLabel + sizeLabel.cx + sizeWidest.cx;
+  int xPhrase = xNumberEnd + 12;
   HBRUSH stripe = CreateSolidBrush(RGB(232, 240, 252));
   for (int row = first; row <= last; ++row) {
     int y = origin.y + row * kRowHeight;
     RECT rcRow = {rcPaint.left, y, rcPaint.right, y + kRowHeight};
     if (row % 2) FillRect(hdc, &rcRow, stripe);
-    char text[160];
-    std::snprintf(text, sizeof text, "Row %3d   %s", row + 1, kPhrases[row % 5]);
     SetTextColor(hdc, row % 10 == 0 ? RGB(160, 0, 0) : RGB(0, 0, 0));
-    TextOut(hdc, origin.x + 6, y + 2, text, static_cast<int>(std::strlen(text)));
+    TextOut(hdc, xLabel, y + 2, kLabel, static_cast<int>(std::strlen(kLabel)));
+    char number[16];
+    int cchNumber = std::snprintf(number, sizeof number, "%d", row + 1);
+    SIZE sizeNumber = {};
+    GetTextExtentPoint32(hdc, number, cchNumber, &sizeNumber);
+    TextOut(hdc, xNumberEnd - sizeNumber.cx, y + 2, number, cchNumber);
+    const char* phrase = kPhrases[row % 5];
+    TextOut(hdc, xPhrase, y + 2, phrase, static_cast<int>(std::strlen(phrase)));
   }
   DeleteObject(stripe);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "notes_window.h"
 #include "platform/graphics/system_metrics.h"
 
 namespace {
@@ -128,11 +129,25 @@ void CheckBodyDrag(Checker& checker, HWND hwnd) {
                 "a window that sends itself WM_NCLBUTTONDOWN moves too");
 }
 
+void CheckNotesFit(Checker& checker, HWND hwnd) {
+  RECT rcClient = {};
+  RECT rcWindowScreen = {};
+  GetClientRect(hwnd, &rcClient);
+  GetWindowRect(hwnd, &rcWindowScreen);
+  SIZE sizeText = NotesWindow::TextSize();
+  checker.Check(rcClient.right >= sizeText.cx && rcClient.bottom >= sizeText.cy, "the notes window holds all its text");
+  checker.Check(rcWindowScreen.left >= 0 && rcWindowScreen.top >= 0 &&
+                    rcWindowScreen.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                    rcWindowScreen.bottom <= GetSystemMetrics(SM_CYSCREEN),
+                "the notes window lies wholly on the screen");
+}
+
 }  // namespace
 
 bool RunSelfTest(const DemoWindows& windows) {
   RunQueue();
   Checker checker;
+  CheckNotesFit(checker, windows.hwndNotes);
   CheckCaptionDrag(checker, windows.hwndCheckerboard);
   CheckFrameSizing(checker, windows.hwndRows);
   CheckScrollBarClicks(checker, windows.hwndRows);

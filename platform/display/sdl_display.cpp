@@ -3,10 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "platform/base/last_error.h"
 #include "platform/display/internal/sdl_key_map.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/cursor.h"
@@ -16,6 +17,11 @@ namespace {
 
 constexpr int kMaxScale = 8;
 
+bool IsInvisibleDriver(const char* driver) {
+  return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
 // One SDL window with a streaming texture the size of the screen. The texture is kept equal
 // to the screen by copying the dirty rectangles; 8-bit screens go through the system palette.
 class SdlDisplay {
@@ -23,9 +29,17 @@ class SdlDisplay {
   bool Open(int cxScreen, int cyScreen) {
     if (m_window) Close();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "pellix: SDL video unavailable: %s\n", SDL_GetError());
+      PxSetLastErrorText(ERROR_NOT_SUPPORTED, "SDL video is unavailable: %s", SDL_GetError());
       return false;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && IsInvisibleDriver(driver) && !std::getenv("SDL_VIDEODRIVER")) {
+      // SDL falls back to drivers that show nothing: nobody would see the window.
+      PxSetLastErrorText(ERROR_NOT_SUPPORTED, "SDL found no screen to show a window on (video driver \"%s\")", driver);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return false;
+    }
+    m_bVideoStarted = true;
     m_cx = cxScreen;
     m_cy = cyScreen;
     m_scale = PxDisplayScaleFromEnvironment();
@@ -39,7 +53,7 @@ class SdlDisplay {
                                     SDL_TEXTUREACCESS_STREAMING, m_cx, m_cy);
     }
     if (!m_texture) {
-      std::fprintf(stderr, "pellix: cannot open the SDL display: %s\n", SDL_GetError());
+      PxSetLastErrorText(ERROR_NOT_SUPPORTED, "cannot open the SDL display: %s", SDL_GetError());
       Close();
       return false;
     }
@@ -60,10 +74,9 @@ class SdlDisplay {
     m_shownCursor = nullptr;
     if (m_texture) SDL_DestroyTexture(m_texture);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
-    if (m_window) {
-      SDL_DestroyWindow(m_window);
-      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_bVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    m_bVideoStarted = false;
     m_texture = nullptr;
     m_renderer = nullptr;
     m_window = nullptr;
@@ -252,6 +265,7 @@ class SdlDisplay {
   int m_scale = 1;
   unsigned m_paletteVersion = 0;
   bool m_havePalette = false;
+  bool m_bVideoStarted = false;  // SDL's video subsystem is ours to quit
 };
 
 SdlDisplay g_display;

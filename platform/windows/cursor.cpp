@@ -5,6 +5,7 @@
 #include "platform/base/handle_table.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/internal/cursor_state.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace px {
 namespace {
@@ -13,12 +14,7 @@ struct CursorObject {
   UINT nSystemId;
 };
 
-HCURSOR g_hCursor = nullptr;
-int g_nShowCount = 0;
-POINT g_ptCursor = {0, 0};
-UINT g_nDoubleClickTime = 500;
-bool g_bClipped = false;
-RECT g_rcClip = {};
+CursorState& State() { return WindowSystem::Current().cursor; }
 
 bool IsSystemCursorId(UINT id) {
   return (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32651 && id != 32647);
@@ -27,32 +23,26 @@ bool IsSystemCursorId(UINT id) {
 }  // namespace
 
 // Keeps the cursor on the screen and inside ClipCursor's rectangle.
-POINT ClampCursor(POINT pt) {
+POINT ClampCursor(POINT ptScreen) {
+  const CursorState& state = State();
   PxScreenInfo info;
   if (PxGetScreenInfo(&info)) {
-    if (pt.x < 0) pt.x = 0;
-    if (pt.y < 0) pt.y = 0;
-    if (pt.x >= info.width) pt.x = info.width - 1;
-    if (pt.y >= info.height) pt.y = info.height - 1;
+    if (ptScreen.x < 0) ptScreen.x = 0;
+    if (ptScreen.y < 0) ptScreen.y = 0;
+    if (ptScreen.x >= info.width) ptScreen.x = info.width - 1;
+    if (ptScreen.y >= info.height) ptScreen.y = info.height - 1;
   }
-  if (g_bClipped) {
-    if (pt.x < g_rcClip.left) pt.x = g_rcClip.left;
-    if (pt.y < g_rcClip.top) pt.y = g_rcClip.top;
-    if (pt.x >= g_rcClip.right) pt.x = g_rcClip.right - 1;
-    if (pt.y >= g_rcClip.bottom) pt.y = g_rcClip.bottom - 1;
+  if (state.bClipped) {
+    const RECT& rcClip = state.rcClipScreen;
+    if (ptScreen.x < rcClip.left) ptScreen.x = rcClip.left;
+    if (ptScreen.y < rcClip.top) ptScreen.y = rcClip.top;
+    if (ptScreen.x >= rcClip.right) ptScreen.x = rcClip.right - 1;
+    if (ptScreen.y >= rcClip.bottom) ptScreen.y = rcClip.bottom - 1;
   }
-  return pt;
+  return ptScreen;
 }
 
-void SetCursorPosition(POINT pt) { g_ptCursor = pt; }
-
-void ResetCursorState() {
-  g_hCursor = nullptr;
-  g_nShowCount = 0;
-  g_ptCursor = POINT{0, 0};
-  g_nDoubleClickTime = 500;
-  g_bClipped = false;
-}
+void SetCursorPosition(POINT ptScreen) { State().ptScreen = ptScreen; }
 
 }  // namespace px
 
@@ -60,7 +50,7 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCSTR lpCursorName) {
   UINT id = IS_INTRESOURCE(lpCursorName) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(lpCursorName)) : 0;
   if (hInstance || !px::IsSystemCursorId(id)) {
     // Only the system's cursors exist; modules carry no cursor resources.
-    SetLastError(ERROR_RESOURCE_NOT_FOUND);
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
   static std::map<UINT, HCURSOR> cursors;
@@ -78,38 +68,38 @@ UINT PxSystemCursorId(HCURSOR hCursor) {
 }
 
 HCURSOR SetCursor(HCURSOR hCursor) {
-  HCURSOR hOld = px::g_hCursor;
-  px::g_hCursor = hCursor;
+  HCURSOR hOld = px::State().hCursor;
+  px::State().hCursor = hCursor;
   return hOld;
 }
 
-HCURSOR GetCursor() { return px::g_hCursor; }
+HCURSOR GetCursor() { return px::State().hCursor; }
 
-int ShowCursor(BOOL bShow) { return bShow ? ++px::g_nShowCount : --px::g_nShowCount; }
+int ShowCursor(BOOL bShow) { return bShow ? ++px::State().nShowCount : --px::State().nShowCount; }
 
 BOOL GetCursorPos(LPPOINT lpPoint) {
   if (!lpPoint) return FALSE;
-  *lpPoint = px::g_ptCursor;
+  *lpPoint = px::State().ptScreen;
   return TRUE;
 }
 
 BOOL SetCursorPos(int X, int Y) {
-  POINT pt = px::ClampCursor(POINT{X, Y});
-  px::g_ptCursor = pt;
+  POINT ptScreen = px::ClampCursor(POINT{X, Y});
+  px::State().ptScreen = ptScreen;
   // The window under the cursor hears of it as of any mouse move.
-  px::QueueMouseMove(pt);
+  px::QueueMouseMove(ptScreen);
   return TRUE;
 }
 
 BOOL ClipCursor(const RECT* lpRect) {
-  px::g_bClipped = lpRect != nullptr;
-  if (lpRect) px::g_rcClip = *lpRect;
+  px::State().bClipped = lpRect != nullptr;
+  if (lpRect) px::State().rcClipScreen = *lpRect;
   return TRUE;
 }
 
-UINT GetDoubleClickTime() { return px::g_nDoubleClickTime; }
+UINT GetDoubleClickTime() { return px::State().nDoubleClickTime; }
 
 BOOL SetDoubleClickTime(UINT uInterval) {
-  px::g_nDoubleClickTime = uInterval ? uInterval : 500;
+  px::State().nDoubleClickTime = uInterval ? uInterval : 500;
   return TRUE;
 }

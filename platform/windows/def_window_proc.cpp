@@ -1,5 +1,5 @@
 // DefWindowProc: the default answer to every message a window procedure leaves alone.
-// Non-client messages go to the frame code (nonclient/nonclient.h).
+// Non-client messages go to the frame code (nonclient/internal/nonclient.h).
 #include <cstring>
 
 #include "platform/graphics/gdi.h"
@@ -12,7 +12,7 @@
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
-#include "platform/windows/nonclient/nonclient.h"
+#include "platform/windows/nonclient/internal/nonclient.h"
 #include "platform/windows/paint.h"
 #include "platform/windows/virtual_keys.h"
 #include "platform/windows/window.h"
@@ -103,26 +103,26 @@ void PrintDefault(HWND hwnd, HDC hdc, LPARAM flags) {
   if (flags & PRF_ERASEBKGND) SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
   if (flags & PRF_CLIENT) SendMessage(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hdc), flags);
   if (!(flags & PRF_CHILDREN) || !(pWnd = LookupWindow(hwnd))) return;
-  RECT rcParentClient = pWnd->rcClient;
+  RECT rcParentClient = pWnd->rcClientScreen;
   for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (!pChild || !(pChild->dwStyle & WS_VISIBLE)) continue;
     int nSaved = SaveDC(hdc);
-    OffsetViewportOrgEx(hdc, pChild->rcClient.left - rcParentClient.left, pChild->rcClient.top - rcParentClient.top, nullptr);
+    OffsetViewportOrgEx(hdc, pChild->rcClientScreen.left - rcParentClient.left, pChild->rcClientScreen.top - rcParentClient.top, nullptr);
     SendMessage(hwndChild, WM_PRINT, reinterpret_cast<WPARAM>(hdc), flags | PRF_CHECKVISIBLE);
     RestoreDC(hdc, nSaved);
   }
 }
 
 LRESULT SysCommandDefault(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  POINT pt = PointFromLParam(lParam);
+  POINT ptScreen = PointFromLParam(lParam);
   switch (wParam & 0xFFF0) {
     case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
-    case SC_MOVE: PxNcLButtonDown(hwnd, HTCAPTION, pt); break;
+    case SC_MOVE: PxNcLButtonDown(hwnd, HTCAPTION, ptScreen); break;
     case SC_SIZE: {
       // The low bits name the edge (1 left ... 8 bottom-right), as the HT codes from HTLEFT.
       WPARAM edge = wParam & 0x000F;
-      PxNcLButtonDown(hwnd, edge ? edge + HTLEFT - 1 : HTBOTTOMRIGHT, pt);
+      PxNcLButtonDown(hwnd, edge ? edge + HTLEFT - 1 : HTBOTTOMRIGHT, ptScreen);
       break;
     }
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
@@ -165,9 +165,9 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         SendMessage(hWnd, WM_SYSCOMMAND, IsZoomed(hWnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       return 0;
     case WM_RBUTTONUP: {
-      POINT pt = PointFromLParam(lParam);
-      ClientToScreen(hWnd, &pt);
-      SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(pt.x, pt.y));
+      POINT ptScreen = PointFromLParam(lParam);  // client coordinates until converted
+      ClientToScreen(hWnd, &ptScreen);
+      SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(ptScreen.x, ptScreen.y));
       return 0;
     }
     case WM_NCRBUTTONUP: SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), lParam); return 0;
@@ -186,9 +186,8 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: {
       HBRUSH hbr = ClassBrush(pWnd);
       if (!hbr) return 0;
-      RECT rc;
-      GetClientRect(hWnd, &rc);
-      FillRect(reinterpret_cast<HDC>(wParam), &rc, hbr);
+      RECT rcClient = px::ClientRectClient(pWnd);
+      FillRect(reinterpret_cast<HDC>(wParam), &rcClient, hbr);
       return 1;
     }
     case WM_PAINT:
@@ -212,14 +211,14 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED: {
       auto* pwp = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (!pwp) return 0;
-      POINT org = px::ParentClientOrigin(pWnd);
+      POINT ptOriginScreen = px::ParentClientOrigin(pWnd);
       if (!(pwp->flags & px::kSwpNoClientMove))
-        SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClient.left - org.x, pWnd->rcClient.top - org.y));
+        SendMessage(hWnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClientScreen.left - ptOriginScreen.x, pWnd->rcClientScreen.top - ptOriginScreen.y));
       if (!(pWnd = LookupWindow(hWnd))) return 0;
       if (!(pwp->flags & px::kSwpNoClientSize)) {
         WPARAM type = IsZoomed(hWnd) ? SIZE_MAXIMIZED : IsIconic(hWnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
         SendMessage(hWnd, WM_SIZE, type,
-                    MAKELPARAM(pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top));
+                    px::ClientSizeLParam(pWnd));
       }
       return 0;
     }

@@ -1,36 +1,25 @@
 #include "platform/windows/display.h"
 
 #include "platform/graphics/screen.h"
-#include "platform/windows/clock.h"
 #include "platform/windows/internal/paint_scheduler.h"
 
 namespace {
 
-// Until a display is chosen the screen is shown nowhere: waiting is plain waiting.
-BOOL DefaultOpen(int, int, int) { return TRUE; }
-void DefaultClose() {}
-void DefaultPresent(const RECT*) {}
-BOOL DefaultPumpEvents(DWORD dwTimeoutMs) {
-  if (dwTimeoutMs && !PxIsVirtualClock()) Sleep(dwTimeoutMs);
-  return TRUE;
-}
-
-const PxDisplay kDefaultDisplay = {"headless", DefaultOpen, DefaultClose, DefaultPresent, DefaultPumpEvents};
-const PxDisplay* g_pDisplay = nullptr;
+const PxDisplay* g_pDisplay = nullptr;  // for the whole process: chosen at start-up
 
 }  // namespace
 
 void PxSetDisplay(const PxDisplay* pDisplay) { g_pDisplay = pDisplay; }
 
-const PxDisplay* PxGetDisplay() { return g_pDisplay ? g_pDisplay : &kDefaultDisplay; }
+const PxDisplay* PxGetDisplay() { return g_pDisplay; }
 
 namespace px {
 
 void PresentScreenChanges() {
-  RECT rcDirty;
-  if (!PxTakeScreenDirtyRect(&rcDirty)) return;
+  RECT rcDirtyScreen;
+  if (!PxTakeScreenDirtyRect(&rcDirtyScreen)) return;
   const PxDisplay* pDisplay = PxGetDisplay();
-  if (pDisplay->Present) pDisplay->Present(&rcDirty);
+  if (pDisplay && pDisplay->Present) pDisplay->Present(&rcDirtyScreen);
 }
 
 }  // namespace px

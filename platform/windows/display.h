@@ -1,6 +1,7 @@
 // The seam between the window system and what shows the screen to a person: one small table
-// of functions. "headless" shows nothing; "sdl" shows the screen in an SDL2 window and feeds
-// its events into the input path (platform/windows/input.h).
+// of functions that the window system calls. Its implementations live in platform/display
+// ("sdl": an SDL2 window whose events feed the input path, platform/windows/input.h;
+// "headless": shows nothing), and PxStartDisplay there picks one at start-up.
 #pragma once
 
 #include "platform/base/wintypes.h"
@@ -16,5 +17,7 @@ struct PxDisplay {
   BOOL (*PumpEvents)(DWORD dwTimeoutMs);
 };
 
+// The display the screen goes to; NULL (the start, and test sessions): none, the screen is
+// drawn but shown nowhere and waiting is plain waiting on the clock.
 void PxSetDisplay(const PxDisplay* pDisplay);
 const PxDisplay* PxGetDisplay();

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/windows/internal/focus_state.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -14,9 +15,7 @@
 namespace px {
 namespace {
 
-HWND g_hwndFocus = nullptr;
-HWND g_hwndActive = nullptr;
-HWND g_hwndCapture = nullptr;
+FocusState& State() { return WindowSystem::Current().focus; }
 
 HWND Live(HWND hwnd) { return LookupWindow(hwnd) ? hwnd : nullptr; }
 
@@ -65,7 +64,7 @@ bool IsAtTop(HWND hwnd) {
 }  // namespace
 
 HWND ActivateTopLevel(HWND hwnd, int nState) {
-  HWND hwndOld = Live(g_hwndActive);
+  HWND hwndOld = Live(State().hwndActive);
   WindowObject* pWnd = LookupWindow(hwnd);
   if (pWnd && !IsTopLevelObject(pWnd)) {
     pWnd = TopLevelOf(pWnd);
@@ -73,17 +72,17 @@ HWND ActivateTopLevel(HWND hwnd, int nState) {
   }
   if (hwnd == hwndOld) return hwndOld;
   if (hwnd && !IsAtTop(hwnd)) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  g_hwndActive = hwnd;
+  State().hwndActive = hwnd;
   if (hwndOld) {
     SendMessage(hwndOld, WM_NCACTIVATE, FALSE, reinterpret_cast<LPARAM>(hwnd));
     SendMessage(hwndOld, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(hwndOld) ? 1 : 0), reinterpret_cast<LPARAM>(hwnd));
   }
-  if (!Live(hwnd) || g_hwndActive != hwnd) return hwndOld;
+  if (!Live(hwnd) || State().hwndActive != hwnd) return hwndOld;
   SendMessage(hwnd, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(hwndOld));
   SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(nState, IsIconic(hwnd) ? 1 : 0), reinterpret_cast<LPARAM>(hwndOld));
-  if (!Live(hwnd) || g_hwndActive != hwnd) return hwndOld;
+  if (!Live(hwnd) || State().hwndActive != hwnd) return hwndOld;
   // The focus stays only inside the active window.
-  HWND hwndFocus = Live(g_hwndFocus);
+  HWND hwndFocus = Live(State().hwndFocus);
   if (hwndFocus && hwndFocus != hwnd && !IsChild(hwnd, hwndFocus)) SetFocus(nullptr);
   if (Live(hwnd) && IsEightBitScreen()) SendMessage(hwnd, WM_QUERYNEWPALETTE, 0, 0);
   return hwndOld;
@@ -91,8 +90,8 @@ HWND ActivateTopLevel(HWND hwnd, int nState) {
 
 void WindowLeavingScreen(HWND hwnd, bool bDestroying) {
   auto inside = [hwnd](HWND h) { return h && (h == hwnd || IsChild(hwnd, h)); };
-  if (inside(Live(g_hwndCapture))) ReleaseCapture();
-  if (inside(Live(g_hwndFocus))) {
+  if (inside(Live(State().hwndCapture))) ReleaseCapture();
+  if (inside(Live(State().hwndFocus))) {
     WindowObject* pWnd = LookupWindow(hwnd);
     // Focus moves up to the parent when a child goes; else it leaves with the activation.
     WindowObject* pParent = pWnd && (pWnd->dwStyle & WS_CHILD) ? LookupWindow(pWnd->hwndParent) : nullptr;
@@ -102,23 +101,17 @@ void WindowLeavingScreen(HWND hwnd, bool bDestroying) {
       SetFocus(nullptr);
     }
   }
-  if (Live(g_hwndActive) == hwnd) {
+  if (Live(State().hwndActive) == hwnd) {
     HWND hwndNext = NextToActivate(hwnd);
     if (hwndNext) {
       ActivateTopLevel(hwndNext, WA_ACTIVE);
     } else {
-      HWND hwndOld = g_hwndActive;
-      g_hwndActive = nullptr;
+      HWND hwndOld = State().hwndActive;
+      State().hwndActive = nullptr;
       SendMessage(hwndOld, WM_NCACTIVATE, FALSE, 0);
       SendMessage(hwndOld, WM_ACTIVATE, WA_INACTIVE, 0);
     }
   }
-}
-
-void ResetFocusState() {
-  g_hwndFocus = nullptr;
-  g_hwndActive = nullptr;
-  g_hwndCapture = nullptr;
 }
 
 }  // namespace px
@@ -128,7 +121,7 @@ using px::LookupWindow;
 using px::WindowObject;
 
 HWND SetFocus(HWND hWnd) {
-  HWND hwndOld = Live(px::g_hwndFocus);
+  HWND hwndOld = Live(px::State().hwndFocus);
   if (hWnd) {
     WindowObject* pWnd = LookupWindow(hWnd);
     if (!pWnd || pWnd == px::DesktopObject()) {
@@ -137,22 +130,22 @@ HWND SetFocus(HWND hWnd) {
     }
     if (hWnd == hwndOld) return hwndOld;
     WindowObject* pTop = px::TopLevelOf(pWnd);
-    if (pTop && pTop->hwnd != Live(px::g_hwndActive)) {
+    if (pTop && pTop->hwnd != Live(px::State().hwndActive)) {
       px::ActivateTopLevel(pTop->hwnd, WA_ACTIVE);
       if (!LookupWindow(hWnd)) return hwndOld;
-      if (Live(px::g_hwndFocus) == hWnd) return hwndOld;
+      if (Live(px::State().hwndFocus) == hWnd) return hwndOld;
     }
-    hwndOld = Live(px::g_hwndFocus);
+    hwndOld = Live(px::State().hwndFocus);
   } else if (!hwndOld) {
     return nullptr;
   }
-  px::g_hwndFocus = hWnd;
+  px::State().hwndFocus = hWnd;
   if (hwndOld) SendMessage(hwndOld, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
-  if (hWnd && Live(hWnd) && px::g_hwndFocus == hWnd) SendMessage(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(hwndOld), 0);
+  if (hWnd && Live(hWnd) && px::State().hwndFocus == hWnd) SendMessage(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(hwndOld), 0);
   return hwndOld;
 }
 
-HWND GetFocus() { return Live(px::g_hwndFocus); }
+HWND GetFocus() { return Live(px::State().hwndFocus); }
 
 HWND SetActiveWindow(HWND hWnd) {
   WindowObject* pWnd = LookupWindow(hWnd);
@@ -161,14 +154,14 @@ HWND SetActiveWindow(HWND hWnd) {
     return nullptr;
   }
   if (!hWnd) {
-    HWND hwndOld = Live(px::g_hwndActive);
+    HWND hwndOld = Live(px::State().hwndActive);
     if (hwndOld) px::WindowLeavingScreen(hwndOld, false);
     return hwndOld;
   }
   return px::ActivateTopLevel(hWnd, WA_ACTIVE);
 }
 
-HWND GetActiveWindow() { return Live(px::g_hwndActive); }
+HWND GetActiveWindow() { return Live(px::State().hwndActive); }
 
 BOOL SetForegroundWindow(HWND hWnd) {
   WindowObject* pWnd = LookupWindow(hWnd);
@@ -179,21 +172,21 @@ BOOL SetForegroundWindow(HWND hWnd) {
   return TRUE;
 }
 
-HWND GetForegroundWindow() { return Live(px::g_hwndActive); }
+HWND GetForegroundWindow() { return Live(px::State().hwndActive); }
 
 HWND SetCapture(HWND hWnd) {
-  HWND hwndOld = Live(px::g_hwndCapture);
+  HWND hwndOld = Live(px::State().hwndCapture);
   if (!LookupWindow(hWnd)) return hwndOld;
-  px::g_hwndCapture = hWnd;
+  px::State().hwndCapture = hWnd;
   if (hwndOld && hwndOld != hWnd) SendMessage(hwndOld, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hWnd));
   return hwndOld;
 }
 
 BOOL ReleaseCapture() {
-  HWND hwndOld = Live(px::g_hwndCapture);
-  px::g_hwndCapture = nullptr;
+  HWND hwndOld = Live(px::State().hwndCapture);
+  px::State().hwndCapture = nullptr;
   if (hwndOld) SendMessage(hwndOld, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
 
-HWND GetCapture() { return Live(px::g_hwndCapture); }
+HWND GetCapture() { return Live(px::State().hwndCapture); }

@@ -4,25 +4,15 @@
 
 #include "platform/base/handle_table.h"
 #include "platform/windows/internal/hook_chain.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/message_queue.h"
 
 namespace px {
 namespace {
 
-struct Hook {
-  int idHook;
-  HOOKPROC proc;
-  HHOOK hhook;
-  bool bRemoved = false;
-};
+HookChain& ThreadHooks() { return WindowSystem::Current().ThisThread().hooks; }
 
-// Newest first: the last hook installed is called first.
-std::vector<Hook*>& Chain() {
-  thread_local std::vector<Hook*> chain;
-  return chain;
-}
-
-thread_local Hook* g_pCurrent = nullptr;  // the hook whose procedure runs now
+std::vector<Hook*>& Chain() { return ThreadHooks().hooks; }
 
 // Calls the hooks of one kind from the one after hhkAfter (null: from the newest).
 LRESULT CallFrom(int idHook, HHOOK hhkAfter, int code, WPARAM wParam, LPARAM lParam) {
@@ -36,10 +26,11 @@ LRESULT CallFrom(int idHook, HHOOK hhkAfter, int code, WPARAM wParam, LPARAM lPa
   for (; i < chain.size(); ++i) {
     Hook* pHook = chain[i];
     if (pHook->idHook == idHook && !pHook->bRemoved) {
-      Hook* pOuter = g_pCurrent;
-      g_pCurrent = pHook;
+      Hook*& pCurrent = ThreadHooks().pCurrent;
+      Hook* pOuter = pCurrent;
+      pCurrent = pHook;
       LRESULT result = pHook->proc(code, wParam, lParam);
-      g_pCurrent = pOuter;
+      ThreadHooks().pCurrent = pOuter;
       return result;
     }
   }
@@ -54,37 +45,33 @@ void Collect() {
   });
 }
 
-thread_local int g_nCalling = 0;  // hooks being called: removals wait until the chain is no longer walked
+// Calls the chain from the newest hook; removals made meanwhile take effect once no call walks it.
+LRESULT CallChain(int idHook, int code, WPARAM wParam, LPARAM lParam) {
+  ++ThreadHooks().nCalling;
+  LRESULT result = CallFrom(idHook, nullptr, code, wParam, lParam);
+  if (--ThreadHooks().nCalling == 0) Collect();
+  return result;
+}
 
 }  // namespace
 
+HookChain::~HookChain() {
+  for (Hook* pHook : hooks) {
+    if (!pHook->bRemoved) Handles().Remove(FromHandle(pHook->hhook));
+    delete pHook;
+  }
+}
+
 bool CallKeyboardHooks(UINT message, WPARAM vk, LPARAM keyFlags, bool bRemove) {
-  ++g_nCalling;
-  LRESULT result = CallFrom(WH_KEYBOARD, nullptr, bRemove ? HC_ACTION : HC_NOREMOVE, vk, keyFlags);
-  if (--g_nCalling == 0) Collect();
+  LRESULT result = CallChain(WH_KEYBOARD, bRemove ? HC_ACTION : HC_NOREMOVE, vk, keyFlags);
   return bRemove && result != 0;
 }
 
 void CallGetMessageHooks(MSG* pMsg, bool bRemove) {
-  ++g_nCalling;
-  CallFrom(WH_GETMESSAGE, nullptr, HC_ACTION, bRemove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(pMsg));
-  if (--g_nCalling == 0) Collect();
+  CallChain(WH_GETMESSAGE, HC_ACTION, bRemove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(pMsg));
 }
 
-bool CallCbtHooks(int code, WPARAM wParam, LPARAM lParam) {
-  ++g_nCalling;
-  LRESULT result = CallFrom(WH_CBT, nullptr, code, wParam, lParam);
-  if (--g_nCalling == 0) Collect();
-  return result != 0;
-}
-
-void RemoveAllHooks() {
-  for (Hook* pHook : Chain()) {
-    if (!pHook->bRemoved) Handles().Remove(FromHandle(pHook->hhook));
-    pHook->bRemoved = true;
-  }
-  if (g_nCalling == 0) Collect();
-}
+bool CallCbtHooks(int code, WPARAM wParam, LPARAM lParam) { return CallChain(WH_CBT, code, wParam, lParam) != 0; }
 
 }  // namespace px
 
@@ -110,7 +97,7 @@ BOOL UnhookWindowsHookEx(HHOOK hhk) {
   }
   px::Handles().Remove(px::FromHandle(hhk));
   pHook->bRemoved = true;
-  if (px::g_nCalling == 0) px::Collect();
+  if (px::ThreadHooks().nCalling == 0) px::Collect();
   return TRUE;
 }
 
@@ -119,6 +106,7 @@ LRESULT CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam) {
   for (px::Hook* pHook : px::Chain()) {
     if (pHook->hhook == hhk && !pHook->bRemoved) return px::CallFrom(pHook->idHook, hhk, nCode, wParam, lParam);
   }
-  if (px::g_pCurrent) return px::CallFrom(px::g_pCurrent->idHook, px::g_pCurrent->hhook, nCode, wParam, lParam);
+  if (px::Hook* pCurrent = px::ThreadHooks().pCurrent)
+    return px::CallFrom(pCurrent->idHook, pCurrent->hhook, nCode, wParam, lParam);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/cursor.h"
 #include "platform/windows/internal/cursor_state.h"
+#include "platform/windows/internal/key_state_table.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/key_state.h"
 #include "platform/windows/messages.h"
@@ -45,18 +46,18 @@ InputEvent NewEvent(InputKind kind) {
 
 }  // namespace
 
-void QueueMouseMove(POINT pt) {
+void QueueMouseMove(POINT ptScreen) {
   InputEvent event = NewEvent(InputKind::MouseMove);
-  event.ptScreen = pt;
+  event.ptScreen = ptScreen;
   QueueInputEvent(event);
 }
 
 }  // namespace px
 
 void PxInputMouseMove(int xScreen, int yScreen) {
-  POINT pt = px::ClampCursor(POINT{xScreen, yScreen});
-  px::SetCursorPosition(pt);
-  px::QueueMouseMove(pt);
+  POINT ptScreen = px::ClampCursor(POINT{xScreen, yScreen});
+  px::SetCursorPosition(ptScreen);
+  px::QueueMouseMove(ptScreen);
 }
 
 void PxInputMouseButton(int nButton, BOOL bDown) {

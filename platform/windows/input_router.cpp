@@ -21,7 +21,9 @@
 #include "platform/windows/internal/focus_state.h"
 #include "platform/windows/internal/hit_test.h"
 #include "platform/windows/internal/hook_chain.h"
+#include "platform/windows/internal/key_state_table.h"
 #include "platform/windows/internal/window_class.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/key_state.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -29,14 +31,7 @@
 namespace px {
 namespace {
 
-struct LastPress {
-  int nButton = -1;
-  HWND hwnd = nullptr;
-  bool bClient = false;
-  DWORD time = 0;
-  POINT pt = {};
-};
-LastPress g_lastPress;
+LastPress& LastPressed() { return WindowSystem::Current().lastPress; }
 
 UINT ButtonMessage(int nButton, bool bDown, bool bDouble, bool bClient) {
   UINT base = nButton == PX_BUTTON_LEFT ? WM_LBUTTONDOWN : nButton == PX_BUTTON_RIGHT ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
@@ -45,12 +40,13 @@ UINT ButtonMessage(int nButton, bool bDown, bool bDouble, bool bClient) {
 }
 
 bool IsDoubleClick(const InputEvent& event, HWND hwnd, bool bClient) {
-  const LastPress& last = g_lastPress;
+  const LastPress& last = LastPressed();
   if (last.nButton != event.nButton || last.hwnd != hwnd || last.bClient != bClient) return false;
   if (event.time - last.time > GetDoubleClickTime()) return false;
   int cx = GetSystemMetrics(SM_CXDOUBLECLK);
   int cy = GetSystemMetrics(SM_CYDOUBLECLK);
-  return std::abs(event.ptScreen.x - last.pt.x) <= cx / 2 && std::abs(event.ptScreen.y - last.pt.y) <= cy / 2;
+  return std::abs(event.ptScreen.x - last.ptScreen.x) <= cx / 2 &&
+         std::abs(event.ptScreen.y - last.ptScreen.y) <= cy / 2;
 }
 
 bool CookMouse(InputEvent& event) {
@@ -70,7 +66,7 @@ bool CookMouse(InputEvent& event) {
   msg.hwnd = hwnd;
   msg.time = event.time;
   msg.pt = event.ptScreen;
-  msg.lParam = bClient ? MAKELPARAM(event.ptScreen.x - pWnd->rcClient.left, event.ptScreen.y - pWnd->rcClient.top)
+  msg.lParam = bClient ? MAKELPARAM(event.ptScreen.x - pWnd->rcClientScreen.left, event.ptScreen.y - pWnd->rcClientScreen.top)
                        : MAKELPARAM(event.ptScreen.x, event.ptScreen.y);
   msg.wParam = bClient ? event.mouseKeys : static_cast<WPARAM>(ht);
   if (event.kind == InputKind::MouseMove) {
@@ -82,9 +78,9 @@ bool CookMouse(InputEvent& event) {
     bool bCanDouble = !bClient || (pWnd->pClass->info.style & CS_DBLCLKS);
     bDouble = bCanDouble && IsDoubleClick(event, hwnd, bClient);
     if (bDouble) {
-      g_lastPress = LastPress{};  // a third press starts over
+      LastPressed() = LastPress{};  // a third press starts over
     } else {
-      g_lastPress = LastPress{event.nButton, hwnd, bClient, event.time, event.ptScreen};
+      LastPressed() = LastPress{event.nButton, hwnd, bClient, event.time, event.ptScreen};
     }
   }
   msg.message = ButtonMessage(event.nButton, event.bDown, bDouble, bClient);
@@ -202,7 +198,5 @@ bool TakeInputMessage(InputEvent& event) {
   }
   return false;
 }
-
-void ResetInputRouting() { g_lastPress = LastPress{}; }
 
 }  // namespace px

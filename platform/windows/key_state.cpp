@@ -2,15 +2,15 @@
 
 #include <cstring>
 
+#include "platform/windows/internal/key_state_table.h"
+#include "platform/windows/internal/window_system.h"
+
 namespace {
 
 constexpr BYTE kDown = 0x80;
 constexpr BYTE kToggled = 0x01;
 
-// The state as of the message being processed, and the physical state now.
-BYTE g_keys[256];
-BYTE g_asyncKeys[256];
-bool g_pressedSinceAsync[256];
+px::KeyStateTables& Tables() { return px::WindowSystem::Current().keys; }
 
 int GenericKeyOf(int vk) {
   switch (vk) {
@@ -29,11 +29,12 @@ int GenericKeyOf(int vk) {
 }
 
 void Record(BYTE* table, int vk, bool down) {
+  px::KeyStateTables& tables = Tables();
   BYTE& state = table[vk];
   if (down) {
     if (!(state & kDown)) state ^= kToggled;
     state |= kDown;
-    if (table == g_asyncKeys) g_pressedSinceAsync[vk] = true;
+    if (table == tables.asyncKeys) tables.pressedSinceAsync[vk] = true;
   } else {
     state &= static_cast<BYTE>(~kDown);
   }
@@ -58,46 +59,44 @@ void RecordWithGeneric(BYTE* table, int nVirtKey, bool bDown) {
 
 SHORT GetKeyState(int nVirtKey) {
   if (nVirtKey < 0 || nVirtKey > 255) return 0;
-  BYTE state = g_keys[nVirtKey];
+  BYTE state = Tables().keys[nVirtKey];
   return static_cast<SHORT>(((state & kDown) ? 0xFF80 : 0) | (state & kToggled));
 }
 
 SHORT GetAsyncKeyState(int vKey) {
   if (vKey < 0 || vKey > 255) return 0;
-  SHORT result = static_cast<SHORT>((g_asyncKeys[vKey] & kDown) ? 0x8000 : 0);
-  if (g_pressedSinceAsync[vKey]) result |= 1;
-  g_pressedSinceAsync[vKey] = false;
+  px::KeyStateTables& tables = Tables();
+  SHORT result = static_cast<SHORT>((tables.asyncKeys[vKey] & kDown) ? 0x8000 : 0);
+  if (tables.pressedSinceAsync[vKey]) result |= 1;
+  tables.pressedSinceAsync[vKey] = false;
   return result;
 }
 
 BOOL GetKeyboardState(BYTE* lpKeyState) {
   if (!lpKeyState) return FALSE;
-  std::memcpy(lpKeyState, g_keys, sizeof g_keys);
+  std::memcpy(lpKeyState, Tables().keys, sizeof Tables().keys);
   return TRUE;
 }
 
 BOOL SetKeyboardState(BYTE* lpKeyState) {
   if (!lpKeyState) return FALSE;
-  for (int i = 0; i < 256; ++i) g_keys[i] = lpKeyState[i] & (kDown | kToggled);
+  BYTE* keys = Tables().keys;
+  for (int i = 0; i < 256; ++i) keys[i] = lpKeyState[i] & (kDown | kToggled);
   return TRUE;
 }
 
 void PxKeyStateEvent(int nVirtKey, BOOL bDown) {
-  RecordWithGeneric(g_asyncKeys, nVirtKey, bDown != FALSE);
-  RecordWithGeneric(g_keys, nVirtKey, bDown != FALSE);
+  RecordWithGeneric(Tables().asyncKeys, nVirtKey, bDown != FALSE);
+  RecordWithGeneric(Tables().keys, nVirtKey, bDown != FALSE);
 }
 
-void PxKeyStateRawEvent(int nVirtKey, BOOL bDown) { RecordWithGeneric(g_asyncKeys, nVirtKey, bDown != FALSE); }
+void PxKeyStateRawEvent(int nVirtKey, BOOL bDown) { RecordWithGeneric(Tables().asyncKeys, nVirtKey, bDown != FALSE); }
 
-void PxKeyStateMessageEvent(int nVirtKey, BOOL bDown) { RecordWithGeneric(g_keys, nVirtKey, bDown != FALSE); }
+void PxKeyStateMessageEvent(int nVirtKey, BOOL bDown) { RecordWithGeneric(Tables().keys, nVirtKey, bDown != FALSE); }
 
 BYTE PxAsyncKeyBits(int nVirtKey) {
   if (nVirtKey < 0 || nVirtKey > 255) return 0;
-  return g_asyncKeys[nVirtKey];
+  return Tables().asyncKeys[nVirtKey];
 }
 
-void PxKeyStateReset() {
-  std::memset(g_keys, 0, sizeof g_keys);
-  std::memset(g_asyncKeys, 0, sizeof g_asyncKeys);
-  std::memset(g_pressedSinceAsync, 0, sizeof g_pressedSinceAsync);
-}
+void PxKeyStateReset() { Tables() = px::KeyStateTables{}; }

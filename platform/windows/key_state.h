@@ -14,16 +14,10 @@ SHORT GetAsyncKeyState(int vKey);
 BOOL GetKeyboardState(BYTE* lpKeyState);
 BOOL SetKeyboardState(BYTE* lpKeyState);
 
-// Input path: records a key (or mouse button) press or release. A press of a key that was up
-// flips its toggle bit. Left/right Shift, Control and Alt also drive the generic key.
-// PxKeyStateEvent records it in both tables at once; the window system records the physical
-// state as the event arrives (PxKeyStateRawEvent, GetAsyncKeyState) and the message state as
-// the key's message is taken from the queue (PxKeyStateMessageEvent, GetKeyState).
+// For tests of code that reads the key state without a queue: records a key (or mouse
+// button) press or release in both tables at once, as if its message had been taken. A press
+// of a key that was up flips its toggle bit; left/right Shift, Control and Alt also drive the
+// generic key. (Input normally comes through platform/windows/input.h.)
 void PxKeyStateEvent(int nVirtKey, BOOL bDown);
-void PxKeyStateRawEvent(int nVirtKey, BOOL bDown);
-void PxKeyStateMessageEvent(int nVirtKey, BOOL bDown);
-// The physical state of a key (0x80 down, 0x01 toggled) without clearing what
-// GetAsyncKeyState reports as "pressed since the last call".
-BYTE PxAsyncKeyBits(int nVirtKey);
-// Releases every key and clears every toggle (tests start from a known state).
+// Releases every key and clears every toggle (a new session starts so as well).
 void PxKeyStateReset();

@@ -20,14 +20,16 @@
 #include "platform/windows/internal/paint_scheduler.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/window_object.h"
-#include "platform/windows/internal/idle_hook.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/window.h"
 
 namespace px {
 
-ThreadQueue& CurrentQueue() {
-  thread_local ThreadQueue queue;
-  return queue;
+ThreadQueue& CurrentQueue() { return WindowSystem::Current().ThisThread().queue; }
+
+bool RunIdleHook() {
+  const IdleHook& idle = WindowSystem::Current().idleHook;
+  return idle.hook && idle.hook(idle.pContext);
 }
 
 void QueueInputEvent(const InputEvent& event) {
@@ -40,14 +42,6 @@ void QueueInputEvent(const InputEvent& event) {
     }
   }
   queue.input.push_back(event);
-}
-
-void ResetQueue() {
-  ThreadQueue& queue = CurrentQueue();
-  queue.posted.clear();
-  queue.input.clear();
-  queue.bQuit = false;
-  queue.nQuitCode = 0;
 }
 
 void ForgetQueuedMessages(HWND hwnd) {
@@ -242,7 +236,7 @@ BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
   px::CallGetMessageHooks(&msg, (wRemoveMsg & PM_REMOVE) != 0);
   *lpMsg = msg;
   CurrentQueue().lastTime = msg.time;
-  CurrentQueue().lastPos = msg.pt;
+  CurrentQueue().ptLastScreen = msg.pt;
   return TRUE;
 }
 
@@ -295,6 +289,8 @@ BOOL WaitMessage() {
   return TRUE;
 }
 
+void PxSetIdleHook(PxIdleHook hook, void* pContext) { px::WindowSystem::Current().idleHook = {hook, pContext}; }
+
 LRESULT DispatchMessage(const MSG* lpMsg) {
   if (!lpMsg) return 0;
   if (lpMsg->message == WM_TIMER && lpMsg->lParam) {
@@ -309,8 +305,8 @@ LRESULT DispatchMessage(const MSG* lpMsg) {
 }
 
 DWORD GetMessagePos() {
-  POINT pt = CurrentQueue().lastPos;
-  return static_cast<DWORD>(MAKELONG(static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y)));
+  POINT ptScreen = CurrentQueue().ptLastScreen;
+  return static_cast<DWORD>(MAKELONG(static_cast<SHORT>(ptScreen.x), static_cast<SHORT>(ptScreen.y)));
 }
 
 LONG GetMessageTime() { return static_cast<LONG>(CurrentQueue().lastTime); }

@@ -20,7 +20,7 @@ void PostQuitMessage(int nExitCode);
 // hWnd NULL: any message of the thread; (HWND)-1: only thread messages. Filters 0, 0: all.
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 // Waits until a message arrives, pumping the display up to the next timer's due time. On the
-// virtual clock nothing arrives by itself: it runs the test API's idle hook (test_api.h); when
+// virtual clock nothing arrives by itself: it runs the idle hook (PxSetIdleHook); when
 // that did nothing, waiting lets time pass and the clock jumps to the next due timer; with no
 // timer either it returns a WM_NULL message so the caller's loop goes round instead of hanging.
 // Returns 0 for WM_QUIT, -1 for a bad window filter. Tests drive the queue with PxRunUntilIdle.
@@ -29,6 +29,13 @@ BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* lpMsg);
 LRESULT DispatchMessage(const MSG* lpMsg);
 #define PeekMessageA PeekMessage
+
+// The idle hook: on the virtual clock nothing arrives by itself, so GetMessage, WaitMessage and
+// the modal loops (move and size, scroll bars, dialogs) run it when they would wait. It may
+// inject input, post messages or advance the clock, and returns FALSE when it has nothing more
+// to do. NULL removes it; a session ends with none.
+typedef BOOL (*PxIdleHook)(void* pContext);
+void PxSetIdleHook(PxIdleHook hook, void* pContext);
 #define GetMessageA GetMessage
 #define DispatchMessageA DispatchMessage
 

@@ -19,10 +19,6 @@
 namespace px {
 namespace {
 
-RECT ClientRectLocal(const WindowObject* pWnd) {
-  return RECT{0, 0, pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top};
-}
-
 // Painting for the window is on: shown, WM_SETREDRAW not off, not under the locked window.
 bool CanPaint(const WindowObject* pWnd) {
   if (!IsShownOnScreen(pWnd)) return false;
@@ -40,8 +36,8 @@ bool NeedsPaint(const WindowObject* pWnd) {
 
 // The part of a screen-coordinates area (null: everything) that lies over the window's frame.
 bool TouchesFrame(const WindowObject* pWnd, const Region* pScreenArea) {
-  Region frame(pWnd->rcWindow);
-  frame.SubtractRect(pWnd->rcClient);
+  Region frame(pWnd->rcWindowScreen);
+  frame.SubtractRect(pWnd->rcClientScreen);
   if (frame.IsEmpty()) return false;
   if (!pScreenArea) return true;
   frame.Intersect(*pScreenArea);
@@ -64,10 +60,10 @@ void RedrawTree(HWND hwnd, const Region* pScreenArea, UINT flags, bool bTarget) 
   Region client;
   if (pScreenArea) {
     client = *pScreenArea;
-    client.IntersectRect(pWnd->rcClient);
-    client.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+    client.IntersectRect(pWnd->rcClientScreen);
+    client.Offset(-pWnd->rcClientScreen.left, -pWnd->rcClientScreen.top);
   } else {
-    client.SetRect(ClientRectLocal(pWnd));
+    client.SetRect(ClientRectClient(pWnd));
   }
   if (flags & RDW_INVALIDATE) {
     if (!client.IsEmpty()) {
@@ -87,7 +83,7 @@ void RedrawTree(HWND hwnd, const Region* pScreenArea, UINT flags, bool bTarget) 
 
   bool bChildren = (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !(pWnd->dwStyle & WS_CLIPCHILDREN));
   if (bChildren && !pWnd->children.empty()) {
-    Region inClient(pWnd->rcClient);
+    Region inClient(pWnd->rcClientScreen);
     if (pScreenArea) inClient.Intersect(*pScreenArea);
     for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
       WindowObject* pChild = LookupWindow(hwndChild);
@@ -121,7 +117,7 @@ void EraseNow(WindowObject* pWnd) {
   if (!pWnd->bEraseNeeded || pWnd->updateRegion.IsEmpty()) return;
   pWnd->bEraseNeeded = false;
   Region updateScreen = pWnd->updateRegion;
-  updateScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+  updateScreen.Offset(pWnd->rcClientScreen.left, pWnd->rcClientScreen.top);
   HWND hwnd = pWnd->hwnd;
   HDC hdc = MakeWindowDC(pWnd, 0, &updateScreen);
   if (!SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0)) {
@@ -161,8 +157,8 @@ void InvalidateScreenArea(const Region& screenArea) {
     part.Intersect(screenArea);
     if (part.IsEmpty()) continue;
     if (TouchesFrame(pWnd, &part)) pWnd->bFrameNeeded = true;
-    part.IntersectRect(pWnd->rcClient);
-    part.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+    part.IntersectRect(pWnd->rcClientScreen);
+    part.Offset(-pWnd->rcClientScreen.left, -pWnd->rcClientScreen.top);
     if (!part.IsEmpty()) AddToUpdateRegion(pWnd, &part, true);
   }
 }
@@ -174,11 +170,11 @@ void InvalidateWholeWindow(WindowObject* pWnd) {
 void AddToUpdateRegion(WindowObject* pWnd, const Region* pClientRgn, bool bErase) {
   if (pClientRgn) {
     Region clipped = *pClientRgn;
-    clipped.IntersectRect(ClientRectLocal(pWnd));
+    clipped.IntersectRect(ClientRectClient(pWnd));
     if (clipped.IsEmpty()) return;
     pWnd->updateRegion.Union(clipped);
   } else {
-    pWnd->updateRegion.UnionRect(ClientRectLocal(pWnd));
+    pWnd->updateRegion.UnionRect(ClientRectClient(pWnd));
   }
   if (bErase) pWnd->bEraseNeeded = true;
   pWnd->bUpdateDormant = false;
@@ -215,11 +211,11 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
     bool bWhole = true;
     if (hrgnUpdate) {
       if (!px::CopyFromHrgn(hrgnUpdate, &areaScreen)) return FALSE;
-      areaScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+      areaScreen.Offset(pWnd->rcClientScreen.left, pWnd->rcClientScreen.top);
       bWhole = false;
     } else if (lprcUpdate) {
       areaScreen.SetRect(*lprcUpdate);
-      areaScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+      areaScreen.Offset(pWnd->rcClientScreen.left, pWnd->rcClientScreen.top);
       bWhole = false;
     }
     px::RedrawTree(hwnd, bWhole ? nullptr : &areaScreen, flags, true);
@@ -251,10 +247,10 @@ BOOL ValidateRgn(HWND hWnd, HRGN hRgn) { return RedrawWindow(hWnd, nullptr, hRgn
 BOOL GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
   WindowObject* pWnd = LookupWindowOrSetError(hWnd);
   if (!pWnd) return FALSE;
-  RECT rc = pWnd->updateRegion.Bounds();
-  if (lpRect) *lpRect = rc;
-  if (bErase && !IsRectEmpty(&rc)) px::EraseNow(pWnd);
-  return !IsRectEmpty(&rc);
+  RECT rcUpdateClient = pWnd->updateRegion.Bounds();
+  if (lpRect) *lpRect = rcUpdateClient;
+  if (bErase && !IsRectEmpty(&rcUpdateClient)) px::EraseNow(pWnd);
+  return !IsRectEmpty(&rcUpdateClient);
 }
 
 int GetUpdateRgn(HWND hWnd, HRGN hRgn, BOOL bErase) {
@@ -296,7 +292,7 @@ HDC BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
 
   *lpPaint = PAINTSTRUCT{};
   lpPaint->rcPaint = update.Bounds();
-  update.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+  update.Offset(pWnd->rcClientScreen.left, pWnd->rcClientScreen.top);
   HDC hdc = px::MakeWindowDC(pWnd, 0, &update);
   lpPaint->hdc = hdc;
   if (bErase) lpPaint->fErase = SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0) ? FALSE : TRUE;
@@ -330,28 +326,29 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
                    LPRECT prcUpdate, UINT flags) {
   WindowObject* pWnd = LookupWindow(hWnd);
   if (!pWnd) return ERROR;
-  RECT rcClient = px::ClientRectLocal(pWnd);
-  RECT rcArea = prcScroll ? *prcScroll : rcClient;
-  IntersectRect(&rcArea, &rcArea, &rcClient);
-  if (prcClip) IntersectRect(&rcArea, &rcArea, prcClip);
+  RECT rcClient = px::ClientRectClient(pWnd);
+  RECT rcAreaClient = prcScroll ? *prcScroll : rcClient;
+  IntersectRect(&rcAreaClient, &rcAreaClient, &rcClient);
+  if (prcClip) IntersectRect(&rcAreaClient, &rcAreaClient, prcClip);
   if (flags & SW_SCROLLCHILDREN) {
     for (HWND hwndChild : std::vector<HWND>(pWnd->children)) {
       WindowObject* pChild = LookupWindow(hwndChild);
       if (!pChild) continue;
-      RECT rc = pChild->rcWindow;
-      OffsetRect(&rc, -pWnd->rcClient.left, -pWnd->rcClient.top);
-      RECT rcHit;
-      if (prcScroll && !IntersectRect(&rcHit, &rc, prcScroll)) continue;
-      SetWindowPos(hwndChild, nullptr, rc.left + dx, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      RECT rcChildClient = pChild->rcWindowScreen;  // in this window's client coordinates
+      OffsetRect(&rcChildClient, -pWnd->rcClientScreen.left, -pWnd->rcClientScreen.top);
+      RECT rcOverlap;
+      if (prcScroll && !IntersectRect(&rcOverlap, &rcChildClient, prcScroll)) continue;
+      SetWindowPos(hwndChild, nullptr, rcChildClient.left + dx, rcChildClient.top + dy, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (!(pWnd = LookupWindow(hWnd))) return ERROR;
   }
 
   // Pixels move only where both ends are on the screen and were valid; the rest of the area
   // becomes invalid. Client coordinates throughout.
-  Region area(rcArea);
+  Region area(rcAreaClient);
   Region valid = px::ComputeVisibleRegion(pWnd, (pWnd->dwStyle & WS_CLIPCHILDREN) ? px::kVisClipChildren : 0u);
-  valid.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+  valid.Offset(-pWnd->rcClientScreen.left, -pWnd->rcClientScreen.top);
   valid.Intersect(area);
   Region moved = valid;
   moved.Subtract(pWnd->updateRegion);
@@ -365,10 +362,10 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
   if (!moved.IsEmpty() && (dx || dy)) {
     px::HideCaretForDrawing(hWnd);
     Region movedScreen = moved;
-    movedScreen.Offset(pWnd->rcClient.left, pWnd->rcClient.top);
+    movedScreen.Offset(pWnd->rcClientScreen.left, pWnd->rcClientScreen.top);
     HDC hdc = px::MakeWindowDC(pWnd, 0, &movedScreen);
-    BitBlt(hdc, rcArea.left + dx, rcArea.top + dy, rcArea.right - rcArea.left, rcArea.bottom - rcArea.top, hdc,
-           rcArea.left, rcArea.top, SRCCOPY);
+    BitBlt(hdc, rcAreaClient.left + dx, rcAreaClient.top + dy, rcAreaClient.right - rcAreaClient.left, rcAreaClient.bottom - rcAreaClient.top, hdc,
+           rcAreaClient.left, rcAreaClient.top, SRCCOPY);
     ReleaseDC(hWnd, hdc);
     px::ShowCaretAfterDrawing(hWnd);
   }

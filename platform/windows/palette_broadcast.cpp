@@ -2,25 +2,25 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/windows/internal/window_object.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/paint.h"
 
 namespace px {
 namespace {
 
-bool g_bBroadcasting = false;
-
 // wParam names the window whose DC realized (null for a DC on no window). A window that
 // realizes its own palette in answer changes the system palette again: that realization is
 // not broadcast once more, so the exchange cannot go on forever.
 void OnPaletteChanged(HDC hdcRealizing) {
-  if (g_bBroadcasting) return;
-  g_bBroadcasting = true;
+  bool& bBroadcasting = WindowSystem::Current().bBroadcastingPalette;
+  if (bBroadcasting) return;
+  bBroadcasting = true;
   HWND hwndRealizing = WindowFromDC(hdcRealizing);
   for (HWND hwndTop : std::vector<HWND>(DesktopObject()->children)) {
     if (LookupWindow(hwndTop)) SendMessage(hwndTop, WM_PALETTECHANGED, reinterpret_cast<WPARAM>(hwndRealizing), 0);
   }
-  g_bBroadcasting = false;
+  WindowSystem::Current().bBroadcastingPalette = false;
 }
 
 }  // namespace

@@ -2,59 +2,20 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/resources/png_writer.h"
-#include "platform/windows/caret.h"
 #include "platform/windows/clock.h"
-#include "platform/windows/cursor.h"
 #include "platform/windows/display.h"
-#include "platform/windows/internal/cursor_state.h"
-#include "platform/windows/internal/focus_state.h"
-#include "platform/windows/internal/hook_chain.h"
-#include "platform/windows/internal/idle_hook.h"
-#include "platform/windows/internal/input_router.h"
-#include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/internal/paint_scheduler.h"
 #include "platform/windows/internal/painting.h"
 #include "platform/windows/internal/timer_list.h"
-#include "platform/windows/internal/visible_region.h"
-#include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_object.h"
-#include "platform/windows/key_state.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
 
 namespace px {
 namespace {
 
-PxIdleHook g_idleHook = nullptr;
-void* g_pIdleContext = nullptr;
-
 constexpr int kMaxDispatchesUntilIdle = 100000;
-
-void DestroyAllWindows() {
-  WindowObject* pDesktop = DesktopObject();
-  while (!pDesktop->children.empty()) {
-    HWND hwnd = pDesktop->children.front();
-    if (!DestroyWindow(hwnd)) {
-      // A window already on its way out never comes back: drop it from the list.
-      std::erase(pDesktop->children, hwnd);
-    }
-  }
-}
-
-void ClearSessionState() {
-  KillAllTimers();
-  RemoveAllHooks();
-  DestroyCaret();
-  ReleaseAllDCs();
-  ResetQueue();
-  ResetFocusState();
-  ResetInputRouting();
-  ResetCursorState();
-  SetLockedWindow(nullptr);
-  PxKeyStateReset();
-  g_idleHook = nullptr;
-  g_pIdleContext = nullptr;
-}
 
 // Unicode code points of a UTF-8 string; bad bytes are skipped.
 template <typename Fn>
@@ -80,31 +41,24 @@ void ForEachCodePoint(const char* psz, Fn fn) {
 }
 
 }  // namespace
-
-bool RunIdleHook() { return g_idleHook && g_idleHook(g_pIdleContext); }
-
 }  // namespace px
 
 BOOL PxTestBeginSession(int cxScreen, int cyScreen, int nBitsPerPixel) {
   PxUseVirtualClock(TRUE);
-  px::DestroyAllWindows();
-  px::ClearSessionState();
+  px::WindowSystem::EndSession();
   PxSetDisplay(nullptr);
   if (!PxInitScreen(cxScreen, cyScreen, nBitsPerPixel)) return FALSE;
   px::WindowObject* pDesktop = px::DesktopObject();
-  SetRect(&pDesktop->rcWindow, 0, 0, cxScreen, cyScreen);
-  pDesktop->rcClient = pDesktop->rcWindow;
+  SetRect(&pDesktop->rcWindowScreen, 0, 0, cxScreen, cyScreen);
+  pDesktop->rcClientScreen = pDesktop->rcWindowScreen;
   px::ClearUpdateState(pDesktop);
   px::InvalidateWholeWindow(pDesktop);
-  RECT rcDirty;
-  PxTakeScreenDirtyRect(&rcDirty);
+  RECT rcDirtyScreen;
+  PxTakeScreenDirtyRect(&rcDirtyScreen);
   return TRUE;
 }
 
-void PxTestEndSession() {
-  px::DestroyAllWindows();
-  px::ClearSessionState();
-}
+void PxTestEndSession() { px::WindowSystem::EndSession(); }
 
 int PxRunUntilIdle() {
   int nDispatched = 0;
@@ -182,11 +136,6 @@ void PxTestAdvanceClock(DWORD dwMilliseconds) {
   PxRunUntilIdle();
 }
 
-void PxSetIdleHook(PxIdleHook hook, void* pContext) {
-  px::g_idleHook = hook;
-  px::g_pIdleContext = pContext;
-}
-
 COLORREF PxTestScreenPixel(int xScreen, int yScreen) {
   PxScreenInfo info;
   if (!PxGetScreenInfo(&info) || xScreen < 0 || yScreen < 0 || xScreen >= info.width || yScreen >= info.height)
@@ -204,7 +153,7 @@ COLORREF PxTestScreenPixel(int xScreen, int yScreen) {
 BOOL PxTestSaveScreenPng(const RECT* prcScreen, const char* pszPath) { return PxSaveScreenPng(prcScreen, pszPath); }
 
 BOOL PxTestSaveWindowPng(HWND hwnd, const char* pszPath) {
-  RECT rc;
-  if (!GetWindowRect(hwnd, &rc)) return FALSE;
-  return PxSaveScreenPng(&rc, pszPath);
+  RECT rcWindowScreen;
+  if (!GetWindowRect(hwnd, &rcWindowScreen)) return FALSE;
+  return PxSaveScreenPng(&rcWindowScreen, pszPath);
 }

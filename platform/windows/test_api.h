@@ -1,4 +1,4 @@
-// The test API: a clean session on the virtual clock and the headless display, injected input
+// The test API: a clean session on the virtual clock with no display, injected input
 // (the same path the SDL display feeds), time, and running the queue until nothing is left.
 // Tests never block in GetMessage: they inject, then call PxRunUntilIdle. Code under test that
 // runs its own loop (a modal dialog, a move/size loop) gets its script from PxSetIdleHook.
@@ -6,12 +6,14 @@
 
 #include "platform/base/wintypes.h"
 #include "platform/windows/input.h"
+#include "platform/windows/message_queue.h"  // PxSetIdleHook: the script of loops under test
 
-// Destroys every window, timer, hook and caret, empties the queue, releases capture, focus and
-// activation, resets the key-state table and the cursor (0, 0), switches to the virtual clock
-// and the headless display, and makes a fresh screen (bits per pixel 32 or 8).
+// Ends the session under way (PxTestEndSession), switches to the virtual clock and to no
+// display, and makes a fresh screen (bits per pixel 32 or 8). The new session starts from
+// scratch: no window, timer, hook, caret, focus or capture, keys up, cursor at (0, 0), default
+// blink and double-click times, the first default window position.
 BOOL PxTestBeginSession(int cxScreen, int cyScreen, int nBitsPerPixel);
-// Destroys what the session made (windows, timers, hooks, caret).
+// Destroys every window of the session, then everything else the session kept.
 void PxTestEndSession();
 
 // Dispatches everything waiting (posted messages, input, WM_PAINT, due timers) until the queue
@@ -33,11 +35,6 @@ void PxTestType(const char* pszUtf8);  // one WM_CHAR per character
 
 // Virtual time: moves the clock and runs the queue until idle (due timers, caret blinks).
 void PxTestAdvanceClock(DWORD dwMilliseconds);
-
-// Called by GetMessage when it would wait and nothing can arrive; it may inject input, post
-// messages or advance the clock. Returns FALSE when it has nothing more to do. NULL removes it.
-typedef BOOL (*PxIdleHook)(void* pContext);
-void PxSetIdleHook(PxIdleHook hook, void* pContext);
 
 // A screen pixel as a COLORREF (8-bit screens through the system palette); CLR_INVALID
 // outside the screen.

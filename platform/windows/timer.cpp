@@ -7,26 +7,16 @@
 #include "platform/windows/internal/caret_blink.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/window_object.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
 
 namespace px {
 namespace {
 
-struct Timer {
-  HWND hwnd;
-  UINT_PTR id;
-  DWORD elapse;
-  ULONGLONG due;
-  TIMERPROC proc;
-};
+TimerTable& ThreadTimers() { return WindowSystem::Current().ThisThread().timers; }
 
-std::vector<Timer>& Timers() {
-  thread_local std::vector<Timer> timers;
-  return timers;
-}
-
-UINT_PTR g_nextThreadTimerId = 1;
+std::vector<Timer>& Timers() { return ThreadTimers().timers; }
 
 DWORD ClampElapse(UINT uElapse) {
   if (uElapse < USER_TIMER_MINIMUM) return USER_TIMER_MINIMUM;
@@ -85,8 +75,6 @@ void KillWindowTimers(HWND hwnd) {
   std::erase_if(Timers(), [hwnd](const Timer& timer) { return timer.hwnd == hwnd; });
 }
 
-void KillAllTimers() { Timers().clear(); }
-
 }  // namespace px
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
@@ -119,7 +107,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
       }
     }
   }
-  UINT_PTR id = px::g_nextThreadTimerId++;
+  UINT_PTR id = px::ThreadTimers().nextThreadTimerId++;
   timers.push_back({nullptr, id, px::ClampElapse(uElapse), due, lpTimerFunc});
   return id;
 }

@@ -1,11 +1,10 @@
 #include "platform/windows/internal/visible_region.h"
 
 #include "platform/graphics/region/region_handle.h"
+#include "platform/windows/internal/window_system.h"
 
 namespace px {
 namespace {
-
-HWND g_hwndLocked = nullptr;
 
 // Leaves out the shapes of the visible windows in list that lie above hwndStop (all of them
 // when hwndStop is null).
@@ -20,15 +19,18 @@ void SubtractWindowsAbove(const std::vector<HWND>& list, HWND hwndStop, Region* 
 
 }  // namespace
 
-HWND LockedWindow() { return LookupWindow(g_hwndLocked) ? g_hwndLocked : nullptr; }
+HWND LockedWindow() {
+  HWND hwnd = WindowSystem::Current().hwndLocked;
+  return LookupWindow(hwnd) ? hwnd : nullptr;
+}
 
-void SetLockedWindow(HWND hwnd) { g_hwndLocked = hwnd; }
+void SetLockedWindow(HWND hwnd) { WindowSystem::Current().hwndLocked = hwnd; }
 
 Region WindowShapeOnScreen(const WindowObject* pWnd) {
-  Region shapeScreen(pWnd->rcWindow);
+  Region shapeScreen(pWnd->rcWindowScreen);
   Region shapeWindow;
   if (!pWnd->hrgnWindow || !CopyFromHrgn(pWnd->hrgnWindow, &shapeWindow)) return shapeScreen;
-  shapeWindow.Offset(pWnd->rcWindow.left, pWnd->rcWindow.top);
+  shapeWindow.Offset(pWnd->rcWindowScreen.left, pWnd->rcWindowScreen.top);
   shapeScreen.Intersect(shapeWindow);
   return shapeScreen;
 }
@@ -41,7 +43,7 @@ Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags) {
   }
 
   Region visible = WindowShapeOnScreen(pWnd);
-  if (!(flags & kVisWindowArea)) visible.IntersectRect(pWnd->rcClient);
+  if (!(flags & kVisWindowArea)) visible.IntersectRect(pWnd->rcClientScreen);
 
   if (flags & kVisClipChildren) SubtractWindowsAbove(pWnd->children, nullptr, &visible);
 
@@ -53,10 +55,10 @@ Region ComputeVisibleRegion(const WindowObject* pWnd, unsigned flags) {
     if (bClipSiblings) SubtractWindowsAbove(pParent->children, p->hwnd, &visible);
     if (pParent != pDesktop) {
       // A child shows only inside its parent's client area and shape.
-      visible.IntersectRect(pParent->rcClient);
+      visible.IntersectRect(pParent->rcClientScreen);
       if (pParent->hrgnWindow) visible.Intersect(WindowShapeOnScreen(pParent));
     } else {
-      visible.IntersectRect(pDesktop->rcWindow);
+      visible.IntersectRect(pDesktop->rcWindowScreen);
     }
     p = pParent;
   }

@@ -78,9 +78,9 @@ BOOL BringWindowToTop(HWND hWnd);
 int GetDlgCtrlID(HWND hWnd);
 int SetDlgCtrlID(HWND hWnd, int nID);
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem);
-HWND WindowFromPoint(POINT Point);
-HWND ChildWindowFromPoint(HWND hWndParent, POINT Point);  // Point in hWndParent's client coordinates
-HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags);
+HWND WindowFromPoint(POINT ptScreen);
+HWND ChildWindowFromPoint(HWND hWndParent, POINT ptClient);  // in hWndParent's client coordinates
+HWND ChildWindowFromPointEx(HWND hwnd, POINT ptClient, UINT flags);
 HWND FindWindow(LPCSTR lpClassName, LPCSTR lpWindowName);  // top-level windows only
 HWND FindWindowEx(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow);
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/last_error.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_object.h"
 
 namespace px {
 namespace {
 
+// Registered classes live for the whole process, across sessions.
 std::vector<std::unique_ptr<WindowClass>>& Classes() {
   static std::vector<std::unique_ptr<WindowClass>> classes;
   return classes;
@@ -42,7 +44,8 @@ ATOM RegisterClassEx(const WNDCLASSEX* lpwcx) {
     return 0;
   }
   if (FindWindowClass(lpwcx->lpszClassName)) {
-    SetLastError(1410);  // ERROR_CLASS_ALREADY_EXISTS
+    PxSetLastErrorText(ERROR_CLASS_ALREADY_EXISTS, "the window class \"%s\" is registered already",
+                       lpwcx->lpszClassName);
     return 0;
   }
   auto pClass = std::make_unique<WindowClass>();
@@ -85,11 +88,11 @@ ATOM RegisterClass(const WNDCLASS* lpWndClass) {
 BOOL UnregisterClass(LPCSTR lpClassName, HINSTANCE hInstance) {
   WindowClass* pClass = FindWindowClass(lpClassName);
   if (!pClass) {
-    SetLastError(1411);  // ERROR_CLASS_DOES_NOT_EXIST
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }
   if (pClass->nWindows > 0) {
-    SetLastError(1412);  // ERROR_CLASS_HAS_WINDOWS
+    SetLastError(ERROR_CLASS_HAS_WINDOWS);
     return FALSE;
   }
   auto& classes = px::Classes();
@@ -105,7 +108,7 @@ BOOL UnregisterClass(LPCSTR lpClassName, HINSTANCE hInstance) {
 BOOL GetClassInfoEx(HINSTANCE hInstance, LPCSTR lpszClass, LPWNDCLASSEX lpwcx) {
   WindowClass* pClass = FindWindowClass(lpszClass);
   if (!pClass || !lpwcx) {
-    SetLastError(1411);
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
   }
   *lpwcx = pClass->info;
@@ -155,7 +158,7 @@ ULONG_PTR GetClassLongPtr(HWND hWnd, int nIndex) {
     case GCLP_WNDPROC: return reinterpret_cast<ULONG_PTR>(info.lpfnWndProc);
     case GCL_STYLE: return info.style;
     case GCL_MENUNAME: return reinterpret_cast<ULONG_PTR>(info.lpszMenuName);
-    default: SetLastError(1413); return 0;  // ERROR_INVALID_INDEX
+    default: SetLastError(ERROR_INVALID_INDEX); return 0;  // ERROR_INVALID_INDEX
   }
 }
 
@@ -172,7 +175,7 @@ ULONG_PTR SetClassLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     case GCLP_HICON: info.hIcon = reinterpret_cast<HICON>(dwNewLong); break;
     case GCLP_WNDPROC: info.lpfnWndProc = reinterpret_cast<WNDPROC>(dwNewLong); break;
     case GCL_STYLE: info.style = static_cast<UINT>(dwNewLong); break;
-    default: SetLastError(1413); return 0;
+    default: SetLastError(ERROR_INVALID_INDEX); return 0;
   }
   return old;
 }

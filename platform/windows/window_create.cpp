@@ -3,7 +3,9 @@
 //            WM_SIZE, WM_MOVE, WM_PARENTNOTIFY to the parents, then ShowWindow for WS_VISIBLE;
 //   destroy: owned windows first, hiding (WM_SHOWWINDOW ...), WM_PARENTNOTIFY, WM_DESTROY to
 //            the window and then its children, WM_NCDESTROY to the children and then the window.
+#include "platform/base/coord_limits.h"
 #include "platform/base/handle_table.h"
+#include "platform/base/last_error.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/internal/caret_blink.h"
@@ -15,6 +17,7 @@
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
@@ -25,13 +28,11 @@ using px::WindowObject;
 namespace {
 
 // Where CW_USEDEFAULT places overlapped windows: a cascade from the top-left corner.
-int g_nCascade = 0;
-
 void ApplyDefaultPlacement(DWORD dwStyle, int* x, int* y, int* cx, int* cy) {
-  const RECT& rcScreen = px::DesktopObject()->rcWindow;
+  const RECT& rcScreen = px::DesktopObject()->rcWindowScreen;
   if (*x == CW_USEDEFAULT) {
     int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
-    *x = *y = (g_nCascade++ % 8) * step;
+    *x = *y = (px::WindowSystem::Current().nCascade++ % 8) * step;
   }
   if (*cx == CW_USEDEFAULT) {
     *cx = (rcScreen.right - rcScreen.left) * 3 / 4;
@@ -99,7 +100,12 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
                     int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
   px::WindowClass* pClass = px::FindWindowClass(lpClassName);
   if (!pClass) {
-    SetLastError(1407);  // ERROR_CANNOT_FIND_WND_CLASS
+    if (IS_INTRESOURCE(lpClassName)) {
+      PxSetLastErrorText(ERROR_CANNOT_FIND_WND_CLASS, "no window class with atom %u",
+                         static_cast<unsigned>(reinterpret_cast<ULONG_PTR>(lpClassName)));
+    } else {
+      PxSetLastErrorText(ERROR_CANNOT_FIND_WND_CLASS, "no window class named \"%s\" is registered", lpClassName);
+    }
     return nullptr;
   }
   WindowObject* pDesktop = px::DesktopObject();
@@ -108,7 +114,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   if (dwStyle & WS_CHILD) {
     pParent = LookupWindow(hWndParent);
     if (!pParent) {
-      SetLastError(1406);  // ERROR_TLW_WITH_WSCHILD
+      PxSetLastErrorText(ERROR_TLW_WITH_WSCHILD, "a WS_CHILD window needs a parent window");
       return nullptr;
     }
   } else {
@@ -129,8 +135,6 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
     if (X == CW_USEDEFAULT) X = Y = 0;
     if (nWidth == CW_USEDEFAULT) nWidth = nHeight = 0;
   }
-  if (nWidth < 0) nWidth = 0;
-  if (nHeight < 0) nHeight = 0;
   if ((dwStyle & WS_DLGFRAME) || (dwExStyle & WS_EX_DLGMODALFRAME) || (dwStyle & WS_THICKFRAME))
     dwExStyle |= WS_EX_WINDOWEDGE;
 
@@ -149,10 +153,16 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   pWnd->id = reinterpret_cast<LONG_PTR>(hMenu);
   pWnd->extraBytes.assign(static_cast<size_t>(pClass->info.cbWndExtra), 0);
   for (SCROLLINFO& si : pWnd->scroll) si = SCROLLINFO{sizeof(SCROLLINFO), SIF_ALL, 0, 100, 0, 0, 0};
-  POINT org = px::ParentClientOrigin(pWnd);
-  SetRect(&pWnd->rcWindow, org.x + X, org.y + Y, org.x + X + nWidth, org.y + Y + nHeight);
-  pWnd->rcClient = pWnd->rcWindow;
-  pWnd->rcNormal = RECT{X, Y, X + nWidth, Y + nHeight};
+  POINT ptOriginScreen = px::ParentClientOrigin(pWnd);
+  RECT rcPlacedParent = px::PlacementRect(pWnd, X, Y, nWidth, nHeight);  // parent client coordinates
+  X = rcPlacedParent.left;
+  Y = rcPlacedParent.top;
+  nWidth = rcPlacedParent.right - rcPlacedParent.left;
+  nHeight = rcPlacedParent.bottom - rcPlacedParent.top;
+  pWnd->rcWindowScreen = rcPlacedParent;
+  OffsetRect(&pWnd->rcWindowScreen, ptOriginScreen.x, ptOriginScreen.y);
+  pWnd->rcClientScreen = pWnd->rcWindowScreen;
+  pWnd->rcNormalParentClient = rcPlacedParent;
   // Children join at the bottom of their siblings (so the first made comes first), top-level
   // windows at the top.
   px::LinkWindow(pWnd, (dwStyle & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
@@ -164,7 +174,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   if (px::CallCbtHooks(HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(&cbt))) {
     // Refused before any message: the window goes without a word.
     if ((pWnd = LookupWindow(hwnd)) != nullptr) FreeWindow(pWnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
@@ -183,9 +193,9 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
       // A sizable window is made within the tracking limits it asked for.
       int cx = nWidth < mmi.ptMinTrackSize.x ? mmi.ptMinTrackSize.x : nWidth > mmi.ptMaxTrackSize.x ? mmi.ptMaxTrackSize.x : nWidth;
       int cy = nHeight < mmi.ptMinTrackSize.y ? mmi.ptMinTrackSize.y : nHeight > mmi.ptMaxTrackSize.y ? mmi.ptMaxTrackSize.y : nHeight;
-      pWnd->rcWindow.right = pWnd->rcWindow.left + cx;
-      pWnd->rcWindow.bottom = pWnd->rcWindow.top + cy;
-      pWnd->rcClient = pWnd->rcWindow;
+      pWnd->rcWindowScreen.right = PxClampCoord(static_cast<long long>(pWnd->rcWindowScreen.left) + cx);
+      pWnd->rcWindowScreen.bottom = PxClampCoord(static_cast<long long>(pWnd->rcWindowScreen.top) + cy);
+      pWnd->rcClientScreen = pWnd->rcWindowScreen;
       cs.cx = cx;
       cs.cy = cy;
     }
@@ -193,22 +203,26 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
   if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     if (LookupWindow(hwnd)) SendNcDestroyAndFree(hwnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
 
-  RECT rcCalc = pWnd->rcWindow;
-  OffsetRect(&rcCalc, -org.x, -org.y);
-  SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcCalc));
+  // WM_NCCALCSIZE turns the window rectangle (as the size limits left it) into the client's.
+  RECT rcClientParent = pWnd->rcWindowScreen;
+  OffsetRect(&rcClientParent, -ptOriginScreen.x, -ptOriginScreen.y);
+  SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&rcClientParent));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
-  OffsetRect(&rcCalc, org.x, org.y);
-  IntersectRect(&pWnd->rcClient, &rcCalc, &pWnd->rcWindow);
-  if (IsRectEmpty(&pWnd->rcClient)) SetRect(&pWnd->rcClient, rcCalc.left, rcCalc.top, rcCalc.left, rcCalc.top);
+  RECT rcClientScreen = rcClientParent;
+  OffsetRect(&rcClientScreen, ptOriginScreen.x, ptOriginScreen.y);
+  IntersectRect(&pWnd->rcClientScreen, &rcClientScreen, &pWnd->rcWindowScreen);
+  if (IsRectEmpty(&pWnd->rcClientScreen)) {
+    SetRect(&pWnd->rcClientScreen, rcClientScreen.left, rcClientScreen.top, rcClientScreen.left, rcClientScreen.top);
+  }
 
   if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
     DestroyWindow(hwnd);
-    SetLastError(1400);
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
@@ -216,9 +230,9 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
 
   WPARAM sizeType = (pWnd->dwStyle & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (pWnd->dwStyle & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
   SendMessage(hwnd, WM_SIZE, sizeType,
-              MAKELPARAM(pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top));
+              px::ClientSizeLParam(pWnd));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
-  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClient.left - org.x, pWnd->rcClient.top - org.y));
+  SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(pWnd->rcClientScreen.left - ptOriginScreen.x, pWnd->rcClientScreen.top - ptOriginScreen.y));
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
 
   NotifyParents(pWnd, WM_CREATE);

@@ -6,10 +6,10 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/region/region_handle.h"
 #include "platform/windows/internal/visible_region.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/paint.h"
 
 namespace px {
-namespace {
 
 struct HandedOutDC {
   HDC hdc;
@@ -20,10 +20,9 @@ struct HandedOutDC {
   Region extraClipScreen;
 };
 
-std::vector<HandedOutDC*>& HandedOut() {
-  static std::vector<HandedOutDC*> dcs;
-  return dcs;
-}
+namespace {
+
+std::vector<HandedOutDC*>& HandedOut() { return WindowSystem::Current().handedOutDCs.dcs; }
 
 void ApplyClip(HandedOutDC* pDC) {
   WindowObject* pWnd = LookupWindow(pDC->hwnd);
@@ -32,7 +31,7 @@ void ApplyClip(HandedOutDC* pDC) {
     return;
   }
   Region visibleScreen;
-  POINT ptOrigin = {0, 0};
+  POINT ptOriginScreen = {0, 0};
   if (pWnd && !pDC->bWindowGone) {
     unsigned flags = 0;
     if (pDC->dcxFlags & DCX_WINDOW) flags |= kVisWindowArea;
@@ -41,11 +40,11 @@ void ApplyClip(HandedOutDC* pDC) {
     if (pDC->dcxFlags & DCX_LOCKWINDOWUPDATE) flags |= kVisIgnoreLock;  // drawing over a locked window on purpose
     visibleScreen = ComputeVisibleRegion(pWnd, flags);
     if (pDC->bHasExtraClip) visibleScreen.Intersect(pDC->extraClipScreen);
-    const RECT& rcOrigin = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindow : pWnd->rcClient;
-    ptOrigin = POINT{rcOrigin.left, rcOrigin.top};
+    const RECT& rcOriginScreen = (pDC->dcxFlags & DCX_WINDOW) ? pWnd->rcWindowScreen : pWnd->rcClientScreen;
+    ptOriginScreen = POINT{rcOriginScreen.left, rcOriginScreen.top};
   }
   HRGN hrgn = MakeHrgn(visibleScreen);
-  PxSetDCSystemRegion(pDC->hdc, ptOrigin.x, ptOrigin.y, hrgn);
+  PxSetDCSystemRegion(pDC->hdc, ptOriginScreen.x, ptOriginScreen.y, hrgn);
   DeleteObject(hrgn);
 }
 
@@ -56,10 +55,14 @@ HandedOutDC* Find(HDC hdc) {
   return nullptr;
 }
 
-void Drop(HandedOutDC* pDC) {
-  std::erase(HandedOut(), pDC);
+void Delete(HandedOutDC* pDC) {
   DeleteDC(pDC->hdc);
   delete pDC;
+}
+
+void Drop(HandedOutDC* pDC) {
+  std::erase(HandedOut(), pDC);
+  Delete(pDC);
 }
 
 HDC HandOut(HWND hwnd, DWORD dcxFlags, const Region* pExtraClipScreen) {
@@ -73,6 +76,10 @@ HDC HandOut(HWND hwnd, DWORD dcxFlags, const Region* pExtraClipScreen) {
 }
 
 }  // namespace
+
+HandedOutDCs::~HandedOutDCs() {
+  for (HandedOutDC* pDC : dcs) Delete(pDC);
+}
 
 HDC MakeWindowDC(WindowObject* pWnd, DWORD dcxFlags, const Region* pExtraClipScreen) {
   return HandOut(pWnd->hwnd, dcxFlags, pExtraClipScreen);
@@ -93,10 +100,6 @@ void ForgetWindowDCs(HWND hwnd) {
   }
 }
 
-void ReleaseAllDCs() {
-  while (!HandedOut().empty()) Drop(HandedOut().back());
-}
-
 }  // namespace px
 
 using px::LookupWindowOrSetError;
@@ -109,7 +112,7 @@ HDC GetDCEx(HWND hWnd, HRGN hrgnClip, DWORD flags) {
     px::Region clipScreen;
     if (!px::CopyFromHrgn(hrgnClip, &clipScreen)) return nullptr;
     if (flags & DCX_EXCLUDERGN) {
-      px::Region allScreen(px::DesktopObject()->rcWindow);
+      px::Region allScreen(px::DesktopObject()->rcWindowScreen);
       allScreen.Subtract(clipScreen);
       return px::MakeWindowDC(pWnd, flags, &allScreen);
     }

@@ -6,21 +6,21 @@
 namespace px {
 namespace {
 
-bool PointInShape(const WindowObject* pWnd, POINT pt) {
-  if (!PtInRect(&pWnd->rcWindow, pt)) return false;
+bool PointInShape(const WindowObject* pWnd, POINT ptScreen) {
+  if (!PtInRect(&pWnd->rcWindowScreen, ptScreen)) return false;
   if (!pWnd->hrgnWindow) return true;
-  return WindowShapeOnScreen(pWnd).Contains(pt.x, pt.y);
+  return WindowShapeOnScreen(pWnd).Contains(ptScreen.x, ptScreen.y);
 }
 
 // Looks among the children of pParent (z-order) for the window that takes the point.
 // Returns true when the search is over (a window took it, or a disabled child stopped it).
-bool HitChildren(const WindowObject* pParent, POINT pt, HitResult* pResult) {
+bool HitChildren(const WindowObject* pParent, POINT ptScreen, HitResult* pResult) {
   for (HWND hwndChild : std::vector<HWND>(pParent->children)) {
     WindowObject* pChild = LookupWindow(hwndChild);
-    if (!pChild || !(pChild->dwStyle & WS_VISIBLE) || !PointInShape(pChild, pt)) continue;
+    if (!pChild || !(pChild->dwStyle & WS_VISIBLE) || !PointInShape(pChild, ptScreen)) continue;
     if (pChild->dwStyle & WS_DISABLED) return false;  // the parent takes the point
-    if (PtInRect(&pChild->rcClient, pt) && HitChildren(pChild, pt, pResult)) return true;
-    LRESULT ht = SendMessage(hwndChild, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y));
+    if (PtInRect(&pChild->rcClientScreen, ptScreen) && HitChildren(pChild, ptScreen, pResult)) return true;
+    LRESULT ht = SendMessage(hwndChild, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
     if (ht == HTTRANSPARENT) continue;
     pResult->hwnd = hwndChild;
     pResult->nHitTest = ht;
@@ -43,7 +43,7 @@ HitResult HitTestScreen(POINT ptScreen) {
       result.bDisabled = true;
       return result;
     }
-    if (PtInRect(&pTop->rcClient, ptScreen) && HitChildren(pTop, ptScreen, &result)) return result;
+    if (PtInRect(&pTop->rcClientScreen, ptScreen) && HitChildren(pTop, ptScreen, &result)) return result;
     LRESULT ht = SendMessage(hwndTop, WM_NCHITTEST, 0, MAKELPARAM(ptScreen.x, ptScreen.y));
     if (ht == HTTRANSPARENT) continue;
     result.hwnd = hwndTop;
@@ -58,21 +58,20 @@ HitResult HitTestScreen(POINT ptScreen) {
 using px::LookupWindow;
 using px::WindowObject;
 
-HWND WindowFromPoint(POINT Point) {
-  px::HitResult hit = px::HitTestScreen(Point);
+HWND WindowFromPoint(POINT ptScreen) {
+  px::HitResult hit = px::HitTestScreen(ptScreen);
   if (hit.bDisabled) return nullptr;
   return hit.hwnd ? hit.hwnd : GetDesktopWindow();
 }
 
-HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
+HWND ChildWindowFromPointEx(HWND hwnd, POINT ptClient, UINT flags) {
   WindowObject* pParent = LookupWindow(hwnd);
   if (!pParent) return nullptr;
-  POINT ptScreen = {pt.x + pParent->rcClient.left, pt.y + pParent->rcClient.top};
-  RECT rcClientScreen = pParent->rcClient;
-  if (!PtInRect(&rcClientScreen, ptScreen) && pParent != px::DesktopObject()) return nullptr;
+  POINT ptScreen = {ptClient.x + pParent->rcClientScreen.left, ptClient.y + pParent->rcClientScreen.top};
+  if (!PtInRect(&pParent->rcClientScreen, ptScreen) && pParent != px::DesktopObject()) return nullptr;
   for (HWND hwndChild : pParent->children) {
     WindowObject* pChild = LookupWindow(hwndChild);
-    if (!pChild || !PtInRect(&pChild->rcWindow, ptScreen)) continue;
+    if (!pChild || !PtInRect(&pChild->rcWindowScreen, ptScreen)) continue;
     if ((flags & CWP_SKIPINVISIBLE) && !(pChild->dwStyle & WS_VISIBLE)) continue;
     if ((flags & CWP_SKIPDISABLED) && (pChild->dwStyle & WS_DISABLED)) continue;
     if ((flags & CWP_SKIPTRANSPARENT) && (pChild->dwExStyle & WS_EX_TRANSPARENT)) continue;
@@ -81,4 +80,4 @@ HWND ChildWindowFromPointEx(HWND hwnd, POINT pt, UINT flags) {
   return hwnd;
 }
 
-HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) { return ChildWindowFromPointEx(hWndParent, Point, CWP_ALL); }
+HWND ChildWindowFromPoint(HWND hWndParent, POINT ptClient) { return ChildWindowFromPointEx(hWndParent, ptClient, CWP_ALL); }

@@ -15,12 +15,10 @@ using px::WindowObject;
 
 namespace {
 
-constexpr DWORD kErrorInvalidIndex = 1413;
-
 // Extra bytes are read and written only inside the cbWndExtra the class asked for.
 bool ExtraSlot(WindowObject* pWnd, int nIndex, size_t cb) {
   if (nIndex < 0 || static_cast<size_t>(nIndex) + cb > pWnd->extraBytes.size()) {
-    SetLastError(kErrorInvalidIndex);
+    SetLastError(ERROR_INVALID_INDEX);
     return false;
   }
   return true;
@@ -140,7 +138,7 @@ bool IsPointerSlot(int nIndex) {
 
 LONG GetWindowLong(HWND hWnd, int nIndex) {
   if (IsPointerSlot(nIndex)) {
-    SetLastError(kErrorInvalidIndex);
+    SetLastError(ERROR_INVALID_INDEX);
     return 0;
   }
   return static_cast<LONG>(GetLong(hWnd, nIndex, sizeof(LONG)));
@@ -148,7 +146,7 @@ LONG GetWindowLong(HWND hWnd, int nIndex) {
 
 LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong) {
   if (IsPointerSlot(nIndex)) {
-    SetLastError(kErrorInvalidIndex);
+    SetLastError(ERROR_INVALID_INDEX);
     return 0;
   }
   return static_cast<LONG>(SetLong(hWnd, nIndex, dwNewLong, sizeof(LONG)));

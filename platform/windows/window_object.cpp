@@ -22,7 +22,7 @@ WindowObject* LookupWindowOrSetError(HWND hwnd) {
 
 namespace {
 
-HWND g_hwndDesktop = nullptr;
+HWND g_hwndDesktop = nullptr;  // for the whole process; sessions only destroy its children
 
 // The screen a window system needs: made at the default size when nobody made one yet.
 void EnsureScreen(RECT* prcScreen) {
@@ -40,10 +40,10 @@ WindowObject* DesktopObject() {
   if (WindowObject* pDesktop = LookupWindow(g_hwndDesktop)) {
     // The screen can be made anew (another size): the desktop keeps covering it.
     PxScreenInfo info = {};
-    if (PxGetScreenInfo(&info) && (pDesktop->rcWindow.right != info.width || pDesktop->rcWindow.bottom != info.height)) {
-      SetRect(&pDesktop->rcWindow, 0, 0, info.width, info.height);
-      pDesktop->rcClient = pDesktop->rcWindow;
-      pDesktop->updateRegion = Region(pDesktop->rcClient);
+    if (PxGetScreenInfo(&info) && (pDesktop->rcWindowScreen.right != info.width || pDesktop->rcWindowScreen.bottom != info.height)) {
+      SetRect(&pDesktop->rcWindowScreen, 0, 0, info.width, info.height);
+      pDesktop->rcClientScreen = pDesktop->rcWindowScreen;
+      pDesktop->updateRegion = Region(pDesktop->rcClientScreen);
       pDesktop->bEraseNeeded = true;
     }
     return pDesktop;
@@ -61,15 +61,25 @@ WindowObject* DesktopObject() {
   pDesktop->threadId = GetCurrentThreadId();
   pDesktop->dwStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   pDesktop->wndProc = DefWindowProc;
-  EnsureScreen(&pDesktop->rcWindow);
-  pDesktop->rcClient = pDesktop->rcWindow;
-  pDesktop->rcNormal = pDesktop->rcWindow;
+  EnsureScreen(&pDesktop->rcWindowScreen);
+  pDesktop->rcClientScreen = pDesktop->rcWindowScreen;
+  pDesktop->rcNormalParentClient = pDesktop->rcWindowScreen;
   pDesktop->bCreated = true;
-  pDesktop->updateRegion = Region(pDesktop->rcClient);
+  pDesktop->updateRegion = Region(pDesktop->rcClientScreen);
   pDesktop->bEraseNeeded = true;
   g_hwndDesktop = pDesktop->hwnd;
   InstallPaletteBroadcast();
   return pDesktop;
+}
+
+RECT ClientRectClient(const WindowObject* pWnd) {
+  const RECT& rcScreen = pWnd->rcClientScreen;
+  return RECT{0, 0, rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top};
+}
+
+LPARAM ClientSizeLParam(const WindowObject* pWnd) {
+  RECT rcClient = ClientRectClient(pWnd);
+  return MAKELPARAM(rcClient.right, rcClient.bottom);
 }
 
 bool IsTopLevelObject(const WindowObject* pWnd) {

@@ -25,10 +25,10 @@ Region ShownArea(const WindowObject* pWnd) {
 }
 
 RECT ToParentClient(const WindowObject* pWnd, const RECT& rcScreen) {
-  POINT org = px::ParentClientOrigin(pWnd);
-  RECT rc = rcScreen;
-  OffsetRect(&rc, -org.x, -org.y);
-  return rc;
+  POINT ptOriginScreen = px::ParentClientOrigin(pWnd);
+  RECT rcParentClient = rcScreen;
+  OffsetRect(&rcParentClient, -ptOriginScreen.x, -ptOriginScreen.y);
+  return rcParentClient;
 }
 
 // Where the window's client area starts on the screen; (0, 0) for no window, the screen
@@ -38,7 +38,7 @@ bool ClientOriginOnScreen(HWND hWnd, POINT* pOrigin) {
   if (!hWnd) return true;
   WindowObject* pWnd = LookupWindowOrSetError(hWnd);
   if (!pWnd) return false;
-  *pOrigin = POINT{pWnd->rcClient.left, pWnd->rcClient.top};
+  *pOrigin = POINT{pWnd->rcClientScreen.left, pWnd->rcClientScreen.top};
   return true;
 }
 
@@ -57,48 +57,57 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
   bool bChildActivate = (pWnd->dwStyle & WS_CHILD) && !(uFlags & SWP_NOACTIVATE);
   if (pWnd->dwStyle & WS_CHILD) uFlags |= SWP_NOACTIVATE;
 
-  RECT rcOld = ToParentClient(pWnd, pWnd->rcWindow);
+  RECT rcOldParent = ToParentClient(pWnd, pWnd->rcWindowScreen);
   WINDOWPOS wp = {hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
   if (uFlags & SWP_NOMOVE) {
-    wp.x = rcOld.left;
-    wp.y = rcOld.top;
+    wp.x = rcOldParent.left;
+    wp.y = rcOldParent.top;
   }
   if (uFlags & SWP_NOSIZE) {
-    wp.cx = rcOld.right - rcOld.left;
-    wp.cy = rcOld.bottom - rcOld.top;
+    wp.cx = rcOldParent.right - rcOldParent.left;
+    wp.cy = rcOldParent.bottom - rcOldParent.top;
   }
   if (!(uFlags & SWP_NOSENDCHANGING)) {
     SendMessage(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
     if (!(pWnd = LookupWindow(hWnd))) return FALSE;
-    rcOld = ToParentClient(pWnd, pWnd->rcWindow);
+    rcOldParent = ToParentClient(pWnd, pWnd->rcWindowScreen);
   }
-  if (wp.cx < 0) wp.cx = 0;
-  if (wp.cy < 0) wp.cy = 0;
-  bool bMoved = wp.x != rcOld.left || wp.y != rcOld.top;
-  bool bSized = wp.cx != rcOld.right - rcOld.left || wp.cy != rcOld.bottom - rcOld.top;
+  RECT rcPlacedParent = px::PlacementRect(pWnd, wp.x, wp.y, wp.cx, wp.cy);  // parent client coordinates
+  wp.x = rcPlacedParent.left;
+  wp.y = rcPlacedParent.top;
+  wp.cx = rcPlacedParent.right - rcPlacedParent.left;
+  wp.cy = rcPlacedParent.bottom - rcPlacedParent.top;
+  bool bMoved = wp.x != rcOldParent.left || wp.y != rcOldParent.top;
+  bool bSized = wp.cx != rcOldParent.right - rcOldParent.left || wp.cy != rcOldParent.bottom - rcOldParent.top;
   bool bFrame = (wp.flags & SWP_FRAMECHANGED) != 0;
 
   Region before = ShownArea(pWnd);
-  RECT rcOldClient = pWnd->rcClient;
+  RECT rcOldClientScreen = pWnd->rcClientScreen;
 
   if (bMoved || bSized || bFrame) {
-    POINT org = px::ParentClientOrigin(pWnd);
+    POINT ptOriginScreen = px::ParentClientOrigin(pWnd);
     NCCALCSIZE_PARAMS params = {};
     SetRect(&params.rgrc[0], wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy);
-    params.rgrc[1] = rcOld;
-    params.rgrc[2] = ToParentClient(pWnd, pWnd->rcClient);
+    params.rgrc[1] = rcOldParent;
+    params.rgrc[2] = ToParentClient(pWnd, pWnd->rcClientScreen);
     params.lppos = &wp;
-    RECT rcNewWindow = params.rgrc[0];
+    RECT rcNewWindowParent = params.rgrc[0];
     SendMessage(hWnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&params));
     if (!(pWnd = LookupWindow(hWnd))) return FALSE;
-    RECT rcNewClient = params.rgrc[0];
-    IntersectRect(&rcNewClient, &rcNewClient, &rcNewWindow);
-    if (IsRectEmpty(&rcNewClient)) SetRect(&rcNewClient, rcNewWindow.left, rcNewWindow.top, rcNewWindow.left, rcNewWindow.top);
-    OffsetRect(&rcNewWindow, org.x, org.y);
-    OffsetRect(&rcNewClient, org.x, org.y);
-    px::OffsetDescendants(pWnd, rcNewClient.left - pWnd->rcClient.left, rcNewClient.top - pWnd->rcClient.top);
-    pWnd->rcWindow = rcNewWindow;
-    pWnd->rcClient = rcNewClient;
+    RECT rcNewClientParent = params.rgrc[0];
+    IntersectRect(&rcNewClientParent, &rcNewClientParent, &rcNewWindowParent);
+    if (IsRectEmpty(&rcNewClientParent)) {
+      SetRect(&rcNewClientParent, rcNewWindowParent.left, rcNewWindowParent.top, rcNewWindowParent.left,
+              rcNewWindowParent.top);
+    }
+    RECT rcNewWindowScreen = rcNewWindowParent;
+    RECT rcNewClientScreen = rcNewClientParent;
+    OffsetRect(&rcNewWindowScreen, ptOriginScreen.x, ptOriginScreen.y);
+    OffsetRect(&rcNewClientScreen, ptOriginScreen.x, ptOriginScreen.y);
+    px::OffsetDescendants(pWnd, rcNewClientScreen.left - pWnd->rcClientScreen.left,
+                          rcNewClientScreen.top - pWnd->rcClientScreen.top);
+    pWnd->rcWindowScreen = rcNewWindowScreen;
+    pWnd->rcClientScreen = rcNewClientScreen;
   }
   bool bZChanged = false;
   if (!(wp.flags & SWP_NOZORDER)) bZChanged = px::PlaceWindow(pWnd, wp.hwndInsertAfter);
@@ -110,9 +119,10 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
   }
 
   Region after = ShownArea(pWnd);
-  bool bClientMoved = pWnd->rcClient.left != rcOldClient.left || pWnd->rcClient.top != rcOldClient.top;
-  bool bClientSized = pWnd->rcClient.right - pWnd->rcClient.left != rcOldClient.right - rcOldClient.left ||
-                      pWnd->rcClient.bottom - pWnd->rcClient.top != rcOldClient.bottom - rcOldClient.top;
+  bool bClientMoved = pWnd->rcClientScreen.left != rcOldClientScreen.left || pWnd->rcClientScreen.top != rcOldClientScreen.top;
+  RECT rcNewClient = px::ClientRectClient(pWnd);
+  bool bClientSized = rcNewClient.right != rcOldClientScreen.right - rcOldClientScreen.left ||
+                      rcNewClient.bottom != rcOldClientScreen.bottom - rcOldClientScreen.top;
   if (!(wp.flags & SWP_NOREDRAW)) {
     Region exposed = before;
     exposed.Subtract(after);
@@ -128,9 +138,9 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         px::InvalidateWholeWindow(pWnd);
       } else {
         // Only what the new size uncovered, and the frame that moved with the edges.
-        Region grown(pWnd->rcClient);
-        grown.SubtractRect(rcOldClient);
-        grown.Offset(-pWnd->rcClient.left, -pWnd->rcClient.top);
+        Region grown(pWnd->rcClientScreen);
+        grown.SubtractRect(rcOldClientScreen);
+        grown.Offset(-pWnd->rcClientScreen.left, -pWnd->rcClientScreen.top);
         px::AddToUpdateRegion(pWnd, &grown, true);
         pWnd->bFrameNeeded = true;
       }
@@ -153,11 +163,11 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
   if (!bSized) wp.flags |= SWP_NOSIZE;
   if (!bClientMoved) wp.flags |= px::kSwpNoClientMove;
   if (!bClientSized) wp.flags |= px::kSwpNoClientSize;
-  RECT rcNow = ToParentClient(pWnd, pWnd->rcWindow);
-  wp.x = rcNow.left;
-  wp.y = rcNow.top;
-  wp.cx = rcNow.right - rcNow.left;
-  wp.cy = rcNow.bottom - rcNow.top;
+  RECT rcNowParent = ToParentClient(pWnd, pWnd->rcWindowScreen);
+  wp.x = rcNowParent.left;
+  wp.y = rcNowParent.top;
+  wp.cx = rcNowParent.right - rcNowParent.left;
+  wp.cy = rcNowParent.bottom - rcNowParent.top;
   SendMessage(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
   if (bChildActivate && LookupWindow(hWnd)) SendMessage(hWnd, WM_CHILDACTIVATE, 0, 0);
   return TRUE;
@@ -177,16 +187,15 @@ namespace {
 // The rectangle (parent client coordinates) a window takes when maximized or minimized.
 RECT MaximizedRect(const WindowObject* pWnd) {
   const WindowObject* pParent = LookupWindow(pWnd->hwndParent);
-  RECT rc = {0, 0, pParent->rcClient.right - pParent->rcClient.left, pParent->rcClient.bottom - pParent->rcClient.top};
-  return rc;
+  return px::ClientRectClient(pParent);
 }
 
 RECT MinimizedRect(const WindowObject* pWnd) {
   int cx = GetSystemMetrics(SM_CXMIN);
   int cy = GetSystemMetrics(SM_CYMIN);
   if (px::IsTopLevelObject(pWnd)) return RECT{-32000, -32000, -32000 + cx, -32000 + cy};
-  RECT rcParent = MaximizedRect(pWnd);
-  return RECT{0, rcParent.bottom - cy, cx, rcParent.bottom};
+  RECT rcParentClient = MaximizedRect(pWnd);
+  return RECT{0, rcParentClient.bottom - cy, cx, rcParentClient.bottom};
 }
 
 }  // namespace
@@ -201,10 +210,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   UINT flags = SWP_NOMOVE | SWP_NOSIZE;
   bool bShow = true;
   bool bActivate = true;
-  RECT rcNew = {};
+  RECT rcNewParent = {};
   bool bNewRect = false;
   DWORD dwSizeStyle = pWnd->dwStyle & (WS_MAXIMIZE | WS_MINIMIZE);
-  RECT rcCurrent = ToParentClient(pWnd, pWnd->rcWindow);
+  RECT rcCurrentParent = ToParentClient(pWnd, pWnd->rcWindowScreen);
   bool bRestored = !(pWnd->dwStyle & (WS_MAXIMIZE | WS_MINIMIZE));
 
   switch (nCmdShow) {
@@ -222,14 +231,14 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     case SW_RESTORE:
     case SW_SHOWDEFAULT:
       if (!bRestored) {
-        rcNew = pWnd->rcNormal;
+        rcNewParent = pWnd->rcNormalParentClient;
         bNewRect = true;
         dwSizeStyle = 0;
       }
       break;
     case SW_SHOWMAXIMIZED:
       if (!(pWnd->dwStyle & WS_MAXIMIZE)) {
-        rcNew = MaximizedRect(pWnd);
+        rcNewParent = MaximizedRect(pWnd);
         bNewRect = true;
         dwSizeStyle = WS_MAXIMIZE;
       }
@@ -240,7 +249,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     case SW_FORCEMINIMIZE:
       bActivate = nCmdShow == SW_SHOWMINIMIZED;
       if (!(pWnd->dwStyle & WS_MINIMIZE)) {
-        rcNew = MinimizedRect(pWnd);
+        rcNewParent = MinimizedRect(pWnd);
         bNewRect = true;
         dwSizeStyle = WS_MINIMIZE;
       }
@@ -259,7 +268,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     if (!(pWnd = LookupWindow(hWnd))) return bWasVisible;
   }
   if (bNewRect) {
-    if (bRestored) pWnd->rcNormal = rcCurrent;
+    if (bRestored) pWnd->rcNormalParentClient = rcCurrentParent;
     pWnd->dwStyle = (pWnd->dwStyle & ~(WS_MAXIMIZE | WS_MINIMIZE)) | dwSizeStyle;
     pWnd->bMaximized = (dwSizeStyle & WS_MAXIMIZE) != 0;
     pWnd->bMinimized = (dwSizeStyle & WS_MINIMIZE) != 0;
@@ -268,7 +277,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
   }
   flags |= bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
   if (!bActivate || (pWnd->dwStyle & WS_CHILD)) flags |= SWP_NOACTIVATE | SWP_NOZORDER;
-  SetWindowPos(hWnd, HWND_TOP, rcNew.left, rcNew.top, rcNew.right - rcNew.left, rcNew.bottom - rcNew.top, flags);
+  SetWindowPos(hWnd, HWND_TOP, rcNewParent.left, rcNewParent.top, rcNewParent.right - rcNewParent.left, rcNewParent.bottom - rcNewParent.top, flags);
   return bWasVisible;
 }
 
@@ -299,7 +308,7 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
   lpwndpl->ptMinPosition = POINT{-1, -1};
   lpwndpl->ptMaxPosition = POINT{-1, -1};
   lpwndpl->rcNormalPosition =
-      (pWnd->dwStyle & (WS_MINIMIZE | WS_MAXIMIZE)) ? pWnd->rcNormal : ToParentClient(pWnd, pWnd->rcWindow);
+      (pWnd->dwStyle & (WS_MINIMIZE | WS_MAXIMIZE)) ? pWnd->rcNormalParentClient : ToParentClient(pWnd, pWnd->rcWindowScreen);
   return TRUE;
 }
 
@@ -309,7 +318,7 @@ BOOL GetWindowRect(HWND hWnd, LPRECT lpRect) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  *lpRect = pWnd->rcWindow;
+  *lpRect = pWnd->rcWindowScreen;
   return TRUE;
 }
 
@@ -319,23 +328,23 @@ BOOL GetClientRect(HWND hWnd, LPRECT lpRect) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  SetRect(lpRect, 0, 0, pWnd->rcClient.right - pWnd->rcClient.left, pWnd->rcClient.bottom - pWnd->rcClient.top);
+  *lpRect = px::ClientRectClient(pWnd);
   return TRUE;
 }
 
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint) {
   WindowObject* pWnd = LookupWindow(hWnd);
   if (!pWnd || !lpPoint) return FALSE;
-  lpPoint->x += pWnd->rcClient.left;
-  lpPoint->y += pWnd->rcClient.top;
+  lpPoint->x += pWnd->rcClientScreen.left;
+  lpPoint->y += pWnd->rcClientScreen.top;
   return TRUE;
 }
 
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint) {
   WindowObject* pWnd = LookupWindow(hWnd);
   if (!pWnd || !lpPoint) return FALSE;
-  lpPoint->x -= pWnd->rcClient.left;
-  lpPoint->y -= pWnd->rcClient.top;
+  lpPoint->x -= pWnd->rcClientScreen.left;
+  lpPoint->y -= pWnd->rcClientScreen.top;
   return TRUE;
 }
 
@@ -348,7 +357,7 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) 
     lpPoints[i].x += dx;
     lpPoints[i].y += dy;
   }
-  SetLastError(0);
+  SetLastError(ERROR_SUCCESS);
   return MAKELONG(static_cast<WORD>(static_cast<SHORT>(dx)), static_cast<WORD>(static_cast<SHORT>(dy)));
 }
 

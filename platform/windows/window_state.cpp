@@ -59,17 +59,11 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
   if (!(pWnd = LookupWindow(hWndChild))) return nullptr;
 
   // The window keeps its place relative to the parent's client area.
-  RECT rcRel = pWnd->rcWindow;
-  POINT orgOld = px::ParentClientOrigin(pWnd);
-  OffsetRect(&rcRel, -orgOld.x, -orgOld.y);
+  POINT ptOldOriginScreen = px::ParentClientOrigin(pWnd);
   px::UnlinkWindow(pWnd);
   pWnd->hwndParent = pNewParent->hwnd;
-  POINT orgNew = px::ParentClientOrigin(pWnd);
-  int dx = orgNew.x - orgOld.x;
-  int dy = orgNew.y - orgOld.y;
-  OffsetRect(&pWnd->rcWindow, dx, dy);
-  OffsetRect(&pWnd->rcClient, dx, dy);
-  px::OffsetDescendants(pWnd, dx, dy);
+  POINT ptNewOriginScreen = px::ParentClientOrigin(pWnd);
+  px::OffsetWindowTree(pWnd, ptNewOriginScreen.x - ptOldOriginScreen.x, ptNewOriginScreen.y - ptOldOriginScreen.y);
   px::LinkWindow(pWnd, HWND_TOP);
 
   px::InvalidateScreenArea(before);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/base/coord_limits.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/window.h"
@@ -101,15 +102,28 @@ bool PlaceWindow(WindowObject* pWnd, HWND hwndInsertAfter) {
   return before != pParent->children;
 }
 
+namespace {
+
+void OffsetInRange(RECT* prc, int dx, int dy) {
+  *prc = RECT{PxClampCoord(static_cast<long long>(prc->left) + dx), PxClampCoord(static_cast<long long>(prc->top) + dy),
+              PxClampCoord(static_cast<long long>(prc->right) + dx), PxClampCoord(static_cast<long long>(prc->bottom) + dy)};
+}
+
+}  // namespace
+
 void OffsetDescendants(WindowObject* pWnd, int dx, int dy) {
   if (dx == 0 && dy == 0) return;
   for (HWND hwndChild : pWnd->children) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (!pChild) continue;
-    OffsetRect(&pChild->rcWindow, dx, dy);
-    OffsetRect(&pChild->rcClient, dx, dy);
-    OffsetDescendants(pChild, dx, dy);
+    OffsetWindowTree(pChild, dx, dy);
   }
+}
+
+void OffsetWindowTree(WindowObject* pWnd, int dx, int dy) {
+  OffsetInRange(&pWnd->rcWindowScreen, dx, dy);
+  OffsetInRange(&pWnd->rcClientScreen, dx, dy);
+  OffsetDescendants(pWnd, dx, dy);
 }
 
 std::vector<HWND> WindowAndDescendants(HWND hwnd) {
@@ -147,7 +161,16 @@ std::vector<HWND> OwnedWindows(HWND hwnd) {
 POINT ParentClientOrigin(const WindowObject* pWnd) {
   WindowObject* pParent = LookupWindow(pWnd->hwndParent);
   if (!pParent) return POINT{0, 0};
-  return POINT{pParent->rcClient.left, pParent->rcClient.top};
+  return POINT{pParent->rcClientScreen.left, pParent->rcClientScreen.top};
+}
+
+RECT PlacementRect(const WindowObject* pWnd, int x, int y, int cx, int cy) {
+  POINT ptOriginScreen = ParentClientOrigin(pWnd);
+  long long left = static_cast<long long>(ptOriginScreen.x) + x;
+  long long top = static_cast<long long>(ptOriginScreen.y) + y;
+  RECT rcParentClient = {PxClampCoord(left) - ptOriginScreen.x, PxClampCoord(top) - ptOriginScreen.y,
+                         PxClampCoord(left + (cx > 0 ? cx : 0)) - ptOriginScreen.x, PxClampCoord(top + (cy > 0 ? cy : 0)) - ptOriginScreen.y};
+  return rcParentClient;
 }
 
 }  // namespace px
@@ -251,7 +274,7 @@ HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
     WindowObject* pChild = LookupWindow(hwndChild);
     if (pChild && (pChild->dwStyle & WS_CHILD) && static_cast<int>(pChild->id) == nIDDlgItem) return hwndChild;
   }
-  SetLastError(1421);  // ERROR_CONTROL_ID_NOT_FOUND
+  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
   return nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/base/last_error.h"
 #include "platform/display/headless_display.h"
+#include "platform/display/sdl_display.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/display.h"
 
@@ -84,7 +86,7 @@ TEST(DisplaySelect, StartsTheScreenAndTheHeadlessDisplay) {
   EXPECT_EQ(info.height, 48);
   EXPECT_EQ(info.bitsPerPixel, 8);
   PxStopDisplay();
-  EXPECT_NE(PxGetDisplay(), PxHeadlessDisplay());
+  EXPECT_EQ(PxGetDisplay(), nullptr);
 }
 
 TEST(DisplaySelect, RefusesUnknownNamesAndBadScreens) {
@@ -98,14 +100,50 @@ TEST(DisplaySelect, RefusesUnknownNamesAndBadScreens) {
   PxStopDisplay();
 }
 
-TEST(DisplaySelect, FallsBackToHeadlessWhenSdlCannotOpen) {
+// SDL's x11 driver with no X display to open stands for a session that cannot show windows.
+TEST(DisplaySelect, SdlAskedForFailsClearlyWhereItCannotShow) {
+  struct Case {
+    const char* name;
+    const char* pellixDisplay;
+    const char* driver;
+    const char* reason;  // in PxGetErrorText
+  };
+  const Case cases[] = {
+      {"sdl", nullptr, nullptr, "graphical session"},
+      {nullptr, "sdl", nullptr, "graphical session"},
+      {"sdl", nullptr, "x11", "SDL"},  // a driver named on purpose that cannot open
+  };
+  ASSERT_TRUE(PxStartDisplay("headless", 32, 32, 32));
+  for (const Case& c : cases) {
+    ScopedEnv pellix("PELLIX_DISPLAY", c.pellixDisplay);
+    ScopedEnv x11("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(PxStartDisplay(c.name, 40, 30, 32)) << c.reason;
+    EXPECT_NE(std::string(PxGetErrorText()).find(c.reason), std::string::npos) << PxGetErrorText();
+    EXPECT_NE(PxGetDisplay(), PxSdlDisplay());
+  }
+  PxStopDisplay();
+}
+
+TEST(DisplaySelect, AutomaticChoiceFallsBackToHeadlessWhenSdlCannotOpen) {
+  ScopedEnv pellix("PELLIX_DISPLAY", nullptr);
   ScopedEnv x11("DISPLAY", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", "wayland-pellix-test");  // a session, as far as the choice can tell
   ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-  ASSERT_TRUE(PxStartDisplay("sdl", 40, 30, 32));
+  ASSERT_TRUE(PxStartDisplay(nullptr, 40, 30, 32));
   ASSERT_NE(PxGetDisplay(), nullptr);
   EXPECT_STREQ(PxGetDisplay()->pszName, "headless");
   PxStopDisplay();
+}
+
+TEST(DisplaySelect, RefusalsSayWhy) {
+  EXPECT_FALSE(PxStartDisplay("framebuffer", 32, 32, 32));
+  EXPECT_STREQ(PxGetErrorText(), "unknown display \"framebuffer\" (use \"sdl\" or \"headless\")");
+  EXPECT_FALSE(PxStartDisplay("headless", 32, 32, 16));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_NE(std::string(PxGetErrorText()).find("16 bits per pixel"), std::string::npos) << PxGetErrorText();
 }
 
 }  // namespace

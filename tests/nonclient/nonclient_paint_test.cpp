@@ -51,6 +51,23 @@ TEST_F(NonClientPaintTest, CaptionColorsFollowActivation) {
   EXPECT_EQ(Pixel(w2.left + frame, w2.top + frame), Sys(COLOR_ACTIVECAPTION));
 }
 
+TEST_F(NonClientPaintTest, CaptionsAreSolidOnThe8BitScreen) {
+  ASSERT_TRUE(PxTestBeginSession(640, 480, 8));
+  HWND inactive = Create(WS_OVERLAPPEDWINDOW, 0, 20, 20, 300, 120);
+  HWND active = Create(WS_OVERLAPPEDWINDOW, 0, 20, 200, 300, 120);
+  SetActiveWindow(active);
+  PxRunUntilIdle();
+  int frame = GetSystemMetrics(SM_CXFRAME);
+  for (HWND hwnd : {active, inactive}) {
+    RECT w = WindowRect(hwnd);
+    int y = w.top + frame;  // the caption's top row: above the title and the buttons
+    COLORREF first = Pixel(w.left + frame, y);
+    RECT row = {w.left + frame, y, w.right - frame, y + 1};
+    for (int x = row.left; x < row.right; ++x) ASSERT_EQ(Pixel(x, y), first) << "x " << x;
+    EXPECT_NE(first, Pixel(w.left + frame, WindowRect(hwnd == active ? inactive : active).top + frame));
+  }
+}
+
 TEST_F(NonClientPaintTest, NcPaintDrawsOnlyInsideItsRegionAndNeverOnTheClient) {
   HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 160);
   RECT w = WindowRect(hwnd);

@@ -6,6 +6,7 @@
 
 #include "nonclient_fixture.h"
 #include "platform/graphics/system_metrics.h"
+#include "platform/windows/internal/key_state_table.h"
 #include "platform/windows/nonclient/internal/scroll_bar_tracker.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // Window classes, creation and destruction with their message sequences, the window tree,
 // window longs, text and properties.
 #include <cstring>
+#include <functional>
 
+#include "platform/base/last_error.h"
 #include "window_test_support.h"
 
 namespace {
@@ -168,6 +170,42 @@ TEST_F(CreationTest, ClassesRegisterOnceAndKeepTheirSettings) {
   DestroyWindow(hwnd);
   EXPECT_TRUE(UnregisterClass(kClass, nullptr));
   EXPECT_FALSE(GetClassInfo(nullptr, kClass, &info));
+}
+
+TEST_F(CreationTest, FailuresSetNamedCodesAndSayWhatFailed) {
+  struct Case {
+    std::function<BOOL()> call;  // FALSE: failed
+    DWORD error;
+    const char* text;
+  };
+  WNDCLASS wc = {};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = kClass;
+  const Case cases[] = {
+      {[] { return CreateWindowEx(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr) != nullptr; },
+       ERROR_CANNOT_FIND_WND_CLASS, "no window class named \"NoSuchClass\" is registered"},
+      {[] { return CreateWindowEx(0, kClass, "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr) != nullptr; },
+       ERROR_TLW_WITH_WSCHILD, "a WS_CHILD window needs a parent window"},
+      {[&wc] { return RegisterClass(&wc) != 0; }, ERROR_CLASS_ALREADY_EXISTS,
+       "the window class \"PxTestWindow\" is registered already"},
+      {[] { return UnregisterClass("NoSuchClass", nullptr); }, ERROR_CLASS_DOES_NOT_EXIST,
+       "the window class does not exist"},
+      {[] { return GetDlgItem(GetDesktopWindow(), 4711) != nullptr; }, ERROR_CONTROL_ID_NOT_FOUND,
+       "no control with that id"},
+      {[] { return DestroyWindow(reinterpret_cast<HWND>(0x1234)); }, ERROR_INVALID_WINDOW_HANDLE,
+       "invalid window handle"},
+  };
+  for (const Case& c : cases) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(c.call()) << c.text;
+    EXPECT_EQ(GetLastError(), c.error) << c.text;
+    EXPECT_STREQ(PxGetErrorText(), c.text);
+  }
+  // A new error forgets the text of the one before; codes without a description show their number.
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_STREQ(PxGetErrorText(), "");
+  SetLastError(4242);
+  EXPECT_STREQ(PxGetErrorText(), "error 4242");
 }
 
 TEST_F(CreationTest, TreeNavigationFollowsZOrder) {

@@ -1,5 +1,8 @@
 // SetWindowPos and what is built on it: message sequences for moving, sizing, showing and
 // hiding, rectangles, coordinate mapping, maximizing and restoring.
+#include <climits>
+
+#include "platform/base/coord_limits.h"
 #include "window_test_support.h"
 
 namespace {
@@ -60,6 +63,48 @@ TEST_F(GeometryTest, WindowPosChangingCanChangeTheResult) {
   GetWindowRect(hwnd, &rc);
   EXPECT_EQ(rc.right - rc.left, 33);
   EXPECT_EQ(rc.bottom - rc.top, 100);
+}
+
+TEST_F(GeometryTest, ExtremePlacesAndSizesStayInsideTheCoordinateRange) {
+  constexpr int kMax = kPxCoordMax;
+  constexpr int kMin = kPxCoordMin;
+  struct Case {
+    int x, y, cx, cy;
+    RECT expectedScreen;
+  };
+  const Case cases[] = {
+      {INT_MAX, INT_MAX, INT_MAX, INT_MAX, {kMax, kMax, kMax, kMax}},
+      {INT_MIN, INT_MIN, INT_MAX, INT_MAX, {kMin, kMin, -1, -1}},
+      {-5, -5, INT_MAX, INT_MAX, {-5, -5, kMax, kMax}},
+      {INT_MIN, 10, INT_MIN, -20, {kMin, 10, kMin, 10}},
+      {10, 20, 30, 40, {10, 20, 40, 60}},
+  };
+  HWND hwnd = MakePopup(0, 0, 10, 10);
+  HWND hwndChild = MakeChild(hwnd, 2, 3, 4, 5, 1);
+  for (const Case& c : cases) {
+    for (bool bMove : {true, false}) {
+      if (bMove) {
+        ASSERT_TRUE(MoveWindow(hwnd, c.x, c.y, c.cx, c.cy, TRUE));
+      } else {
+        ASSERT_TRUE(SetWindowPos(hwnd, nullptr, c.x, c.y, c.cx, c.cy, SWP_NOZORDER | SWP_NOACTIVATE));
+      }
+      RECT rcScreen;
+      GetWindowRect(hwnd, &rcScreen);
+      EXPECT_TRUE(EqualRect(&rcScreen, &c.expectedScreen)) << c.x << " " << c.y << " " << c.cx << " " << c.cy;
+      // The child moved along without leaving the range either.
+      GetWindowRect(hwndChild, &rcScreen);
+      EXPECT_GE(rcScreen.left, kMin);
+      EXPECT_LE(rcScreen.right, kMax);
+      EXPECT_LE(rcScreen.left, rcScreen.right);
+      PxRunUntilIdle();
+    }
+  }
+  // Creation takes the same limits.
+  HWND hwndFar = MakePopup(INT_MAX - 1, INT_MIN + 1, INT_MAX, INT_MAX);
+  RECT rcScreen;
+  ASSERT_TRUE(GetWindowRect(hwndFar, &rcScreen));
+  RECT rcExpected = {kMax, kMin, kMax, 0};
+  EXPECT_TRUE(EqualRect(&rcScreen, &rcExpected));
 }
 
 TEST_F(GeometryTest, ShowAndHideSequences) {

@@ -299,3 +299,62 @@ TEST_F(PaintingTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
 }
 
 }  // namespace
+
+TEST_F(PaintingTest, PaintDCOfAWindowDestroyedWhilePaintingDrawsNowhere) {
+  // Under the window lies another one; a paint DC that kept its clip would draw over it.
+  HWND hwndBelow = ColoredPopup(0, 0, 100, 100, kBlue);
+  PaintUserColors();
+  PxRunUntilIdle();
+  HWND hwnd = MakePopup(20, 20, 40, 40);
+  ValidateRect(hwnd, nullptr);
+  PxRunUntilIdle();
+  bool bDrewAfter = false;
+  SetHandler([&](HWND hwndMsg, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_PAINT || wParam) return std::nullopt;
+    if (hwndMsg != hwnd) return PaintSolid(hwndMsg, static_cast<COLORREF>(GetWindowLongPtr(hwndMsg, GWLP_USERDATA)));
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hwndMsg, &ps);
+    int nSaved = SaveDC(hdc);  // a state saved while the window lived must not bring its clip back
+    DestroyWindow(hwndMsg);
+    RestoreDC(hdc, nSaved);
+    HBRUSH hbr = CreateSolidBrush(kRed);
+    RECT rcAll = {-50, -50, 200, 200};
+    bDrewAfter = FillRect(hdc, &rcAll, hbr) && PatBlt(hdc, 0, 0, 200, 200, BLACKNESS);
+    // Clipping of its own cannot widen what the DC may draw on.
+    HRGN hrgnAll = CreateRectRgn(-50, -50, 200, 200);
+    SelectClipRgn(hdc, hrgnAll);
+    FillRect(hdc, &rcAll, hbr);
+    SelectClipRgn(hdc, nullptr);
+    FillRect(hdc, &rcAll, hbr);
+    SetViewportOrgEx(hdc, -20, -20, nullptr);
+    FillRect(hdc, &rcAll, hbr);
+    SaveDC(hdc);
+    RestoreDC(hdc, -1);
+    FillRect(hdc, &rcAll, hbr);
+    SetTextColor(hdc, kRed);
+    TextOut(hdc, 40, 40, "WWWWWWWW", 8);
+    SetPixel(hdc, 40, 40, kRed);
+    HDC hdcMem = CreateCompatibleDC(hdc);
+    HBITMAP hbm = CreateCompatibleBitmap(hdc, 200, 200);
+    HGDIOBJ hOld = SelectObject(hdcMem, hbm);
+    PatBlt(hdcMem, 0, 0, 200, 200, WHITENESS);
+    BitBlt(hdc, 0, 0, 200, 200, hdcMem, 0, 0, SRCCOPY);
+    StretchBlt(hdc, 0, 0, 200, 200, hdcMem, 0, 0, 20, 20, SRCCOPY);
+    SelectObject(hdcMem, hOld);
+    DeleteObject(hbm);
+    DeleteDC(hdcMem);
+    DeleteObject(hrgnAll);
+    DeleteObject(hbr);
+    EXPECT_EQ(WindowFromDC(hdc), nullptr);
+    EndPaint(hwndMsg, &ps);
+    return 0;
+  });
+  InvalidateRect(hwnd, nullptr, FALSE);
+  PxRunUntilIdle();
+  EXPECT_FALSE(IsWindow(hwnd));
+  for (POINT pt : {POINT{30, 30}, POINT{5, 5}, POINT{90, 90}, POINT{150, 150}}) {
+    COLORREF expected = pt.x < 100 ? kBlue : GetSysColor(COLOR_BACKGROUND);
+    EXPECT_EQ(PxTestScreenPixel(pt.x, pt.y), expected) << pt.x << "," << pt.y << (bDrewAfter ? " (drawing reported success)" : "");
+  }
+  EXPECT_TRUE(IsWindow(hwndBelow));
+}

@@ -1,9 +1,11 @@
 // The thread's queue inside the window system: posted messages, raw input waiting to be
-// turned into messages, the quit flag, and what the last message taken said.
+// turned into messages, the quit flag, and what the last message taken said; and the idle
+// script that waiting runs on the virtual clock.
 #pragma once
 
 #include <deque>
 
+#include "platform/windows/message_queue.h"
 #include "platform/windows/messages.h"
 
 namespace px {
@@ -36,15 +38,20 @@ struct ThreadQueue {
   bool bQuit = false;
   int nQuitCode = 0;
   DWORD lastTime = 0;
-  POINT lastPos = {};
+  POINT ptLastScreen = {};
+};
+
+struct IdleHook {
+  PxIdleHook hook = nullptr;
+  void* pContext = nullptr;
 };
 
 ThreadQueue& CurrentQueue();
 // Adds an input event; consecutive mouse moves not looked at yet merge into one.
 void QueueInputEvent(const InputEvent& event);
-// Drops everything waiting (posted, input, quit) for a fresh session.
-void ResetQueue();
 // Drops posted and not yet routed messages of a window that is going away.
 void ForgetQueuedMessages(HWND hwnd);
+// Runs the idle hook; true when it did something (the queue should be looked at again).
+bool RunIdleHook();
 
 }  // namespace px

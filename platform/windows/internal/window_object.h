@@ -1,5 +1,5 @@
 // The window record behind an HWND, shared inside the window system (the non-client code
-// reads it to paint frames and scroll bars). Rectangles are kept in screen coordinates.
+// reads it to paint frames and scroll bars). Names say the coordinate space of what they hold.
 #pragma once
 
 #include <string>
@@ -27,9 +27,9 @@ struct WindowObject {
 
   DWORD dwStyle = 0;
   DWORD dwExStyle = 0;
-  RECT rcWindow = {};  // screen coordinates
-  RECT rcClient = {};  // screen coordinates
-  RECT rcNormal = {};  // parent client coordinates, restored from minimized / maximized
+  RECT rcWindowScreen = {};
+  RECT rcClientScreen = {};
+  RECT rcNormalParentClient = {};  // restored from minimized / maximized
 
   HWND hwndParent = nullptr;       // the desktop for top-level windows; null only for the desktop
   HWND hwndOwner = nullptr;        // owner of a top-level window
@@ -70,6 +70,11 @@ WindowObject* LookupWindow(HWND hwnd);
 WindowObject* LookupWindowOrSetError(HWND hwnd);
 // The desktop window (created on first use, covering the screen).
 WindowObject* DesktopObject();
+
+// (0, 0, width, height): the client area in client coordinates.
+RECT ClientRectClient(const WindowObject* pWnd);
+// WM_SIZE's lParam: the client area's width and height.
+LPARAM ClientSizeLParam(const WindowObject* pWnd);
 
 // True for windows whose parent is the desktop.
 bool IsTopLevelObject(const WindowObject* pWnd);

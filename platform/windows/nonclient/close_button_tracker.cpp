@@ -15,8 +15,8 @@ bool PointerOnClose(HWND hwnd, POINT ptScreen) {
   WindowObject* wnd = LookupWindow(hwnd);
   if (!wnd) return false;
   FrameLayout layout = WindowFrameLayout(*wnd);
-  POINT pt = {ptScreen.x - wnd->rcWindow.left, ptScreen.y - wnd->rcWindow.top};
-  return PtInRect(&layout.rcClose, pt) != FALSE;
+  POINT ptWindow = {ptScreen.x - wnd->rcWindowScreen.left, ptScreen.y - wnd->rcWindowScreen.top};
+  return PtInRect(&layout.rcClose, ptWindow) != FALSE;
 }
 
 void ShowPressed(HWND hwnd, bool bPressed) {

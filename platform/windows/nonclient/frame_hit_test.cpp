@@ -7,17 +7,17 @@ namespace px {
 
 namespace {
 
-LRESULT HitTestThickFrame(const FrameLayout& layout, POINT pt) {
-  const RECT& rc = layout.rcWindow;
+LRESULT HitTestThickFrame(const FrameLayout& layout, POINT ptLayout) {
+  const RECT& rcLayoutWindow = layout.rcWindow;
   int cxCorner = GetSystemMetrics(SM_CXSIZE) + layout.cxFrame;
   int cyCorner = GetSystemMetrics(SM_CYSIZE) + layout.cyFrame;
-  bool left = pt.x < rc.left + layout.cxFrame;
-  bool top = pt.y < rc.top + layout.cyFrame;
-  bool bottom = pt.y >= rc.bottom - layout.cyFrame;
-  bool nearLeft = pt.x < rc.left + cxCorner;
-  bool nearRight = pt.x >= rc.right - cxCorner;
-  bool nearTop = pt.y < rc.top + cyCorner;
-  bool nearBottom = pt.y >= rc.bottom - cyCorner;
+  bool left = ptLayout.x < rcLayoutWindow.left + layout.cxFrame;
+  bool top = ptLayout.y < rcLayoutWindow.top + layout.cyFrame;
+  bool bottom = ptLayout.y >= rcLayoutWindow.bottom - layout.cyFrame;
+  bool nearLeft = ptLayout.x < rcLayoutWindow.left + cxCorner;
+  bool nearRight = ptLayout.x >= rcLayoutWindow.right - cxCorner;
+  bool nearTop = ptLayout.y < rcLayoutWindow.top + cyCorner;
+  bool nearBottom = ptLayout.y >= rcLayoutWindow.bottom - cyCorner;
   if (top) return nearLeft ? HTTOPLEFT : nearRight ? HTTOPRIGHT : HTTOP;
   if (bottom) return nearLeft ? HTBOTTOMLEFT : nearRight ? HTBOTTOMRIGHT : HTBOTTOM;
   if (left) return nearTop ? HTTOPLEFT : nearBottom ? HTBOTTOMLEFT : HTLEFT;
@@ -27,21 +27,21 @@ LRESULT HitTestThickFrame(const FrameLayout& layout, POINT pt) {
 
 }  // namespace
 
-LRESULT HitTestFrame(const FrameLayout& layout, POINT pt) {
-  if (!PtInRect(&layout.rcWindow, pt)) return HTNOWHERE;
-  if (!PtInRect(&layout.rcInsideFrame, pt)) {
-    return layout.frame == FrameKind::kThick ? HitTestThickFrame(layout, pt) : HTBORDER;
+LRESULT HitTestFrame(const FrameLayout& layout, POINT ptLayout) {
+  if (!PtInRect(&layout.rcWindow, ptLayout)) return HTNOWHERE;
+  if (!PtInRect(&layout.rcInsideFrame, ptLayout)) {
+    return layout.frame == FrameKind::kThick ? HitTestThickFrame(layout, ptLayout) : HTBORDER;
   }
-  if (layout.bCaption && PtInRect(&layout.rcCaptionBand, pt)) {
-    if (PtInRect(&layout.rcClose, pt)) return HTCLOSE;
-    if (PtInRect(&layout.rcSysMenu, pt)) return HTSYSMENU;
+  if (layout.bCaption && PtInRect(&layout.rcCaptionBand, ptLayout)) {
+    if (PtInRect(&layout.rcClose, ptLayout)) return HTCLOSE;
+    if (PtInRect(&layout.rcSysMenu, ptLayout)) return HTSYSMENU;
     return HTCAPTION;
   }
-  if (PtInRect(&layout.rcClient, pt)) return HTCLIENT;
-  if (layout.bVScroll && PtInRect(&layout.rcVScroll, pt)) return HTVSCROLL;
-  if (layout.bHScroll && PtInRect(&layout.rcHScroll, pt)) return HTHSCROLL;
-  if (PtInRect(&layout.rcSizeBox, pt)) return layout.frame == FrameKind::kThick ? HTGROWBOX : HTNOWHERE;
-  if (!PtInRect(&layout.rcInsideEdge, pt)) return HTBORDER;  // the client edge
+  if (PtInRect(&layout.rcClient, ptLayout)) return HTCLIENT;
+  if (layout.bVScroll && PtInRect(&layout.rcVScroll, ptLayout)) return HTVSCROLL;
+  if (layout.bHScroll && PtInRect(&layout.rcHScroll, ptLayout)) return HTHSCROLL;
+  if (PtInRect(&layout.rcSizeBox, ptLayout)) return layout.frame == FrameKind::kThick ? HTGROWBOX : HTNOWHERE;
+  if (!PtInRect(&layout.rcInsideEdge, ptLayout)) return HTBORDER;  // the client edge
   return HTNOWHERE;
 }
 

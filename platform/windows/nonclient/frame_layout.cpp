@@ -9,18 +9,18 @@ namespace px {
 
 namespace {
 
-// Shrinks rc by the given amounts; a window too small for its frame ends with an empty
+// Shrinks rcLayout by the given amounts; a window too small for its frame ends with an empty
 // rectangle in the middle instead of an inverted one.
-RECT Deflate(const RECT& rc, int dxLeft, int dyTop, int dxRight, int dyBottom) {
-  RECT out = {rc.left + dxLeft, rc.top + dyTop, rc.right - dxRight, rc.bottom - dyBottom};
-  if (out.right < out.left) out.left = out.right = rc.left + std::max(0, (rc.right - rc.left) / 2);
-  if (out.bottom < out.top) out.top = out.bottom = rc.top + std::max(0, (rc.bottom - rc.top) / 2);
+RECT Deflate(const RECT& rcLayout, int dxLeft, int dyTop, int dxRight, int dyBottom) {
+  RECT out = {rcLayout.left + dxLeft, rcLayout.top + dyTop, rcLayout.right - dxRight, rcLayout.bottom - dyBottom};
+  if (out.right < out.left) out.left = out.right = rcLayout.left + std::max(0, (rcLayout.right - rcLayout.left) / 2);
+  if (out.bottom < out.top) out.top = out.bottom = rcLayout.top + std::max(0, (rcLayout.bottom - rcLayout.top) / 2);
   return out;
 }
 
-RECT ClampedTo(const RECT& rc, const RECT& container) {
+RECT ClampedTo(const RECT& rcLayout, const RECT& container) {
   RECT out;
-  if (!IntersectRect(&out, &rc, &container)) SetRectEmpty(&out);
+  if (!IntersectRect(&out, &rcLayout, &container)) SetRectEmpty(&out);
   return out;
 }
 

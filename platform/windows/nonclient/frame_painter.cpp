@@ -4,45 +4,44 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/system_metrics.h"
+#include "platform/windows/nonclient/internal/sys_color_fill.h"
 #include "platform/windows/styles.h"
 
+// Everything here draws on a window DC: rectangles are in window coordinates, the space of the
+// frame layout.
 namespace px {
 
 namespace {
 
-void Fill(HDC hdc, const RECT& rc, int nColor) {
-  if (!IsRectEmpty(&rc)) FillRect(hdc, &rc, GetSysColorBrush(nColor));
-}
-
-void FillColor(HDC hdc, const RECT& rc, COLORREF color) {
-  if (IsRectEmpty(&rc)) return;
+void FillColor(HDC hdc, const RECT& rcFill, COLORREF color) {
+  if (IsRectEmpty(&rcFill)) return;
   HBRUSH brush = CreateSolidBrush(color);
-  FillRect(hdc, &rc, brush);
+  FillRect(hdc, &rcFill, brush);
   DeleteObject(brush);
 }
 
 // Fills the ring between outer and inner.
 void FillRing(HDC hdc, const RECT& outer, const RECT& inner, int nColor) {
-  Fill(hdc, {outer.left, outer.top, outer.right, inner.top}, nColor);
-  Fill(hdc, {outer.left, inner.bottom, outer.right, outer.bottom}, nColor);
-  Fill(hdc, {outer.left, inner.top, inner.left, inner.bottom}, nColor);
-  Fill(hdc, {inner.right, inner.top, outer.right, inner.bottom}, nColor);
+  FillSysColor(hdc, {outer.left, outer.top, outer.right, inner.top}, nColor);
+  FillSysColor(hdc, {outer.left, inner.bottom, outer.right, outer.bottom}, nColor);
+  FillSysColor(hdc, {outer.left, inner.top, inner.left, inner.bottom}, nColor);
+  FillSysColor(hdc, {inner.right, inner.top, outer.right, inner.bottom}, nColor);
 }
 
 void PaintOuterFrame(HDC hdc, const FrameLayout& layout, bool bActive) {
-  RECT rc = layout.rcWindow;
+  RECT rcFrame = layout.rcWindow;
   switch (layout.frame) {
     case FrameKind::kNone:
       return;
     case FrameKind::kBorder:
-      FrameRect(hdc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+      FrameRect(hdc, &rcFrame, GetSysColorBrush(COLOR_WINDOWFRAME));
       return;
     case FrameKind::kDialog:
     case FrameKind::kThick: {
       // A raised 2-pixel edge, then the frame's face: a sizing border has its own colors.
-      DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
+      DrawEdge(hdc, &rcFrame, EDGE_RAISED, BF_RECT | BF_ADJUST);
       int face = layout.frame != FrameKind::kThick ? COLOR_3DFACE : bActive ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER;
-      FillRing(hdc, rc, layout.rcInsideFrame, face);
+      FillRing(hdc, rcFrame, layout.rcInsideFrame, face);
       return;
     }
   }
@@ -50,10 +49,10 @@ void PaintOuterFrame(HDC hdc, const FrameLayout& layout, bool bActive) {
 
 void PaintClientEdge(HDC hdc, const FrameLayout& layout) {
   if (layout.cxEdge == 0 && layout.cyEdge == 0) return;
-  RECT rc = layout.rcInsideEdge;
-  InflateRect(&rc, layout.cxEdge, layout.cyEdge);
-  if (layout.bClientEdge) DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-  if (layout.bStaticEdge) DrawEdge(hdc, &rc, BDR_SUNKENOUTER, BF_RECT);
+  RECT rcEdge = layout.rcInsideEdge;
+  InflateRect(&rcEdge, layout.cxEdge, layout.cyEdge);
+  if (layout.bClientEdge) DrawEdge(hdc, &rcEdge, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  if (layout.bStaticEdge) DrawEdge(hdc, &rcEdge, BDR_SUNKENOUTER, BF_RECT);
 }
 
 COLORREF Blend(COLORREF a, COLORREF b, int num, int den) {
@@ -61,26 +60,29 @@ COLORREF Blend(COLORREF a, COLORREF b, int num, int den) {
   return RGB(mix(GetRValue(a), GetRValue(b)), mix(GetGValue(a), GetGValue(b)), mix(GetBValue(a), GetBValue(b)));
 }
 
-// The caption runs from the caption color on the left to its gradient color on the right.
-void PaintCaptionBackground(HDC hdc, const RECT& rc, bool bActive) {
+// The caption runs from the caption color on the left to its gradient color on the right. A
+// palette cannot hold the blend (it would band into whatever colors lie nearest), so on 8-bit
+// devices the caption is solid, as 256-color displays drew it.
+void PaintCaptionBackground(HDC hdc, const RECT& rcCaption, bool bActive) {
   COLORREF left = GetSysColor(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
   COLORREF right = GetSysColor(bActive ? COLOR_GRADIENTACTIVECAPTION : COLOR_GRADIENTINACTIVECAPTION);
-  int width = rc.right - rc.left;
+  if (GetDeviceCaps(hdc, BITSPIXEL) <= 8) right = left;
+  int width = rcCaption.right - rcCaption.left;
   if (left == right || width <= 1) {
-    FillColor(hdc, rc, left);
+    FillColor(hdc, rcCaption, left);
     return;
   }
   // Runs of equal color are filled at once.
-  int runStart = rc.left;
+  int runStart = rcCaption.left;
   COLORREF runColor = left;
-  for (int x = rc.left + 1; x < rc.right; ++x) {
-    COLORREF color = Blend(left, right, x - rc.left, width - 1);
+  for (int x = rcCaption.left + 1; x < rcCaption.right; ++x) {
+    COLORREF color = Blend(left, right, x - rcCaption.left, width - 1);
     if (color == runColor) continue;
-    FillColor(hdc, {runStart, rc.top, x, rc.bottom}, runColor);
+    FillColor(hdc, {runStart, rcCaption.top, x, rcCaption.bottom}, runColor);
     runStart = x;
     runColor = color;
   }
-  FillColor(hdc, {runStart, rc.top, rc.right, rc.bottom}, runColor);
+  FillColor(hdc, {runStart, rcCaption.top, rcCaption.right, rcCaption.bottom}, runColor);
 }
 
 // The bold caption font, made once. A stale handle (a graphics reset) is made again.
@@ -97,8 +99,8 @@ void PaintTitle(HDC hdc, const RECT& rcTitle, const char* pszTitle, bool bActive
   HGDIOBJ oldFont = SelectObject(hdc, CaptionFont());
   int oldMode = SetBkMode(hdc, TRANSPARENT);
   COLORREF oldColor = SetTextColor(hdc, GetSysColor(bActive ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-  RECT rc = rcTitle;
-  DrawText(hdc, pszTitle, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  RECT rcText = rcTitle;
+  DrawText(hdc, pszTitle, -1, &rcText, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   SetTextColor(hdc, oldColor);
   SetBkMode(hdc, oldMode);
   if (oldFont) SelectObject(hdc, oldFont);
@@ -110,23 +112,23 @@ void PaintSysMenuBox(HDC hdc, const RECT& rcBox) {
   int size = std::min(rcBox.right - rcBox.left, rcBox.bottom - rcBox.top) - 2;
   if (size < 6) return;
   RECT glyph = {rcBox.left + 1, rcBox.top + 1, rcBox.left + 1 + size, rcBox.top + 1 + size};
-  Fill(hdc, glyph, COLOR_WINDOW);
+  FillSysColor(hdc, glyph, COLOR_WINDOW);
   FrameRect(hdc, &glyph, GetSysColorBrush(COLOR_WINDOWFRAME));
-  Fill(hdc, {glyph.left + 1, glyph.top + 1, glyph.right - 1, glyph.top + 1 + size / 4}, COLOR_ACTIVECAPTION);
+  FillSysColor(hdc, {glyph.left + 1, glyph.top + 1, glyph.right - 1, glyph.top + 1 + size / 4}, COLOR_ACTIVECAPTION);
 }
 
 // The close button: a raised (or, while pressed, sunken) face with an X of 2-pixel strokes.
 void PaintCloseButton(HDC hdc, const RECT& rcButton, bool bPressed) {
   if (IsRectEmpty(&rcButton)) return;
-  RECT rc = rcButton;
-  Fill(hdc, rc, COLOR_3DFACE);
-  DrawEdge(hdc, &rc, bPressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
-  int cx = rc.right - rc.left;
-  int cy = rc.bottom - rc.top;
+  RECT rcFace = rcButton;
+  FillSysColor(hdc, rcFace, COLOR_3DFACE);
+  DrawEdge(hdc, &rcFace, bPressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  int cx = rcFace.right - rcFace.left;
+  int cy = rcFace.bottom - rcFace.top;
   int n = std::min(cx, cy) / 2;
   if (n < 2) return;
-  int x0 = rc.left + (cx - (n + 1)) / 2 + (bPressed ? 1 : 0);
-  int y0 = rc.top + (cy - n) / 2 + (bPressed ? 1 : 0);
+  int x0 = rcFace.left + (cx - (n + 1)) / 2 + (bPressed ? 1 : 0);
+  int y0 = rcFace.top + (cy - n) / 2 + (bPressed ? 1 : 0);
   HBRUSH ink = GetSysColorBrush(COLOR_BTNTEXT);
   for (int i = 0; i < n; ++i) {
     RECT a = {x0 + i, y0 + i, x0 + i + 2, y0 + i + 1};
@@ -146,7 +148,7 @@ void PaintDiagonal(HDC hdc, const RECT& rcBox, int d, HBRUSH brush) {
 
 // A sizable window's size box carries three grip grooves: a light line before two dark ones.
 void PaintSizeBox(HDC hdc, const RECT& rcBox, bool bGrip) {
-  Fill(hdc, rcBox, COLOR_3DFACE);
+  FillSysColor(hdc, rcBox, COLOR_3DFACE);
   if (!bGrip || IsRectEmpty(&rcBox)) return;
   int size = std::min(rcBox.right - rcBox.left, rcBox.bottom - rcBox.top);
   for (int d = size - 3; d >= 3; d -= 4) {
@@ -161,7 +163,7 @@ void PaintSizeBox(HDC hdc, const RECT& rcBox, bool bGrip) {
 void PaintCaption(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const FramePaintState& state) {
   if (!layout.bCaption) return;
   // The line between caption and client area belongs to the frame's face.
-  Fill(hdc, {layout.rcCaptionBand.left, layout.rcCaption.bottom, layout.rcCaptionBand.right, layout.rcCaptionBand.bottom},
+  FillSysColor(hdc, {layout.rcCaptionBand.left, layout.rcCaption.bottom, layout.rcCaptionBand.right, layout.rcCaptionBand.bottom},
        COLOR_3DFACE);
   PaintCaptionBackground(hdc, layout.rcCaption, state.bActive);
   if (dwStyle & WS_SYSMENU) {

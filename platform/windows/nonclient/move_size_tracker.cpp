@@ -4,6 +4,7 @@
 
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/internal/window_object.h"
+#include "platform/windows/internal/window_tree.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/nonclient/internal/tracking_loop.h"
 #include "platform/windows/virtual_keys.h"
@@ -58,30 +59,29 @@ MINMAXINFO TrackLimits(HWND hwnd) {
 }
 
 // Moves the edges being dragged by (dx, dy), keeping the size within the limits by stopping
-// the dragged edge (the opposite one stays where it is).
+// the dragged edge (the opposite one stays where it is). Screen coordinates.
 RECT SizedRect(const RECT& rcStart, const Edges& e, int dx, int dy, const MINMAXINFO& limits) {
-  RECT rc = rcStart;
+  RECT rcSized = rcStart;
   int minW = std::max<int>(0, limits.ptMinTrackSize.x);
   int minH = std::max<int>(0, limits.ptMinTrackSize.y);
   int maxW = std::max<int>(minW, limits.ptMaxTrackSize.x);
   int maxH = std::max<int>(minH, limits.ptMaxTrackSize.y);
-  if (e.left) rc.left = rc.right - std::clamp<int>(rcStart.right - (rcStart.left + dx), minW, maxW);
-  if (e.right) rc.right = rc.left + std::clamp<int>(rcStart.right + dx - rcStart.left, minW, maxW);
-  if (e.top) rc.top = rc.bottom - std::clamp<int>(rcStart.bottom - (rcStart.top + dy), minH, maxH);
-  if (e.bottom) rc.bottom = rc.top + std::clamp<int>(rcStart.bottom + dy - rcStart.top, minH, maxH);
-  return rc;
+  if (e.left) rcSized.left = rcSized.right - std::clamp<int>(rcStart.right - (rcStart.left + dx), minW, maxW);
+  if (e.right) rcSized.right = rcSized.left + std::clamp<int>(rcStart.right + dx - rcStart.left, minW, maxW);
+  if (e.top) rcSized.top = rcSized.bottom - std::clamp<int>(rcStart.bottom - (rcStart.top + dy), minH, maxH);
+  if (e.bottom) rcSized.bottom = rcSized.top + std::clamp<int>(rcStart.bottom + dy - rcStart.top, minH, maxH);
+  return rcSized;
 }
 
 // Places the window at rcScreen (the parent's client coordinates are what SetWindowPos takes).
 void PlaceWindow(HWND hwnd, const RECT& rcScreen, bool bSizing) {
   WindowObject* wnd = LookupWindow(hwnd);
   if (!wnd) return;
-  if (EqualRect(&wnd->rcWindow, &rcScreen)) return;
-  POINT origin = {0, 0};
-  if (WindowObject* parent = LookupWindow(wnd->hwndParent)) origin = {parent->rcClient.left, parent->rcClient.top};
+  if (EqualRect(&wnd->rcWindowScreen, &rcScreen)) return;
+  POINT ptOriginScreen = ParentClientOrigin(wnd);
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (bSizing ? 0 : SWP_NOSIZE);
-  SetWindowPos(hwnd, nullptr, rcScreen.left - origin.x, rcScreen.top - origin.y, rcScreen.right - rcScreen.left,
-               rcScreen.bottom - rcScreen.top, flags);
+  SetWindowPos(hwnd, nullptr, rcScreen.left - ptOriginScreen.x, rcScreen.top - ptOriginScreen.y,
+               rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top, flags);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM nHitTest, POINT ptStart) {
   bool bSizing = nHitTest != HTCAPTION;
   Edges edges = EdgesOf(nHitTest);
   if (bSizing && !edges.left && !edges.right && !edges.top && !edges.bottom) return;
-  RECT rcStart = wnd->rcWindow;
+  RECT rcStartScreen = wnd->rcWindowScreen;
 
   SendMessage(hwnd, WM_ENTERSIZEMOVE, 0, 0);
   MINMAXINFO limits = TrackLimits(hwnd);
@@ -108,22 +108,22 @@ void RunMoveSizeLoop(HWND hwnd, WPARAM nHitTest, POINT ptStart) {
     while (loop.Next(&msg)) {
       if (IsButtonUp(msg)) break;
       if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
-        PlaceWindow(hwnd, rcStart, bSizing);
+        PlaceWindow(hwnd, rcStartScreen, bSizing);
         break;
       }
       if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) continue;
       int dx = msg.pt.x - ptStart.x;
       int dy = msg.pt.y - ptStart.y;
-      RECT rc;
+      RECT rcScreenNow;
       if (bSizing) {
-        rc = SizedRect(rcStart, edges, dx, dy, limits);
-        SendMessage(hwnd, WM_SIZING, SizingEdgeOf(nHitTest), reinterpret_cast<LPARAM>(&rc));
+        rcScreenNow = SizedRect(rcStartScreen, edges, dx, dy, limits);
+        SendMessage(hwnd, WM_SIZING, SizingEdgeOf(nHitTest), reinterpret_cast<LPARAM>(&rcScreenNow));
       } else {
-        rc = rcStart;
-        OffsetRect(&rc, dx, dy);
-        SendMessage(hwnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&rc));
+        rcScreenNow = rcStartScreen;
+        OffsetRect(&rcScreenNow, dx, dy);
+        SendMessage(hwnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&rcScreenNow));
       }
-      PlaceWindow(hwnd, rc, bSizing);
+      PlaceWindow(hwnd, rcScreenNow, bSizing);
     }
   }
   if (IsWindow(hwnd)) SendMessage(hwnd, WM_EXITSIZEMOVE, 0, 0);

@@ -1,5 +1,5 @@
 // The non-client entry points DefWindowProc calls.
-#include "platform/windows/nonclient/nonclient.h"
+#include "platform/windows/nonclient/internal/nonclient.h"
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/internal/window_object.h"
@@ -32,10 +32,10 @@ LRESULT PxNcHitTest(HWND hwnd, POINT ptScreen) {
   if (!wnd) return HTNOWHERE;
   // A shaped window has nothing where its region has no pixels.
   if (wnd->hrgnWindow &&
-      !PtInRegion(wnd->hrgnWindow, ptScreen.x - wnd->rcWindow.left, ptScreen.y - wnd->rcWindow.top)) {
+      !PtInRegion(wnd->hrgnWindow, ptScreen.x - wnd->rcWindowScreen.left, ptScreen.y - wnd->rcWindowScreen.top)) {
     return HTNOWHERE;
   }
-  return px::HitTestFrame(px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, wnd->rcWindow), ptScreen);
+  return px::HitTestFrame(px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, wnd->rcWindowScreen), ptScreen);
 }
 
 void PxNcLButtonDown(HWND hwnd, WPARAM nHitTest, POINT ptScreen) {

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/focus.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/nonclient/internal/frame_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 #include "platform/windows/paint.h"
@@ -11,7 +12,7 @@ namespace px {
 
 namespace {
 
-NcPressState g_press;
+const NcPressState& Pressed() { return WindowSystem::Current().ncPress; }
 
 // The caption's activation travels as a window property, so it lives and dies with the window.
 constexpr const char* kActiveProp = "PellixNcActive";
@@ -22,7 +23,7 @@ FramePaintState FrameStateOf(const WindowObject& wnd) {
   FramePaintState state;
   state.bActive = IsNcActive(wnd.hwnd);
   state.pszTitle = wnd.text.c_str();
-  state.bClosePressed = g_press.hwnd == wnd.hwnd && g_press.bClosePressed;
+  state.bClosePressed = Pressed().hwnd == wnd.hwnd && Pressed().bClosePressed;
   return state;
 }
 
@@ -35,18 +36,19 @@ HDC GetFrameDC(const WindowObject& wnd, const FrameLayout& layout) {
 
 }  // namespace
 
-void SetNcPressState(const NcPressState& state) { g_press = state; }
-const NcPressState& GetNcPressState() { return g_press; }
+void SetNcPressState(const NcPressState& state) { WindowSystem::Current().ncPress = state; }
+const NcPressState& GetNcPressState() { return Pressed(); }
 
 FrameLayout WindowFrameLayout(const WindowObject& wnd) {
-  RECT rc = {0, 0, wnd.rcWindow.right - wnd.rcWindow.left, wnd.rcWindow.bottom - wnd.rcWindow.top};
-  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rc);
+  const RECT& rcScreen = wnd.rcWindowScreen;
+  RECT rcWindow = {0, 0, rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top};
+  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rcWindow);
 }
 
 ScrollBarGeometry WindowScrollBarGeometry(const WindowObject& wnd, const FrameLayout& layout, int nBar) {
   bool vertical = nBar == SB_VERT;
   const SCROLLINFO& si = wnd.scroll[vertical ? SB_VERT : SB_HORZ];
-  bool tracking = g_press.hwnd == wnd.hwnd && g_press.nBar == nBar && g_press.bThumbDrag;
+  bool tracking = Pressed().hwnd == wnd.hwnd && Pressed().nBar == nBar && Pressed().bThumbDrag;
   bool enabled = (wnd.scrollArrowsDisabled[vertical ? SB_VERT : SB_HORZ] & ESB_DISABLE_BOTH) != ESB_DISABLE_BOTH;
   return ComputeScrollBarGeometry(vertical ? layout.rcVScroll : layout.rcHScroll, vertical, si,
                                   tracking ? si.nTrackPos : si.nPos, enabled);
@@ -72,7 +74,7 @@ void PaintNonClient(HWND hwnd, HRGN hrgnUpdate) {
   if (hrgnUpdate && hrgnUpdate != reinterpret_cast<HRGN>(1)) {
     HRGN clip = CreateRectRgn(0, 0, 0, 0);
     if (clip && CombineRgn(clip, hrgnUpdate, nullptr, RGN_COPY) != ERROR) {
-      OffsetRgn(clip, -wnd->rcWindow.left, -wnd->rcWindow.top);
+      OffsetRgn(clip, -wnd->rcWindowScreen.left, -wnd->rcWindowScreen.top);
       ExtSelectClipRgn(hdc, clip, RGN_AND);
     }
     if (clip) DeleteObject(clip);
@@ -80,7 +82,7 @@ void PaintNonClient(HWND hwnd, HRGN hrgnUpdate) {
   PaintFrame(hdc, layout, wnd->dwStyle, FrameStateOf(*wnd));
   for (int nBar : {SB_HORZ, SB_VERT}) {
     if (!(nBar == SB_VERT ? layout.bVScroll : layout.bHScroll)) continue;
-    ScrollBarPart pressed = g_press.hwnd == hwnd && g_press.nBar == nBar ? g_press.part : ScrollBarPart::kNone;
+    ScrollBarPart pressed = Pressed().hwnd == hwnd && Pressed().nBar == nBar ? Pressed().part : ScrollBarPart::kNone;
     PaintScrollBar(hdc, WindowScrollBarGeometry(*wnd, layout, nBar), wnd->scrollArrowsDisabled[nBar], pressed);
   }
   ReleaseDC(hwnd, hdc);
@@ -104,7 +106,7 @@ void PaintNcScrollBar(HWND hwnd, int nBar) {
   if (!(nBar == SB_VERT ? layout.bVScroll : layout.bHScroll)) return;
   HDC hdc = GetFrameDC(*wnd, layout);
   if (!hdc) return;
-  ScrollBarPart pressed = g_press.hwnd == hwnd && g_press.nBar == nBar ? g_press.part : ScrollBarPart::kNone;
+  ScrollBarPart pressed = Pressed().hwnd == hwnd && Pressed().nBar == nBar ? Pressed().part : ScrollBarPart::kNone;
   PaintScrollBar(hdc, WindowScrollBarGeometry(*wnd, layout, nBar), wnd->scrollArrowsDisabled[nBar], pressed);
   ReleaseDC(hwnd, hdc);
 }

@@ -75,13 +75,13 @@ ScrollBarGeometry ComputeScrollBarGeometry(const RECT& rcBar, bool bVertical, co
   return g;
 }
 
-ScrollBarPart ScrollBarPartAt(const ScrollBarGeometry& g, POINT pt) {
-  if (!PtInRect(&g.rcBar, pt)) return ScrollBarPart::kNone;
-  if (PtInRect(&g.rcLineUp, pt)) return ScrollBarPart::kLineUp;
-  if (PtInRect(&g.rcLineDown, pt)) return ScrollBarPart::kLineDown;
+ScrollBarPart ScrollBarPartAt(const ScrollBarGeometry& g, POINT ptGeometry) {
+  if (!PtInRect(&g.rcBar, ptGeometry)) return ScrollBarPart::kNone;
+  if (PtInRect(&g.rcLineUp, ptGeometry)) return ScrollBarPart::kLineUp;
+  if (PtInRect(&g.rcLineDown, ptGeometry)) return ScrollBarPart::kLineDown;
   if (!g.bThumb) return ScrollBarPart::kNone;
-  if (PtInRect(&g.rcThumb, pt)) return ScrollBarPart::kThumb;
-  return AlongBar(g, pt) < g.thumbStart ? ScrollBarPart::kPageUp : ScrollBarPart::kPageDown;
+  if (PtInRect(&g.rcThumb, ptGeometry)) return ScrollBarPart::kThumb;
+  return AlongBar(g, ptGeometry) < g.thumbStart ? ScrollBarPart::kPageUp : ScrollBarPart::kPageDown;
 }
 
 int ScrollPosFromThumbStart(const ScrollBarGeometry& g, const SCROLLINFO& si, int thumbStart) {

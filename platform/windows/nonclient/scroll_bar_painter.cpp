@@ -4,16 +4,15 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/system_metrics.h"
+#include "platform/windows/nonclient/internal/sys_color_fill.h"
 
+// Everything here draws on a window DC: rectangles are in window coordinates, the space of the
+// scroll-bar geometry.
 namespace px {
 
 namespace {
 
 enum class Direction { kUp, kDown, kLeft, kRight };
-
-void Fill(HDC hdc, const RECT& rc, int nColor) {
-  if (!IsRectEmpty(&rc)) FillRect(hdc, &rc, GetSysColorBrush(nColor));
-}
 
 // A solid triangle pointing in the given direction, centered at (cx, cy), n rows deep.
 void PaintTriangle(HDC hdc, int cx, int cy, int n, Direction direction, int nColor) {
@@ -21,31 +20,31 @@ void PaintTriangle(HDC hdc, int cx, int cy, int n, Direction direction, int nCol
   for (int row = 0; row < n; ++row) {
     int half = row;  // the row nearest the tip is one pixel
     int depth = row - n / 2;
-    RECT rc;
+    RECT rcRow;
     switch (direction) {
-      case Direction::kUp: rc = {cx - half, cy + depth, cx + half + 1, cy + depth + 1}; break;
-      case Direction::kDown: rc = {cx - half, cy - depth, cx + half + 1, cy - depth + 1}; break;
-      case Direction::kLeft: rc = {cx + depth, cy - half, cx + depth + 1, cy + half + 1}; break;
-      case Direction::kRight: rc = {cx - depth, cy - half, cx - depth + 1, cy + half + 1}; break;
+      case Direction::kUp: rcRow = {cx - half, cy + depth, cx + half + 1, cy + depth + 1}; break;
+      case Direction::kDown: rcRow = {cx - half, cy - depth, cx + half + 1, cy - depth + 1}; break;
+      case Direction::kLeft: rcRow = {cx + depth, cy - half, cx + depth + 1, cy + half + 1}; break;
+      case Direction::kRight: rcRow = {cx - depth, cy - half, cx - depth + 1, cy + half + 1}; break;
     }
-    FillRect(hdc, &rc, brush);
+    FillRect(hdc, &rcRow, brush);
   }
 }
 
 void PaintArrowButton(HDC hdc, const RECT& rcButton, Direction direction, bool bPressed, bool bDisabled) {
   if (IsRectEmpty(&rcButton)) return;
-  RECT rc = rcButton;
-  Fill(hdc, rc, COLOR_3DFACE);
+  RECT rcFace = rcButton;
+  FillSysColor(hdc, rcFace, COLOR_3DFACE);
   if (bPressed) {
     // A pushed arrow button is flat with a shadow frame and its glyph moved down-right.
-    FrameRect(hdc, &rc, GetSysColorBrush(COLOR_3DSHADOW));
+    FrameRect(hdc, &rcFace, GetSysColorBrush(COLOR_3DSHADOW));
   } else {
-    DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT);
+    DrawEdge(hdc, &rcFace, EDGE_RAISED, BF_RECT);
   }
-  int size = std::min(rc.right - rc.left, rc.bottom - rc.top);
+  int size = std::min(rcFace.right - rcFace.left, rcFace.bottom - rcFace.top);
   int n = std::max(1, (size - 4) / 3);
-  int cx = (rc.left + rc.right) / 2 - (direction == Direction::kUp || direction == Direction::kDown ? 1 : 0);
-  int cy = (rc.top + rc.bottom) / 2 - (direction == Direction::kLeft || direction == Direction::kRight ? 1 : 0);
+  int cx = (rcFace.left + rcFace.right) / 2 - (direction == Direction::kUp || direction == Direction::kDown ? 1 : 0);
+  int cy = (rcFace.top + rcFace.bottom) / 2 - (direction == Direction::kLeft || direction == Direction::kRight ? 1 : 0);
   if (bPressed) {
     ++cx;
     ++cy;
@@ -89,9 +88,9 @@ HBRUSH CreateTrackBrush() {
   return brush ? brush : CreateSolidBrush(face);
 }
 
-void FillTrack(HDC hdc, const RECT& rc, HBRUSH track, bool bPressed) {
-  if (IsRectEmpty(&rc)) return;
-  FillRect(hdc, &rc, bPressed ? GetSysColorBrush(COLOR_3DDKSHADOW) : track);
+void FillTrack(HDC hdc, const RECT& rcTrack, HBRUSH track, bool bPressed) {
+  if (IsRectEmpty(&rcTrack)) return;
+  FillRect(hdc, &rcTrack, bPressed ? GetSysColorBrush(COLOR_3DDKSHADOW) : track);
 }
 
 }  // namespace
@@ -110,9 +109,9 @@ void PaintScrollBar(HDC hdc, const ScrollBarGeometry& g, UINT arrowsDisabled, Sc
   FillTrack(hdc, g.rcPageDown, track, pressed == ScrollBarPart::kPageDown);
   DeleteObject(track);
   if (g.bThumb) {
-    RECT rc = g.rcThumb;
-    Fill(hdc, rc, COLOR_3DFACE);
-    DrawEdge(hdc, &rc, EDGE_RAISED, BF_RECT);
+    RECT rcThumb = g.rcThumb;
+    FillSysColor(hdc, rcThumb, COLOR_3DFACE);
+    DrawEdge(hdc, &rcThumb, EDGE_RAISED, BF_RECT);
   }
 }
 

@@ -24,7 +24,7 @@ bool ViewBar(HWND hwnd, int nBar, POINT ptScreen, BarView* pView) {
   FrameLayout layout = WindowFrameLayout(*wnd);
   if (!(nBar == SB_VERT ? layout.bVScroll : layout.bHScroll)) return false;
   pView->geometry = WindowScrollBarGeometry(*wnd, layout, nBar);
-  pView->ptWindow = {ptScreen.x - wnd->rcWindow.left, ptScreen.y - wnd->rcWindow.top};
+  pView->ptWindow = {ptScreen.x - wnd->rcWindowScreen.left, ptScreen.y - wnd->rcWindowScreen.top};
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/windows/scroll_info.h"
 
 #include "platform/windows/internal/window_object.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/nonclient/internal/nonclient_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 #include "platform/windows/styles.h"
@@ -18,17 +19,17 @@ DWORD StyleBitOf(int nBar) { return nBar == SB_VERT ? WS_VSCROLL : WS_HSCROLL; }
 // How deep frame changes may nest: a window that sets its scroll ranges on WM_SIZE re-enters
 // here, and one whose two bars each make the other needed or not would otherwise never stop.
 constexpr int kMaxNestedFrameChanges = 4;
-thread_local int g_nestedFrameChanges = 0;
 
 // Adds or removes the bars' style bits and lets the window lay out its frame again.
 bool SetBarsShown(px::WindowObject* wnd, DWORD dwBits, bool bShow) {
   DWORD style = bShow ? (wnd->dwStyle | dwBits) : (wnd->dwStyle & ~dwBits);
-  if (style == wnd->dwStyle || g_nestedFrameChanges >= kMaxNestedFrameChanges) return false;
+  int& nNested = px::WindowSystem::Current().nNestedFrameChanges;
+  if (style == wnd->dwStyle || nNested >= kMaxNestedFrameChanges) return false;
   wnd->dwStyle = style;
-  ++g_nestedFrameChanges;
+  ++nNested;
   SetWindowPos(wnd->hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  --g_nestedFrameChanges;
+  --px::WindowSystem::Current().nNestedFrameChanges;
   return true;
 }
 

@@ -6,9 +6,9 @@
 
 namespace px {
 
-// pt is in the layout's coordinate space. Thick frames answer the side and corner codes
+// ptLayout is in the layout's coordinate space. Thick frames answer the side and corner codes
 // (corners reach along the edges as far as a caption button is wide); other frames and client
 // edges answer HTBORDER.
-LRESULT HitTestFrame(const FrameLayout& layout, POINT pt);
+LRESULT HitTestFrame(const FrameLayout& layout, POINT ptLayout);
 
 }  // namespace px

@@ -6,18 +6,11 @@
 #include "platform/base/wintypes.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/nonclient/internal/frame_layout.h"
+#include "platform/windows/nonclient/internal/nc_press_state.h"
 #include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 
 namespace px {
 
-// What a tracking loop holds down; painting shows it. One loop runs at a time.
-struct NcPressState {
-  HWND hwnd = nullptr;
-  int nBar = -1;                                 // SB_HORZ / SB_VERT while a scroll bar is tracked
-  ScrollBarPart part = ScrollBarPart::kNone;     // shown pushed (kNone while the mouse is off it)
-  bool bThumbDrag = false;                       // the thumb follows nTrackPos
-  bool bClosePressed = false;
-};
 void SetNcPressState(const NcPressState& state);
 const NcPressState& GetNcPressState();
 

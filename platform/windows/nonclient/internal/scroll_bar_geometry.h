@@ -34,10 +34,13 @@ bool ScrollBarNeeded(const SCROLLINFO& si);
 // Lays out a bar over rcBar with its thumb at nThumbPos. A disabled bar has no thumb.
 ScrollBarGeometry ComputeScrollBarGeometry(const RECT& rcBar, bool bVertical, const SCROLLINFO& si, int nThumbPos,
                                            bool bEnabled);
-ScrollBarPart ScrollBarPartAt(const ScrollBarGeometry& geometry, POINT pt);
+// The part under a point given in the geometry's coordinate space (that of rcBar).
+ScrollBarPart ScrollBarPartAt(const ScrollBarGeometry& geometry, POINT ptGeometry);
 // The position whose thumb starts at thumbStart (clamped to the range).
 int ScrollPosFromThumbStart(const ScrollBarGeometry& geometry, const SCROLLINFO& si, int thumbStart);
 // Along the bar's axis: y for vertical bars, x for horizontal ones.
-inline int AlongBar(const ScrollBarGeometry& geometry, POINT pt) { return geometry.bVertical ? pt.y : pt.x; }
+inline int AlongBar(const ScrollBarGeometry& geometry, POINT ptGeometry) {
+  return geometry.bVertical ? ptGeometry.y : ptGeometry.x;
+}
 
 }  // namespace px
