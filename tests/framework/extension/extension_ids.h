@@ -1,0 +1,6 @@
+// Resource ids of the test extension module.
+#pragma once
+
+#define IDB_EXT_STRIP 5301
+#define IDS_EXT_GREETING 5302
+#define IDS_SHARED 5303
