@@ -75,13 +75,17 @@ void CHandleMap::SetPermanent(void* handle, CObject* pObject) {
   if (!handle) return;
   std::lock_guard lock(m_mutex);
   m_permanent[handle] = pObject;
+  m_generation.fetch_add(1, std::memory_order_release);
 }
 
 void CHandleMap::RemoveHandle(void* handle, CObject* pObject) {
   if (!handle) return;
   std::lock_guard lock(m_mutex);
   auto it = m_permanent.find(handle);
-  if (it != m_permanent.end() && it->second == pObject) m_permanent.erase(it);
+  if (it != m_permanent.end() && it->second == pObject) {
+    m_permanent.erase(it);
+    m_generation.fetch_add(1, std::memory_order_release);
+  }
 }
 
 void AfxDeleteTempObjects() {

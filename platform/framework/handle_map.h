@@ -4,6 +4,8 @@
 // and valid until that thread calls AfxDeleteTempObjects().
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
 
@@ -26,12 +28,16 @@ class CHandleMap {
   void SetPermanent(void* handle, CObject* pObject);
   // Forgets the permanent entry of the handle if it is pObject.
   void RemoveHandle(void* handle, CObject* pObject);
+  // Changes with every change of the permanent entries: a lookup remembered together with the
+  // generation it was made in stays right while the generation is the same.
+  uint64_t Generation() const { return m_generation.load(std::memory_order_acquire); }
 
  private:
   CreateTempFn m_pfnCreateTemp;
   ReleaseTempFn m_pfnReleaseTemp;
   mutable std::mutex m_mutex;
   std::unordered_map<void*, CObject*> m_permanent;
+  std::atomic<uint64_t> m_generation{0};
 };
 
 // Deletes every temporary wrapper (CGdiObject, CDC, CImageList, ... from FromHandle) that

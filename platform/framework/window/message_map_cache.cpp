@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/framework/window/internal/thread_state.h"
+
 namespace px {
 
 MessageMapCache& MessageMapCache::Instance() {
@@ -27,19 +29,53 @@ const AFX_MSGMAP_ENTRY* MessageMapCache::Walk(const AFX_MSGMAP* pMap, UINT nMess
   return nullptr;
 }
 
-const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) {
-  Key key{pMap, nMessage, nCode, nID};
+const AFX_MSGMAP_ENTRY* MessageMapCache::FindShared(const Key& key) {
   std::lock_guard lock(m_mutex);
   auto it = m_entries.find(key);
   if (it != m_entries.end()) return it->second;
-  const AFX_MSGMAP_ENTRY* pEntry = Walk(pMap, nMessage, nCode, nID);
+  const AFX_MSGMAP_ENTRY* pEntry = Walk(key.pMap, key.nMessage, key.nCode, key.nID);
   m_entries.emplace(key, pEntry);
   return pEntry;
+}
+
+namespace {
+
+constexpr size_t kSlots = 256;  // a power of two
+
+// The thread's table, deleted when the thread ends.
+MessageMapSlot* ThreadSlots() {
+  FrameworkThreadState& state = ThreadState();
+  if (!state.pMapSlots) {
+    state.pMapSlots = new MessageMapSlot[kSlots];
+    thread_local struct Cleanup {
+      ~Cleanup() {
+        FrameworkThreadState& threadState = ThreadState();
+        delete[] threadState.pMapSlots;
+        threadState.pMapSlots = nullptr;
+      }
+    } cleanup;
+    (void)cleanup;
+  }
+  return state.pMapSlots;
+}
+
+}  // namespace
+
+const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) {
+  size_t nSlot = ((reinterpret_cast<uintptr_t>(pMap) >> 4) ^ (nMessage * 0x9E3779B1u) ^ (nCode * 0x85EBCA6Bu) ^ nID) & (kSlots - 1);
+  MessageMapSlot& slot = ThreadSlots()[nSlot];
+  uint64_t generation = m_generation.load(std::memory_order_acquire);
+  if (slot.generation != generation || slot.pMap != pMap || slot.nMessage != nMessage || slot.nCode != nCode ||
+      slot.nID != nID) {
+    slot = MessageMapSlot{pMap, nMessage, nCode, nID, FindShared(Key{pMap, nMessage, nCode, nID}), generation};
+  }
+  return slot.pEntry;
 }
 
 void MessageMapCache::Clear() {
   std::lock_guard lock(m_mutex);
   m_entries.clear();
+  m_generation.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace px

@@ -43,7 +43,19 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return static_cast<CWnd*>(HandleMap().FromHandle(hWnd)); }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return static_cast<CWnd*>(HandleMap().LookupPermanent(hWnd)); }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+  // Every message asks this for its window: the thread remembers its last answer for as long
+  // as no object was attached or detached since.
+  px::FrameworkThreadState& state = px::ThreadState();
+  CHandleMap& map = HandleMap();
+  uint64_t generation = map.Generation();
+  if (state.hWndLastLookup != hWnd || state.nLastLookupGeneration != generation) {
+    state.pWndLastLookup = static_cast<CWnd*>(map.LookupPermanent(hWnd));
+    state.hWndLastLookup = hWnd;
+    state.nLastLookupGeneration = generation;
+  }
+  return state.pWndLastLookup;
+}
 
 BOOL CWnd::Attach(HWND hWndNew) {
   if (m_hWnd || !hWndNew || !::IsWindow(hWndNew) || FromHandlePermanent(hWndNew)) return FALSE;

@@ -14,13 +14,25 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) 
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   px::FrameworkThreadState& state = px::ThreadState();
   // The current message of the thread for Default() and GetCurrentMessage(); nested sends
-  // save and restore it.
+  // save and restore it (its time and point are filled in when asked for).
   struct CurrentMessage {
     MSG& current;
-    MSG saved;
-    ~CurrentMessage() { current = saved; }
-  } scope{state.lastSentMsg, state.lastSentMsg};
-  state.lastSentMsg = MSG{hWnd, nMsg, wParam, lParam, 0, {0, 0}};
+    HWND hWnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    ~CurrentMessage() {
+      current.hwnd = hWnd;
+      current.message = message;
+      current.wParam = wParam;
+      current.lParam = lParam;
+    }
+  } saved{state.lastSentMsg, state.lastSentMsg.hwnd, state.lastSentMsg.message, state.lastSentMsg.wParam,
+          state.lastSentMsg.lParam};
+  state.lastSentMsg.hwnd = hWnd;
+  state.lastSentMsg.message = nMsg;
+  state.lastSentMsg.wParam = wParam;
+  state.lastSentMsg.lParam = lParam;
 
   LRESULT lResult = pWnd->WindowProc(nMsg, wParam, lParam);
 
