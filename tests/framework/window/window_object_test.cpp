@@ -329,3 +329,44 @@ TEST_F(WindowTest, WindowDeviceContextsDrawWhereTheyBelong) {
 }
 
 }  // namespace
+
+namespace {
+
+using fwtest::WindowTest;
+
+// Notes each pre-translation; the one named m_pszEat takes the message.
+class CPreTranslatingWnd : public CWnd {
+ public:
+  explicit CPreTranslatingWnd(const char* pszName) : m_pszName(pszName) {}
+  BOOL PreTranslateMessage(MSG*) override {
+    WindowTest::Log().push_back(m_pszName);
+    return m_bEat;
+  }
+  const char* m_pszName;
+  BOOL m_bEat = FALSE;
+};
+
+TEST_F(WindowTest, PreTranslationWalksFromTheMessageWindowUpToTheStop) {
+  CPreTranslatingWnd outer("outer"), page("page"), control("control");
+  ASSERT_TRUE(outer.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  ASSERT_TRUE(page.Create(nullptr, "", 0, CRect(0, 0, 50, 50), &outer, 1));
+  HWND hWndPlain = PlainWindow(page.m_hWnd, 2);  // no object: skipped
+  ASSERT_TRUE(control.Create(nullptr, "", 0, CRect(0, 0, 10, 10), CWnd::FromHandle(hWndPlain), 3));
+
+  MSG msg = {control.m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+  EXPECT_FALSE(CWnd::WalkPreTranslateTree(outer.m_hWnd, &msg));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"control", "page", "outer"}));
+
+  Log().clear();
+  page.m_bEat = TRUE;
+  EXPECT_TRUE(CWnd::WalkPreTranslateTree(outer.m_hWnd, &msg));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"control", "page"}));
+
+  Log().clear();
+  page.m_bEat = FALSE;
+  EXPECT_FALSE(CWnd::WalkPreTranslateTree(page.m_hWnd, &msg));  // stops at the page
+  EXPECT_EQ(Log(), (std::vector<std::string>{"control", "page"}));
+  outer.DestroyWindow();
+}
+
+}  // namespace
