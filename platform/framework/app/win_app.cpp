@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/framework/docview/doc_template.h"
 #include "platform/resources/module.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -19,7 +20,25 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+  while (!m_templateList.IsEmpty()) delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
   if (g_pApp == this) g_pApp = nullptr;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {
+  if (pTemplate) m_templateList.AddTail(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetNextDocTemplate(POSITION& pos) const {
+  return static_cast<CDocTemplate*>(m_templateList.GetNext(pos));
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName) {
+  if (m_templateList.IsEmpty() || !lpszFileName) return nullptr;
+  return static_cast<CDocTemplate*>(m_templateList.GetHead())->OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::OnFileNew() {
+  if (!m_templateList.IsEmpty()) static_cast<CDocTemplate*>(m_templateList.GetHead())->OpenDocumentFile(nullptr);
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }

@@ -4,6 +4,13 @@
 #pragma once
 
 #include "platform/framework/app/win_thread.h"
+#include "platform/framework/collections/ptr_list.h"
+
+class CDocTemplate;
+class CDocument;
+
+#define ID_FILE_NEW 0xE100
+#define ID_FILE_OPEN 0xE101
 
 class CWinApp : public CWinThread {
   DECLARE_DYNAMIC(CWinApp)
@@ -20,11 +27,21 @@ class CWinApp : public CWinThread {
 
   virtual BOOL InitApplication() { return TRUE; }
 
+  // Document templates, in the order they were added; the application deletes them.
+  void AddDocTemplate(CDocTemplate* pTemplate);
+  POSITION GetFirstDocTemplatePosition() const { return m_templateList.GetHeadPosition(); }
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+  // Opens the file as a document of the first template; null on failure or without templates.
+  virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+  // A new document of the first template.
+  void OnFileNew();
+
  private:
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
   CString m_strAppName;
   CString m_strExeName;
   CString m_strCmdLine;
+  CPtrList m_templateList;
 };
 
 #define AFX_IDS_APP_TITLE 0xE000
