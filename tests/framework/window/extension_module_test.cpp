@@ -27,6 +27,7 @@ TEST_F(ExtensionModuleTest, ResourcesAreSearchedProgramFirstThenModules) {
   HINSTANCE hExt = ::GetModuleHandleA("FwTestExt.dll");
   ASSERT_NE(hExt, nullptr);
   EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(IDB_EXT_STRIP), RT_BITMAP), hExt);
+  EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCE(IDD_EXT_PAGE), RT_DIALOG), hExt);  // what dialogs load
   // Nobody has it: the program's resource module, never NULL.
   EXPECT_EQ(AfxFindResourceHandle("NOSUCHTHING", RT_BITMAP), AfxGetResourceHandle());
   EXPECT_NE(AfxGetResourceHandle(), nullptr);

@@ -370,3 +370,29 @@ TEST_F(WindowTest, PreTranslationWalksFromTheMessageWindowUpToTheStop) {
 }
 
 }  // namespace
+
+namespace {
+
+class CClickWnd : public CWnd {
+ public:
+  void OnLButtonDown(UINT, CPoint) { WindowTest::Log().push_back("down"); }
+  void OnLButtonDblClk(UINT, CPoint) { WindowTest::Log().push_back("dblclk"); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CClickWnd, CWnd)
+  ON_WM_LBUTTONDOWN()
+  ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+// The default class has CS_DBLCLKS: the second click of a double click comes as one.
+TEST_F(WindowTest, DefaultClassTurnsTheSecondClickIntoADoubleClick) {
+  CWnd parent;
+  CClickWnd child;
+  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr));
+  ASSERT_TRUE(child.Create(nullptr, "", WS_VISIBLE, CRect(10, 10, 60, 60), &parent, 1));
+  PxTestDoubleClick(20, 20, PX_BUTTON_LEFT);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"down", "dblclk"}));
+  parent.DestroyWindow();
+}
+
+}  // namespace
