@@ -34,13 +34,6 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CView::PostNcDestroy() { delete this; }
 
-CFrameWnd* CView::GetParentFrame() const {
-  for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd)) {
-    if (auto* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hWnd))) return pFrame;
-  }
-  return nullptr;
-}
-
 void CView::OnPrepareDC(CDC*, void*) {}
 
 void CView::OnPaint() {

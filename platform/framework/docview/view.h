@@ -14,8 +14,6 @@ class CView : public CWnd {
   ~CView() override;
 
   CDocument* GetDocument() const { return m_pDocument; }
-  // The frame that holds the view (null when none).
-  CFrameWnd* GetParentFrame() const;
 
   virtual void OnDraw(CDC* pDC) = 0;
   virtual void OnPrepareDC(CDC* pDC, void* pInfo = nullptr);

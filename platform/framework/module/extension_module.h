@@ -7,6 +7,12 @@
 
 #include "platform/framework/window/cmd_target.h"
 
+// Exports a class of a shared library whole: its virtual table, message map, run-time class
+// record and static data members reach the programs that load it.
+#define AFX_EXT_CLASS __attribute__((visibility("default")))
+#define AFX_EXT_API AFX_EXT_CLASS
+#define AFX_EXT_DATA AFX_EXT_CLASS
+
 struct AFX_EXTENSION_MODULE {
   BOOL bInitialized;
   HMODULE hModule;

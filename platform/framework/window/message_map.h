@@ -21,6 +21,9 @@ class CCmdUI;
 #define WM_REFLECT_BASE 0xBC00
 #define WM_CTLCOLOR 0x0019
 
+// Marks a member function as a message handler in a class declaration.
+#define afx_msg
+
 // Command codes of OnCmdMsg besides control notification codes.
 #define CN_COMMAND 0
 #define CN_UPDATE_COMMAND_UI ((UINT)(-1))

@@ -22,6 +22,7 @@
 
 class CScrollBar;
 class CCreateContext;
+class CFrameWnd;
 class CWnd;
 
 // The window of an object, NULL for a null pointer.
@@ -202,6 +203,8 @@ class CWnd : public CCmdTarget {
   // The first ancestor that is not a child window (a dialog around a child page, a frame).
   CWnd* GetParentOwner() const;
   CWnd* GetTopLevelParent() const;
+  // The nearest ancestor that is a frame window (CFrameWnd), or null.
+  CFrameWnd* GetParentFrame() const;
   // The window that should own a message box or dialog of pParent (NULL: the main window):
   // the top-level window's last active pop-up.
   static CWnd* GetSafeOwner(CWnd* pParent = nullptr);

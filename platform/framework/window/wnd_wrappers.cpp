@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/framework/app/win_thread.h"
+#include "platform/framework/docview/frame_wnd.h"
 #include "platform/framework/window/wnd.h"
 
 void CWnd::GetWindowText(CString& rString) const {
@@ -87,6 +88,13 @@ CWnd* CWnd::GetTopLevelParent() const {
   HWND hWndTop = m_hWnd;
   for (HWND hWnd = m_hWnd; hWnd; hWnd = ::GetParent(hWnd)) hWndTop = hWnd;
   return FromHandle(hWndTop);
+}
+
+CFrameWnd* CWnd::GetParentFrame() const {
+  for (HWND hWnd = ::GetParent(m_hWnd); hWnd; hWnd = ::GetParent(hWnd)) {
+    if (auto* pFrame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(hWnd))) return pFrame;
+  }
+  return nullptr;
 }
 
 CWnd* CWnd::GetSafeOwner(CWnd* pParent) {
