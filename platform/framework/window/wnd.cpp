@@ -30,10 +30,13 @@ CObject* NewTempWnd(void* handle) {
 
 void ReleaseTempWnd(CObject* pObject) { static_cast<CWnd*>(pObject)->m_hWnd = nullptr; }
 
+// Window handles are never reused, so a temporary can stay exactly as long as its window.
+BOOL IsLiveWindow(void* handle) { return ::IsWindow(static_cast<HWND>(handle)); }
+
 }  // namespace
 
 CHandleMap& CWnd::HandleMap() {
-  static CHandleMap* map = new CHandleMap(NewTempWnd, ReleaseTempWnd);
+  static CHandleMap* map = new CHandleMap(NewTempWnd, ReleaseTempWnd, IsLiveWindow);
   return *map;
 }
 

@@ -1,7 +1,8 @@
 // CWnd: the framework's window object. A permanent CWnd is attached to its window from before
 // the window's first message (Create/CreateEx) or by SubclassWindow, and receives every
 // message through AfxWndProc -> WindowProc -> OnWndMsg -> its message map. FromHandle on a
-// window nobody attached gives a temporary CWnd, freed when the thread is idle.
+// window nobody attached gives a temporary CWnd, freed when the thread is idle after the window
+// is gone (a temporary pointer kept past idle time stays valid while its window lives).
 //
 // The path of a message: the window procedure AfxWndProc finds the permanent object, saves the
 // message as the thread's current one (GetCurrentMessage, Default), and calls WindowProc.
@@ -44,7 +45,8 @@ class CWnd : public CCmdTarget {
   static const CWnd wndNoTopMost;
 
   // --- The handle map ---------------------------------------------------------------------
-  // The permanent object of the window, else this thread's temporary one (freed at idle).
+  // The permanent object of the window, else this thread's temporary one (freed at idle once
+  // the window is gone).
   static CWnd* FromHandle(HWND hWnd);
   static CWnd* FromHandlePermanent(HWND hWnd);
   BOOL Attach(HWND hWndNew);  // FALSE when already attached or the window has an object

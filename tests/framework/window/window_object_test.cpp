@@ -128,8 +128,9 @@ TEST_F(WindowTest, FailedCreationLeavesNoMapEntryAndTellsTheObjectOnce) {
   }
 }
 
-TEST_F(WindowTest, ForeignWindowGetsATemporaryObjectUntilIdle) {
+TEST_F(WindowTest, ForeignWindowGetsATemporaryObjectThatLastsWithItsWindow) {
   HWND hWnd = PlainWindow();
+  ::SetWindowText(hWnd, "foreign");
   CWnd* pTemp = CWnd::FromHandle(hWnd);
   ASSERT_NE(pTemp, nullptr);
   EXPECT_EQ(pTemp->m_hWnd, hWnd);
@@ -137,12 +138,21 @@ TEST_F(WindowTest, ForeignWindowGetsATemporaryObjectUntilIdle) {
   EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
   EXPECT_EQ(CWnd::FromHandle(nullptr), nullptr);
 
-  // Idle time frees it; the handle gets a new temporary next time.
+  // A pointer kept past idle time still works while the window lives (the framework this
+  // follows would have freed it here).
   AfxLockTempMaps();
   AfxUnlockTempMaps();
-  CWnd* pAgain = CWnd::FromHandle(hWnd);
-  EXPECT_EQ(pAgain->m_hWnd, hWnd);
-  EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+  EXPECT_EQ(CWnd::FromHandle(hWnd), pTemp);
+  CString strText;
+  pTemp->GetWindowText(strText);
+  EXPECT_STREQ(strText, "foreign");
+
+  // Once the window is gone, idle time frees its temporary (the sanitizer build checks).
+  HWND hWndOther = PlainWindow();
+  CWnd* pOther = CWnd::FromHandle(hWndOther);
+  ::DestroyWindow(hWndOther);
+  EXPECT_FALSE(pOther->IsWindow());  // until idle: a dead window, not a crash
+  AfxDeleteTempObjects();
 
   // Attaching makes a permanent object that FromHandle prefers.
   CWnd permanent;
