@@ -43,7 +43,8 @@ int CWinThread::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
 
 BOOL CWinThread::PumpMessage() {
   if (!::GetMessage(&m_msgCur, nullptr, 0, 0)) return FALSE;
-  if (m_msgCur.message == WM_NULL) return TRUE;  // nothing arrived: a round of the loop
+  // Nothing arrived (a wait on the virtual clock): only a round of the loop.
+  if (m_msgCur.message == WM_NULL && !m_msgCur.hwnd) return TRUE;
   if (!PreTranslateMessage(&m_msgCur)) {
     ::TranslateMessage(&m_msgCur);
     ::DispatchMessage(&m_msgCur);

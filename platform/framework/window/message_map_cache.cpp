@@ -42,6 +42,9 @@ namespace {
 
 constexpr size_t kSlots = 256;  // a power of two
 
+// Outside the cache object, so that the fast path does not need it.
+std::atomic<uint64_t> g_generation{0};
+
 // The thread's table, deleted when the thread ends.
 MessageMapSlot* ThreadSlots() {
   FrameworkThreadState& state = ThreadState();
@@ -64,10 +67,11 @@ MessageMapSlot* ThreadSlots() {
 const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID) {
   size_t nSlot = ((reinterpret_cast<uintptr_t>(pMap) >> 4) ^ (nMessage * 0x9E3779B1u) ^ (nCode * 0x85EBCA6Bu) ^ nID) & (kSlots - 1);
   MessageMapSlot& slot = ThreadSlots()[nSlot];
-  uint64_t generation = m_generation.load(std::memory_order_acquire);
+  uint64_t generation = g_generation.load(std::memory_order_acquire);
   if (slot.generation != generation || slot.pMap != pMap || slot.nMessage != nMessage || slot.nCode != nCode ||
       slot.nID != nID) {
-    slot = MessageMapSlot{pMap, nMessage, nCode, nID, FindShared(Key{pMap, nMessage, nCode, nID}), generation};
+    const AFX_MSGMAP_ENTRY* pEntry = Instance().FindShared(Key{pMap, nMessage, nCode, nID});
+    slot = MessageMapSlot{pMap, nMessage, nCode, nID, pEntry, generation};
   }
   return slot.pEntry;
 }
@@ -75,7 +79,7 @@ const AFX_MSGMAP_ENTRY* MessageMapCache::Find(const AFX_MSGMAP* pMap, UINT nMess
 void MessageMapCache::Clear() {
   std::lock_guard lock(m_mutex);
   m_entries.clear();
-  m_generation.fetch_add(1, std::memory_order_release);
+  g_generation.fetch_add(1, std::memory_order_release);
 }
 
 }  // namespace px

@@ -23,7 +23,8 @@ class MessageMapCache {
  public:
   static MessageMapCache& Instance();
 
-  const AFX_MSGMAP_ENTRY* Find(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID);
+  // The calling thread's remembered answer, else the shared one.
+  static const AFX_MSGMAP_ENTRY* Find(const AFX_MSGMAP* pMap, UINT nMessage, UINT nCode, UINT nID);
   void Clear();
 
  private:
@@ -40,10 +41,9 @@ class MessageMapCache {
   const AFX_MSGMAP_ENTRY* FindShared(const Key& key);
 
   // The shared answers; each thread keeps the latest ones in a small table of its own, valid
-  // while the generation is unchanged (Clear changes it).
+  // while the cache's generation is unchanged (Clear changes it).
   std::mutex m_mutex;
   std::unordered_map<Key, const AFX_MSGMAP_ENTRY*, KeyHash> m_entries;
-  std::atomic<uint64_t> m_generation{0};
 };
 
 }  // namespace px

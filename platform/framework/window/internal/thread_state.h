@@ -26,6 +26,11 @@ struct FrameworkThreadState {
   MessageMapSlot* pMapSlots = nullptr;  // recent message map lookups, made on first use
 };
 
-FrameworkThreadState& ThreadState();
+// Initial-exec: the framework is loaded with the program, and every message reads this; hidden
+// and inline so that reaching it is one load inside the library.
+inline __attribute__((visibility("hidden"), tls_model("initial-exec"))) thread_local FrameworkThreadState
+    t_frameworkThreadState;
+
+inline FrameworkThreadState& ThreadState() { return t_frameworkThreadState; }
 
 }  // namespace px
