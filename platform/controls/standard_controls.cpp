@@ -14,6 +14,7 @@ struct ControlClass {
 const ControlClass kControlClasses[] = {
     {WC_BUTTON, PxButtonWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
     {WC_STATIC, PxStaticWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
+    {WC_EDIT, PxEditWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM},
 };
 
 // Registration when the library is loaded, before any program code can create a control.
