@@ -144,7 +144,11 @@ void Close(HWND hwnd, ComboState* pState, bool bAccept) {
   ShowWindow(pState->hwndList, SW_HIDE);
   InvalidateRect(hwnd, nullptr, FALSE);
   LRESULT selNow = ToList(pState, LB_GETCURSEL);
-  if (!bAccept) ToList(pState, LB_SETCURSEL, static_cast<WPARAM>(pState->selectionAtDrop));
+  if (!bAccept && selNow != pState->selectionAtDrop) {
+    ToList(pState, LB_SETCURSEL, static_cast<WPARAM>(pState->selectionAtDrop));
+    ShowSelectionText(hwnd, pState);
+    if (!(pState = StateOf<ComboState>(hwnd))) return;
+  }
   HWND hwndTarget = NotifyTarget(hwnd);
   if (bAccept) {
     if (selNow != pState->selectionAtDrop || !pState->hwndEdit) ShowSelectionText(hwnd, pState);
@@ -401,14 +405,13 @@ LRESULT CALLBACK PxComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      if (!pState->hwndEdit && GetFocus() != hwnd) SetFocus(hwnd);
+      HWND hwndFocusTarget = pState->hwndEdit ? pState->hwndEdit : hwnd;
+      if (GetFocus() != hwndFocusTarget) SetFocus(hwndFocusTarget);
       if (!(pState = StateOf<ComboState>(hwnd))) return 0;
       RECT rcButton = ButtonRect(hwnd);
       if (KindOf(hwnd) == CBS_DROPDOWNLIST || PtInRect(&rcButton, PointOf(lParam))) {
         if (pState->bDropped) Close(hwnd, pState, true);
         else Open(hwnd, pState);
-      } else if (pState->hwndEdit) {
-        SetFocus(pState->hwndEdit);
       }
       return 0;
     }

@@ -677,6 +677,12 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       }
       OnKeyDown(hwnd, pState, wParam);
       return 0;
+    case WM_SYSKEYDOWN:
+      if (pState->hwndCombo && (wParam == VK_UP || wParam == VK_DOWN)) {
+        SendMessage(pState->hwndCombo, WM_SYSKEYDOWN, wParam, lParam);
+        return 0;
+      }
+      break;
     case WM_CHAR:
       if (pState->hwndCombo && (wParam == '\r' || wParam == 0x1B)) return 0;
       OnChar(hwnd, pState, wParam);
