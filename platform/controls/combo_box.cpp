@@ -189,12 +189,12 @@ void PaintFace(HWND hwnd, ComboState* pState, HDC hdc) {
   GetClientRect(hwnd, &rc);
   SelectObject(hdc, FontOrDefault(pState->hFont));
   bool bEnabled = IsWindowEnabled(hwnd) != FALSE;
-  HBRUSH hbr = AskCtlColor(hwnd, NotifyTarget(hwnd), bEnabled && HasEdit(hwnd) ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, hdc);
+  HBRUSH hbr = AskCtlColor(hwnd, NotifyTarget(hwnd), bEnabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, hdc);
   if (!StillAlive(hwnd, pState)) return;
   if (KindOf(hwnd) == CBS_SIMPLE) rc.bottom = FaceHeight(hwnd, pState);
   RECT rcInner = rc;
   InflateRect(&rcInner, -kBorder, -kBorder);
-  FillWithBrush(hdc, rcInner, KindOf(hwnd) == CBS_DROPDOWNLIST && bEnabled ? GetSysColorBrush(COLOR_WINDOW) : hbr);
+  FillWithBrush(hdc, rcInner, hbr);
   DrawEdge(hdc, &rc, EDGE_SUNKEN, BF_RECT);
   if (HasDropDown(hwnd)) {
     RECT rcButton = ButtonRect(hwnd);
