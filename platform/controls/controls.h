@@ -8,6 +8,7 @@
 #include "platform/controls/dialog_codes.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/scroll_bar_control.h"
 #include "platform/controls/static_control.h"
 
 // Registers the classes that are not registered yet; TRUE when all of them are there.

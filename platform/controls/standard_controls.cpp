@@ -19,6 +19,7 @@ const ControlClass kControlClasses[] = {
     {WC_LISTBOX, PxListBoxWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
     {WC_COMBOBOX, PxComboBoxWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
     {PX_WC_COMBOLBOX, PxListBoxWndProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
+    {WC_SCROLLBAR, PxScrollBarWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
 };
 
 // Registration when the library is loaded, before any program code can create a control.
