@@ -223,6 +223,15 @@ TEST_F(EditTest, MultiLineWrapsAtWordsAndRewrapsOnlyWhatChanged) {
   EXPECT_EQ(SendMessage(hwnd, EM_GETLINECOUNT, 0, 0), 1);
 }
 
+TEST_F(EditTest, SetTextNotifiesExceptInMultiLineEdits) {
+  HWND hwndSingle = MakeEdit("");
+  HWND hwndMulti = MakeEdit("", ES_MULTILINE);
+  ClearLog();
+  SetWindowText(hwndSingle, "a");
+  SetWindowText(hwndMulti, "b");
+  EXPECT_EQ(EditCodes(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
+}
+
 TEST_F(EditTest, UndoTakesBackTheLastChangeAndItself) {
   HWND hwnd = MakeEdit("abc");
   EXPECT_FALSE(SendMessage(hwnd, EM_CANUNDO, 0, 0));

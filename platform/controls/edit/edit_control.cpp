@@ -364,7 +364,9 @@ void SetText(HWND hwnd, EditState* pState, const char* psz) {
   UpdateScrollBars(hwnd, pState);
   if (!(pState = StateOf<EditState>(hwnd))) return;
   PlaceCaret(hwnd, pState);
-  // WM_SETTEXT tells the parent too (a combo box knows that its own changes come this way).
+  // WM_SETTEXT tells the parent too (a combo box knows its own changes from the user's), except
+  // in a multi-line edit, which is documented not to.
+  if (IsMultiLine(hwnd)) return;
   if (SendCommand(hwnd, NotifyTarget(hwnd), EN_UPDATE)) SendCommand(hwnd, NotifyTarget(hwnd), EN_CHANGE);
 }
 
@@ -778,7 +780,9 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       DWORD start = static_cast<DWORD>(SelStart(*pState)), end = static_cast<DWORD>(SelEnd(*pState));
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
-      return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
+      // Positions past 16 bits do not fit the packed answer: -1, the pointers still get them.
+      if (start > 0xFFFF || end > 0xFFFF) return -1;
+      return MAKELRESULT(start, end);
     }
     case EM_SETSEL: SetSelFromMessage(hwnd, pState, wParam, lParam); return 0;
     case EM_REPLACESEL:
