@@ -4,8 +4,11 @@
 #pragma once
 
 #include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/dialog_codes.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/scroll_bar_control.h"
 #include "platform/controls/static_control.h"
 
 // Registers the classes that are not registered yet; TRUE when all of them are there.

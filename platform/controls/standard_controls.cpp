@@ -1,5 +1,6 @@
 #include "platform/controls/controls.h"
 
+#include "platform/controls/internal/combo_list.h"
 #include "platform/controls/internal/control_support.h"
 
 namespace {
@@ -15,6 +16,10 @@ const ControlClass kControlClasses[] = {
     {WC_BUTTON, PxButtonWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
     {WC_STATIC, PxStaticWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
     {WC_EDIT, PxEditWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_IBEAM},
+    {WC_LISTBOX, PxListBoxWndProc, CS_DBLCLKS | CS_PARENTDC, IDC_ARROW},
+    {WC_COMBOBOX, PxComboBoxWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
+    {PX_WC_COMBOLBOX, PxListBoxWndProc, CS_DBLCLKS | CS_SAVEBITS, IDC_ARROW},
+    {WC_SCROLLBAR, PxScrollBarWndProc, CS_DBLCLKS | CS_PARENTDC | CS_HREDRAW | CS_VREDRAW, IDC_ARROW},
 };
 
 // Registration when the library is loaded, before any program code can create a control.

@@ -312,6 +312,39 @@ TEST_F(EditTest, DialogCodeAndFont) {
   DeleteObject(hFont);
 }
 
+TEST_F(EditTest, CutCopyAndPasteThroughTheClipboard) {
+  HWND hwndFrom = MakeEdit("hello world");
+  HWND hwndMulti = MakeEdit("", ES_MULTILINE, 150, 60);
+  HWND hwndPassword = MakeEdit("secret", ES_AUTOHSCROLL | ES_PASSWORD);
+  struct {
+    const char* name;
+    HWND hwnd;
+    int selStart, selEnd;
+    int key;  // with Ctrl
+  } script[] = {
+      {"copy", hwndFrom, 0, 5, 'C'},
+      {"paste at the end", hwndFrom, 11, 11, 'V'},
+      {"cut", hwndFrom, 0, 6, 'X'},
+      {"password copies nothing", hwndPassword, 0, -1, 'C'},
+      {"paste into multi-line", hwndMulti, 0, 0, 'V'},
+  };
+  for (const auto& step : script) {
+    SetFocus(step.hwnd);
+    SendMessage(step.hwnd, EM_SETSEL, step.selStart, step.selEnd);
+    Press(step.key, false, true);
+  }
+  EXPECT_EQ(TextOf(hwndFrom), "worldhello");
+  EXPECT_EQ(TextOf(hwndPassword), "secret");
+  EXPECT_EQ(TextOf(hwndMulti), "hello ");  // the cut text, not the password
+  SendMessage(hwndMulti, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("one\ntwo"));
+  EXPECT_EQ(TextOf(hwndMulti), "one\r\ntwo");  // bare line feeds become line breaks
+  SendMessage(hwndMulti, EM_SETSEL, 0, -1);
+  SendMessage(hwndMulti, WM_COPY, 0, 0);
+  SendMessage(hwndFrom, EM_SETSEL, 0, -1);
+  SendMessage(hwndFrom, WM_PASTE, 0, 0);
+  EXPECT_EQ(TextOf(hwndFrom), "one");  // a single line keeps the first line
+}
+
 TEST_F(EditTest, BadInputFailsQuietly) {
   HWND hwnd = MakeEdit("\xE2\x82\xAC\xE2\x82\xAC");  // "€€"
   char small[5] = {};

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/controls/edit.h"
+#include "platform/controls/edit/edit_clipboard.h"
 #include "platform/controls/edit/edit_text.h"
 #include "platform/controls/internal/control_support.h"
 
@@ -677,6 +678,12 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       }
       OnKeyDown(hwnd, pState, wParam);
       return 0;
+    case WM_SYSKEYDOWN:
+      if (pState->hwndCombo && (wParam == VK_UP || wParam == VK_DOWN)) {
+        SendMessage(pState->hwndCombo, WM_SYSKEYDOWN, wParam, lParam);
+        return 0;
+      }
+      break;
     case WM_CHAR:
       if (pState->hwndCombo && (wParam == '\r' || wParam == 0x1B)) return 0;
       OnChar(hwnd, pState, wParam);
@@ -713,6 +720,19 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_CAPTURECHANGED: pState->bMouseSelecting = false; return 0;
     case WM_HSCROLL:
     case WM_VSCROLL: ScrollMessage(hwnd, pState, message, wParam); return 0;
+    case WM_COPY:
+    case WM_CUT: {
+      // A password edit never gives its text away.
+      if (pState->anchor == pState->caret || (StyleOf(hwnd) & ES_PASSWORD)) return 0;
+      size_t from = SelStart(*pState);
+      if (!CopyTextToClipboard(hwnd, std::string_view(pState->text.Text()).substr(from, SelEnd(*pState) - from))) return 0;
+      if (message == WM_CUT && CanEdit(hwnd)) ReplaceSelection(hwnd, pState, "", true, true);
+      return 0;
+    }
+    case WM_PASTE:
+      if (!CanEdit(hwnd)) return 0;
+      if (std::optional<std::string> text = TextFromClipboard(hwnd)) ReplaceSelection(hwnd, pState, *text, true, true);
+      return 0;
     case WM_CLEAR:
       if (CanEdit(hwnd) && pState->anchor != pState->caret) ReplaceSelection(hwnd, pState, "", true, true);
       return 0;
