@@ -136,3 +136,19 @@ BOOL CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDC
 #define SendDlgItemMessage SendDlgItemMessageA
 #define SetDlgItemText SetDlgItemTextA
 #define GetDlgItemText GetDlgItemTextA
+
+// --- Directory lists -----------------------------------------------------------------------
+// Fills the list box (combo box) nIDListBox with the entries of lpPathSpec ("dir/*.txt";
+// uFileType: DDL_ flags), folders as "[name]". When lpPathSpec names a folder, the current
+// directory becomes that folder, as documented. nIDStaticPath (0 for none) shows the current
+// directory. lpPathSpec keeps only its file pattern afterwards (it never grows).
+int DlgDirListA(HWND hDlg, LPSTR lpPathSpec, int nIDListBox, int nIDStaticPath, UINT uFileType);
+int DlgDirListComboBoxA(HWND hDlg, LPSTR lpPathSpec, int nIDComboBox, int nIDStaticPath, UINT uFiletype);
+// The selected entry as a name: a folder ends with '/' and gives TRUE, a file gives FALSE.
+// At most chCount - 1 bytes are copied.
+BOOL DlgDirSelectExA(HWND hwndDlg, LPSTR lpString, int chCount, int idListBox);
+BOOL DlgDirSelectComboBoxExA(HWND hwndDlg, LPSTR lpString, int cchOut, int idComboBox);
+#define DlgDirList DlgDirListA
+#define DlgDirListComboBox DlgDirListComboBoxA
+#define DlgDirSelectEx DlgDirSelectExA
+#define DlgDirSelectComboBoxEx DlgDirSelectComboBoxExA

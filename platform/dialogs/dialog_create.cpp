@@ -78,7 +78,7 @@ std::string ItemClassName(const DialogItemData& item) {
   return pszName ? pszName : "";
 }
 
-HWND CreateItem(HWND hDlg, HINSTANCE hInst, const DialogItemData& item, const DialogState& s) {
+HWND CreateItem(HWND hDlg, HINSTANCE hInst, const DialogItemData& item, DialogState& s) {
   std::string className = ItemClassName(item);
   if (className.empty()) return nullptr;
   DWORD style = (item.style | WS_CHILD) & ~WS_POPUP;
@@ -94,9 +94,15 @@ HWND CreateItem(HWND hDlg, HINSTANCE hInst, const DialogItemData& item, const Di
   HWND hwnd = CreateWindowEx(exStyle, className.c_str(), pszText, style, x, y, MapX(item.cx, s), MapY(item.cy, s), hDlg,
                              reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id)), hInst,
                              item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data()));
-  if (hwnd && item.text.bOrdinal && (style & 0x1F) == SS_ICON && strcasecmp(className.c_str(), "Static") == 0) {
-    HANDLE hIcon = LoadImageA(hInst, MAKEINTRESOURCEA(item.text.ordinal), IMAGE_ICON, 0, 0, 0);
-    if (hIcon) SendMessage(hwnd, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(hIcon));
+  // A picture static names its image by resource id in place of a text.
+  DWORD type = style & SS_TYPEMASK;
+  if (hwnd && item.text.bOrdinal && (type == SS_ICON || type == SS_BITMAP) && strcasecmp(className.c_str(), "Static") == 0) {
+    UINT imageType = type == SS_ICON ? IMAGE_ICON : IMAGE_BITMAP;
+    HANDLE hImage = LoadImageA(hInst, MAKEINTRESOURCEA(item.text.ordinal), imageType, 0, 0, 0);
+    if (hImage) {
+      s.images.push_back(static_cast<HGDIOBJ>(hImage));  // loaded here, deleted with the dialog
+      SendMessage(hwnd, STM_SETIMAGE, imageType, reinterpret_cast<LPARAM>(hImage));
+    }
   }
   return hwnd;
 }
@@ -185,6 +191,7 @@ void DetachDialogState(HWND hDlg) {
   DialogState* pState = static_cast<DialogState*>(RemoveProp(hDlg, kStateProp));
   if (!pState) return;
   if (pState->bOwnFont) DeleteObject(pState->hFont);
+  for (HGDIOBJ hImage : pState->images) DeleteObject(hImage);
   delete pState;
 }
 

@@ -15,5 +15,13 @@
 #define IDC_NOTES 1009
 #define IDC_QUESTION 1031
 #define IDC_ANSWER 1032
+#define IDD_GALLERY 140
+#define IDB_LOGO 141
+#define IDC_LIST 1101
+#define IDC_DROPLIST 1102
+#define IDC_DROPDOWN 1103
+#define IDC_PATH 1104
+#define IDC_HSCROLL 1105
+#define IDC_VSCROLL 1106
 
 #endif

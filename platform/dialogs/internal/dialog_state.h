@@ -1,6 +1,8 @@
 // What the dialog manager keeps for each dialog window, beside its window extra bytes.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/wintypes.h"
 
 namespace px {
@@ -8,6 +10,7 @@ namespace px {
 struct DialogState {
   HFONT hFont = nullptr;
   bool bOwnFont = false;   // made from the template: deleted with the dialog
+  std::vector<HGDIOBJ> images;  // pictures of static controls loaded from the template
   int baseX = 0;           // dialog base units of the font
   int baseY = 0;
   UINT defId = 1;          // IDOK until DM_SETDEFID
