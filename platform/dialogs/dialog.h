@@ -152,3 +152,7 @@ BOOL DlgDirSelectComboBoxExA(HWND hwndDlg, LPSTR lpString, int cchOut, int idCom
 #define DlgDirListComboBox DlgDirListComboBoxA
 #define DlgDirSelectEx DlgDirSelectExA
 #define DlgDirSelectComboBoxEx DlgDirSelectComboBoxExA
+
+// The window most recently active among hWnd and the pop-ups it owns: the owner a message
+// box should have when a program names its main window.
+HWND GetLastActivePopup(HWND hWnd);

@@ -134,3 +134,19 @@ TEST_F(ModalTest, MessageBoxOwnedThroughAChildDisablesItsTopLevelWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModalTest, LastActivePopupOfAWindow) {
+  EXPECT_EQ(GetLastActivePopup(m_hwndOwner), m_hwndOwner);
+  HWND hwndPopup = CreateWindowEx(0, kClass, "owned", WS_POPUP | WS_VISIBLE, 5, 5, 20, 20, m_hwndOwner, nullptr, nullptr, nullptr);
+  SetActiveWindow(hwndPopup);
+  EXPECT_EQ(GetLastActivePopup(m_hwndOwner), hwndPopup);
+  SetActiveWindow(MakePopup(50, 50, 10, 10));  // another window becomes active
+  EXPECT_EQ(GetLastActivePopup(m_hwndOwner), hwndPopup);
+  DestroyWindow(hwndPopup);
+  EXPECT_EQ(GetLastActivePopup(m_hwndOwner), m_hwndOwner);
+  EXPECT_EQ(GetLastActivePopup(hwndPopup), nullptr);
+}
+
+}  // namespace
