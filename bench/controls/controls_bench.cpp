@@ -54,9 +54,12 @@ void BM_EditTypeAndRepaint(benchmark::State& state) {
   SendMessage(hwnd, EM_SETSEL, text.size() / 2, text.size() / 2);
   SendMessage(hwnd, EM_SCROLLCARET, 0, 0);
   PxRunUntilIdle();
+  // Typing and rubbing out in turn keeps the text at its size.
+  bool bType = true;
   for (auto _ : state) {
-    SendMessage(hwnd, WM_CHAR, 'x', 0);
+    SendMessage(hwnd, WM_CHAR, bType ? 'x' : '\b', 0);
     UpdateWindow(hwnd);
+    bType = !bType;
   }
   benchmark::DoNotOptimize(GetWindowTextLength(hwnd));
   state.SetLabel(std::to_string(state.range(0)) + " bytes");
