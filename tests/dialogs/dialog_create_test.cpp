@@ -122,6 +122,12 @@ TEST_F(CreateTest, DamagedTemplatesFail) {
     if (hDlg) DestroyWindow(hDlg);
   }
   EXPECT_EQ(CreateDialogParamA(nullptr, MAKEINTRESOURCEA(999), m_hwndOwner, RecordingDlgProc, 0), nullptr);
+  // A control whose class does not exist fails the dialog, unless DS_NOFAILCREATE keeps it.
+  EXPECT_EQ(MakeForm(MAKEINTRESOURCEA(IDD_MISSING_CLASS)), nullptr);
+  HWND hKept = MakeForm(MAKEINTRESOURCEA(IDD_MISSING_CLASS_KEPT));
+  ASSERT_NE(hKept, nullptr);
+  EXPECT_EQ(GetDlgItem(hKept, 5), nullptr);
+  EXPECT_NE(GetDlgItem(hKept, IDOK), nullptr);
   EXPECT_EQ(PxCreateDialogFromTemplate(nullptr, nullptr, 100, m_hwndOwner, RecordingDlgProc, 0), nullptr);
 }
 
