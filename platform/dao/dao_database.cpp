@@ -341,6 +341,10 @@ void CDaoDatabase::ReplaceWithCopy(const std::string& newKey) {
   const std::string path(m_strName);
   const std::string copyPath = path + ".rekey-" + std::to_string(getpid());
   unlink(copyPath.c_str());
+  // The connection may not create files, so the copy starts as an empty file of our own.
+  const int fd = open(copyPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) PxDaoErrors::Throw(DAOERR_CANNOT_OPEN, copyPath.c_str());
+  close(fd);
   try {
     pxdao::Statement attach(m_db, "ATTACH DATABASE ?1 AS px_copy KEY ?2");
     attach.BindText(1, copyPath);

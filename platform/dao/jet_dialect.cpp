@@ -57,6 +57,7 @@ JetTranslation TranslateJetSql(std::string_view jetSql, std::string_view databas
   std::string& out = result.sql;
   out.reserve(jetSql.size() + 16);
   bool atNameStart = true;
+  bool afterDot = false;  // a word after a dot is a member name, never a constant
   size_t pos = 0;
   while (pos < jetSql.size()) {
     // <database name>.<name>: the qualifier names this database and is dropped.
@@ -101,7 +102,8 @@ JetTranslation TranslateJetSql(std::string_view jetSql, std::string_view databas
         break;
       }
       case SqlToken::Word:
-        if (token.IsWord("True")) out += '1';
+        if (afterDot) out += token.text;
+        else if (token.IsWord("True")) out += '1';
         else if (token.IsWord("False")) out += '0';
         else if (token.IsWord("DISTINCTROW")) out += "DISTINCT";
         else out += token.text;
@@ -114,7 +116,8 @@ JetTranslation TranslateJetSql(std::string_view jetSql, std::string_view databas
         out += token.text;
         break;
     }
-    if (token.kind != SqlToken::Space && token.kind != SqlToken::Comment) atNameStart = !EndsName(token);
+    afterDot = token.IsPunct('.');
+    atNameStart = token.kind == SqlToken::Space || token.kind == SqlToken::Comment || !EndsName(token);
     pos += token.text.size();
   }
   result.ok = true;

@@ -77,7 +77,10 @@ SelectShape AnalyzeSelect(std::string_view sql) {
   };
   shape.selectList = textBetween(0, from);
   shape.fromClause = textBetween(from, fromEnd);
-  if (where) shape.whereClause = textBetween(where, tail ? tail : tokens.size());
+  if (where) {
+    shape.whereClause = textBetween(where, tail ? tail : tokens.size());
+    if (shape.whereClause.empty()) return SelectShape();  // left for SQLite to refuse
+  }
   if (tail) shape.tail = Trimmed(sql.substr(tokens[tail].offset));
   shape.singleTable = !shape.selectList.empty();
   return shape;

@@ -40,6 +40,7 @@ void ThrowSqliteError(sqlite3* db, int rc, LONG syntaxError, std::string_view su
     case SQLITE_TOOBIG: PxDaoErrors::Throw(DAOERR_FIELD_TOO_SMALL);
     case SQLITE_MISMATCH: PxDaoErrors::Throw(DAOERR_TYPE_CONVERSION);
     case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
     case SQLITE_CORRUPT: PxDaoErrors::Throw(DAOERR_CANNOT_OPEN, subjectText.c_str());
     case SQLITE_RANGE: PxDaoErrors::Throw(DAOERR_TOO_FEW_PARAMETERS, subjectText.c_str());
     default: break;

@@ -28,7 +28,7 @@ bool FindTable(sqlite3* db, std::string_view name, std::string& storedName) {
 }
 
 std::vector<std::string> ListTables(sqlite3* db) {
-  Statement list(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite[_]%' ORDER BY name");
+  Statement list(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_' ORDER BY name");
   std::vector<std::string> names;
   while (list.Step()) names.push_back(list.ColumnText(0));
   return names;
@@ -79,7 +79,7 @@ TableSchema ReadTableSchema(sqlite3* db, const std::string& storedName) {
   if (primaryKeyColumns == 1 && rowidAliasColumn >= 0) {
     // An INTEGER PRIMARY KEY is the row id itself: a primary index without an SQLite index.
     ColumnDef& column = schema.columns[static_cast<size_t>(rowidAliasColumn)];
-    Statement autoinc(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 AND sql LIKE '%AUTOINCREMENT%'");
+    Statement autoinc(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 AND instr(upper(sql), 'AUTOINCREMENT') > 0");
     autoinc.BindText(1, storedName);
     column.autoIncrement = autoinc.Step();
     IndexDef primary;
