@@ -70,6 +70,11 @@ struct RecordsetState {
   bool hasLastModified = false;
   int64_t lastModified = 0;
   std::unordered_map<std::string, Statement> writeStatements;
+  // The last INSERT / UPDATE and the fields it writes, reused while they stay the same.
+  Statement* pLastInsert = nullptr;
+  std::vector<bool> lastInsertFields;
+  Statement* pLastUpdate = nullptr;
+  std::vector<bool> lastUpdateFields;
   std::unordered_map<std::string, Statement> seekStatements;
 
   size_t Count() const { return keyed ? keys.size() : (fields.empty() ? 0 : cache.size() / fields.size()); }
@@ -618,6 +623,28 @@ void CDaoRecordset::AddNew() {
   state.editMode = dbEditAdd;
 }
 
+namespace {
+
+std::string InsertSql(const RecordsetState& state, const std::vector<size_t>& changed) {
+  std::string sql = "INSERT INTO " + pxdao::QuoteName(state.table);
+  if (changed.empty()) return sql + " DEFAULT VALUES";
+  std::string columns, values;
+  for (size_t n = 0; n < changed.size(); ++n) {
+    columns += (n ? ", " : "") + pxdao::QuoteName(state.fields[changed[n]].sourceField);
+    values += (n ? ", ?" : "?") + std::to_string(n + 1);
+  }
+  return sql + " (" + columns + ") VALUES (" + values + ")";
+}
+
+std::string UpdateSql(const RecordsetState& state, const std::vector<size_t>& changed) {
+  std::string sql = "UPDATE " + pxdao::QuoteName(state.table) + " SET ";
+  for (size_t n = 0; n < changed.size(); ++n)
+    sql += (n ? ", " : "") + pxdao::QuoteName(state.fields[changed[n]].sourceField) + " = ?" + std::to_string(n + 1);
+  return sql + " WHERE _rowid_ = ?" + std::to_string(changed.size() + 1);
+}
+
+}  // namespace
+
 void CDaoRecordset::Update() {
   RecordsetState& state = Checked(m_pState);
   if (state.editMode == dbEditNone) PxDaoErrors::Throw(DAOERR_NO_EDIT);
@@ -626,20 +653,13 @@ void CDaoRecordset::Update() {
   for (size_t i = 0; i < state.dirty.size(); ++i) {
     if (state.dirty[i]) changed.push_back(i);
   }
-  const std::string table = pxdao::QuoteName(state.table);
   if (state.editMode == dbEditAdd) {
-    std::string sql = "INSERT INTO " + table;
-    if (changed.empty()) {
-      sql += " DEFAULT VALUES";
-    } else {
-      std::string columns, values;
-      for (size_t n = 0; n < changed.size(); ++n) {
-        columns += (n ? ", " : "") + pxdao::QuoteName(state.fields[changed[n]].sourceField);
-        values += (n ? ", ?" : "?") + std::to_string(n + 1);
-      }
-      sql += " (" + columns + ") VALUES (" + values + ")";
+    if (!state.pLastInsert || state.lastInsertFields != state.dirty) {
+      state.pLastInsert = &state.WriteStatement(InsertSql(state, changed));
+      state.lastInsertFields = state.dirty;
     }
-    pxdao::Statement& insert = state.WriteStatement(sql);
+    pxdao::Statement& insert = *state.pLastInsert;
+    insert.Reset();
     for (size_t n = 0; n < changed.size(); ++n)
       pxdao::BindVariant(insert.Get(), static_cast<int>(n + 1), state.buffer[changed[n]]);
     insert.Run();
@@ -650,11 +670,12 @@ void CDaoRecordset::Update() {
     if (state.eof) state.pos = static_cast<long>(state.keys.size());
     state.lastModified = key;
   } else if (!changed.empty()) {
-    std::string sql = "UPDATE " + table + " SET ";
-    for (size_t n = 0; n < changed.size(); ++n)
-      sql += (n ? ", " : "") + pxdao::QuoteName(state.fields[changed[n]].sourceField) + " = ?" + std::to_string(n + 1);
-    sql += " WHERE _rowid_ = ?" + std::to_string(changed.size() + 1);
-    pxdao::Statement& update = state.WriteStatement(sql);
+    if (!state.pLastUpdate || state.lastUpdateFields != state.dirty) {
+      state.pLastUpdate = &state.WriteStatement(UpdateSql(state, changed));
+      state.lastUpdateFields = state.dirty;
+    }
+    pxdao::Statement& update = *state.pLastUpdate;
+    update.Reset();
     for (size_t n = 0; n < changed.size(); ++n)
       pxdao::BindVariant(update.Get(), static_cast<int>(n + 1), state.buffer[changed[n]]);
     update.BindInt64(static_cast<int>(changed.size() + 1), state.editKey);

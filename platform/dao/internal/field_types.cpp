@@ -202,7 +202,12 @@ void ReadColumn(sqlite3_stmt* stmt, int column, short nType, COleVariant& value)
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
   const int nBytes = sqlite3_column_bytes(stmt, column);
-  value = CString(text ? text : "", nBytes);
+  VARIANT string;
+  VariantInit(&string);
+  string.bstrVal = SysAllocStringByteLen(text, static_cast<UINT>(nBytes));
+  if (!string.bstrVal) AfxThrowMemoryException();
+  string.vt = VT_BSTR;
+  value.Attach(string);
 }
 
 COleVariant ConvertToField(const VARIANT& value, const FieldType& type, LPCTSTR pszFieldName) {
@@ -215,7 +220,8 @@ COleVariant ConvertToField(const VARIANT& value, const FieldType& type, LPCTSTR 
   switch (type.nType) {
     case dbText:
     case dbMemo: {
-      result = TextOf(value);
+      if (value.vt == VT_BSTR) result = value;
+      else result = TextOf(value);
       const UINT nBytes = SysStringByteLen(result.bstrVal);
       if (type.nType == dbText && type.lSize > 0 && Utf8Length(result.bstrVal, nBytes) > static_cast<size_t>(type.lSize))
         PxDaoErrors::Throw(DAOERR_FIELD_TOO_SMALL);
