@@ -8,6 +8,7 @@
 #include "platform/dao/dao_exception.h"
 #include "platform/dao/dao_tabledef.h"
 #include "platform/dao/internal/field_types.h"
+#include "platform/dao/internal/row_store.h"
 #include "platform/dao/internal/select_shape.h"
 #include "platform/dao/internal/sqlite_statement.h"
 #include "platform/dao/internal/table_schema.h"
@@ -50,7 +51,7 @@ struct RecordsetState {
   bool stepperOnLast = false;  // the stepper still holds the last record read
   Statement lookup;
   std::vector<int64_t> keys;
-  std::vector<COleVariant> cache;  // rows × fields for sources without keys
+  RowStore rows;  // the rows of sources without keys
   std::unordered_map<int64_t, size_t> positions;
   bool positionsValid = false;
 
@@ -77,7 +78,7 @@ struct RecordsetState {
   std::vector<bool> lastUpdateFields;
   std::unordered_map<std::string, Statement> seekStatements;
 
-  size_t Count() const { return keyed ? keys.size() : (fields.empty() ? 0 : cache.size() / fields.size()); }
+  size_t Count() const { return keyed ? keys.size() : rows.RowCount(); }
   int FirstFieldColumn() const { return keyed ? 1 : 0; }
 
   void Prepare(std::string_view subject) {
@@ -97,10 +98,7 @@ struct RecordsetState {
       keys.push_back(stepper.ColumnInt64(0));
       if (positionsValid) positions[keys.back()] = keys.size() - 1;
     } else {
-      for (size_t i = 0; i < fields.size(); ++i) {
-        cache.emplace_back();
-        ReadColumn(stepper.Get(), static_cast<int>(i), fields[i].type.nType, cache.back());
-      }
+      rows.Append(stepper.Get(), 0);
     }
     stepperOnLast = true;
     return true;
@@ -129,13 +127,13 @@ struct RecordsetState {
   }
 
   void LoadCurrent() {
-    if (!keyed) {
-      source = Cache;
+    const size_t index = static_cast<size_t>(pos);
+    if (stepperOnLast && !stepperDone && index + 1 == Count()) {
+      source = Stepper;
       return;
     }
-    const size_t index = static_cast<size_t>(pos);
-    if (stepperOnLast && !stepperDone && index + 1 == keys.size()) {
-      source = Stepper;
+    if (!keyed) {
+      source = Cache;
       return;
     }
     lookup.Reset();
@@ -181,7 +179,7 @@ struct RecordsetState {
   void Restart() {
     DiscardEdit();
     keys.clear();
-    cache.clear();
+    rows.Clear();
     positions.clear();
     positionsValid = false;
     stepper.Reset();
@@ -204,7 +202,7 @@ struct RecordsetState {
     switch (source) {
       case Stepper: ReadColumn(stepper.Get(), static_cast<int>(i) + FirstFieldColumn(), fields[i].type.nType, value); break;
       case Row: value = currentRow[i]; break;
-      case Cache: value = cache[static_cast<size_t>(pos) * fields.size() + i]; break;
+      case Cache: ReadValue(rows.Get(static_cast<size_t>(pos), i), fields[i].type.nType, value); break;
       default: PxDaoErrors::Throw(DAOERR_NO_CURRENT_RECORD);
     }
   }
@@ -378,6 +376,7 @@ void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions) {
   }
   if (state->keyed) state->lookup = pxdao::Statement(state->db, state->lookupSql);
   ReadFields(*state);
+  state->rows = pxdao::RowStore(state->fields.size());
   state->stepperDone = false;
   m_nOpenType = nOpenType;
   m_pState = std::move(state);
@@ -766,8 +765,7 @@ BOOL CDaoRecordset::Find(long lFindType, LPCTSTR lpszFilter) {
     for (long position = wantLowest ? low : high; position >= low && position <= high; position += step) {
       test.Reset();
       for (size_t i = 0; i < state.fields.size(); ++i)
-        pxdao::BindVariant(test.Get(), static_cast<int>(i + 1),
-                           state.cache[static_cast<size_t>(position) * state.fields.size() + i]);
+        pxdao::BindStoredValue(test.Get(), static_cast<int>(i + 1), state.rows.Get(static_cast<size_t>(position), i));
       const bool match = test.Step();
       test.Reset();
       if (match) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -144,70 +145,97 @@ std::string DeclaredTypeFor(short nType, LONG lSize) {
 }
 
 void ReadColumn(sqlite3_stmt* stmt, int column, short nType, COleVariant& value) {
-  const int storage = sqlite3_column_type(stmt, column);
-  if (storage == SQLITE_NULL) {
+  ReadValue(ColumnValue(stmt, column), nType, value);
+}
+
+namespace {
+
+// A double in the range of T (NaN as 0): values written by other programs may not fit.
+template <typename T>
+T Saturated(double real) {
+  if (std::isnan(real)) return T(0);
+  const double low = static_cast<double>(std::numeric_limits<T>::lowest());
+  const double high = static_cast<double>(std::numeric_limits<T>::max());
+  if (real <= low) return std::numeric_limits<T>::lowest();
+  if (real >= high) return std::numeric_limits<T>::max();
+  return static_cast<T>(real);
+}
+
+void SetBytes(COleVariant& value, const char* bytes, size_t size) {
+  VARIANT string;
+  VariantInit(&string);
+  string.bstrVal = SysAllocStringByteLen(bytes, static_cast<UINT>(size));
+  if (!string.bstrVal) AfxThrowMemoryException();
+  string.vt = VT_BSTR;
+  value.Attach(string);
+}
+
+// A number stored in a text field, written as SQLite writes it.
+void SetNumberText(COleVariant& value, const StoredValue& stored) {
+  char text[40];
+  if (stored.storage == SQLITE_INTEGER) {
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(stored.integer));
+  } else {
+    std::snprintf(text, sizeof text, "%.15g", stored.real);
+    if (!std::strpbrk(text, ".eni")) std::strcat(text, ".0");
+  }
+  SetBytes(value, text, std::strlen(text));
+}
+
+}  // namespace
+
+void ReadValue(const StoredValue& stored, short nType, COleVariant& value) {
+  if (stored.storage == SQLITE_NULL) {
     value.SetNull();
     return;
   }
+  const bool isText = stored.storage == SQLITE_TEXT || stored.storage == SQLITE_BLOB;
+  if (nType == dbText || nType == dbMemo) {
+    if (isText) SetBytes(value, stored.bytes, stored.size);
+    else SetNumberText(value, stored);
+    return;
+  }
+  const double real = stored.storage == SQLITE_INTEGER ? static_cast<double>(stored.integer)
+                      : stored.storage == SQLITE_FLOAT ? stored.real
+                      : isText ? std::strtod(std::string(stored.bytes, stored.size).c_str(), nullptr) : 0.0;
+  const int64_t integer = stored.storage == SQLITE_INTEGER ? stored.integer : Saturated<int64_t>(real);
   switch (nType) {
-    case dbBoolean:
-      value = COleVariant(static_cast<short>(sqlite3_column_int64(stmt, column) != 0), VT_BOOL);
-      return;
-    case dbByte: value = static_cast<BYTE>(sqlite3_column_int64(stmt, column)); return;
-    case dbInteger: value = static_cast<short>(sqlite3_column_int64(stmt, column)); return;
-    case dbLong: value = static_cast<LONG>(sqlite3_column_int64(stmt, column)); return;
-    case dbSingle: value = static_cast<float>(sqlite3_column_double(stmt, column)); return;
-    case dbDouble: value = sqlite3_column_double(stmt, column); return;
+    case dbBoolean: value = COleVariant(static_cast<short>(integer != 0 || real != 0), VT_BOOL); return;
+    case dbByte: value = static_cast<BYTE>(integer); return;
+    case dbInteger: value = static_cast<short>(integer); return;
+    case dbLong: value = static_cast<LONG>(integer); return;
+    case dbSingle: value = Saturated<float>(real); return;
+    case dbDouble: value = real; return;
     case dbCurrency: {
       CY cy;
-      cy.int64 = storage == SQLITE_INTEGER ? sqlite3_column_int64(stmt, column) * 10000
-                                           : std::llround(sqlite3_column_double(stmt, column) * 10000.0);
+      cy.int64 = stored.storage == SQLITE_INTEGER ? stored.integer * 10000 : std::llround(real * 10000.0);
       value = cy;
       return;
     }
     case dbDate:
-      if (storage == SQLITE_TEXT) {
+      if (stored.storage == SQLITE_TEXT) {
         COleDateTime date;
-        if (date.ParseDateTime(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)))) {
-          value = date;
-          return;
-        }
-        break;
+        if (date.ParseDateTime(std::string(stored.bytes, stored.size).c_str())) value = date;
+        else SetBytes(value, stored.bytes, stored.size);
+        return;
       }
-      value = COleDateTime(sqlite3_column_double(stmt, column));
+      value = COleDateTime(real);
       return;
-    case dbLongBinary: {
-      const void* blob = sqlite3_column_blob(stmt, column);
-      value.SetBinary(blob, static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
-      return;
-    }
-    case dbText:
-    case dbMemo: break;
+    case dbLongBinary: value.SetBinary(stored.bytes, isText ? stored.size : 0); return;
     default:
-      if (storage == SQLITE_INTEGER) {
-        const sqlite3_int64 n = sqlite3_column_int64(stmt, column);
-        if (n >= std::numeric_limits<LONG>::min() && n <= std::numeric_limits<LONG>::max()) value = static_cast<LONG>(n);
-        else value = static_cast<double>(n);
-        return;
+      if (stored.storage == SQLITE_INTEGER) {
+        if (integer >= std::numeric_limits<LONG>::min() && integer <= std::numeric_limits<LONG>::max())
+          value = static_cast<LONG>(integer);
+        else value = real;
+      } else if (stored.storage == SQLITE_FLOAT) {
+        value = real;
+      } else if (stored.storage == SQLITE_BLOB) {
+        value.SetBinary(stored.bytes, stored.size);
+      } else {
+        SetBytes(value, stored.bytes, stored.size);
       }
-      if (storage == SQLITE_FLOAT) {
-        value = sqlite3_column_double(stmt, column);
-        return;
-      }
-      if (storage == SQLITE_BLOB) {
-        value.SetBinary(sqlite3_column_blob(stmt, column), static_cast<size_t>(sqlite3_column_bytes(stmt, column)));
-        return;
-      }
-      break;
+      return;
   }
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-  const int nBytes = sqlite3_column_bytes(stmt, column);
-  VARIANT string;
-  VariantInit(&string);
-  string.bstrVal = SysAllocStringByteLen(text, static_cast<UINT>(nBytes));
-  if (!string.bstrVal) AfxThrowMemoryException();
-  string.vt = VT_BSTR;
-  value.Attach(string);
 }
 
 COleVariant ConvertToField(const VARIANT& value, const FieldType& type, LPCTSTR pszFieldName) {

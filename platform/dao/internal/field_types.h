@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dao/internal/row_store.h"
 #include "platform/dao/internal/sqlite_statement.h"
 #include "platform/framework/ole_variant.h"
 
@@ -26,6 +27,8 @@ LONG FixedSizeOf(short nType);
 
 // The value of a result column as a variant of the field's type (VT_NULL for NULL).
 void ReadColumn(sqlite3_stmt* stmt, int column, short nType, COleVariant& value);
+// A stored value as a variant of the field's type.
+void ReadValue(const StoredValue& stored, short nType, COleVariant& value);
 // value converted to the field's type (the variant GetFieldValue gives back later); raises
 // 3421 when it does not convert and 3163 when text is longer than the field.
 COleVariant ConvertToField(const VARIANT& value, const FieldType& type, LPCTSTR pszFieldName);
