@@ -112,6 +112,7 @@ void CDaoDatabase::CheckOpen() const {
 
 void CDaoDatabase::Open(LPCTSTR lpszName, BOOL bExclusive, BOOL bReadOnly, LPCTSTR lpszConnect) {
   if (IsOpen()) Close();
+  if (!m_pWorkspace->IsOpen()) AfxThrowDaoException(AFX_DAO_ERROR_OBJECT_NOT_OPEN, E_FAIL);
   const std::string path(lpszName ? lpszName : "");
   struct stat st {};
   if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
@@ -155,11 +156,12 @@ void CDaoDatabase::Open(LPCTSTR lpszName, BOOL bExclusive, BOOL bReadOnly, LPCTS
   m_bExclusive = bExclusive;
   m_bReadOnly = bReadOnly;
   m_pDAODatabase = new DAODatabase(this);
-  m_pWorkspace->AddDatabase(this);
+  Register();
 }
 
 void CDaoDatabase::Create(LPCTSTR lpszName, LPCTSTR lpszLocale, int dwOptions) {
   if (IsOpen()) Close();
+  if (!m_pWorkspace->IsOpen()) AfxThrowDaoException(AFX_DAO_ERROR_OBJECT_NOT_OPEN, E_FAIL);
   const std::string path(lpszName ? lpszName : "");
   struct stat st {};
   if (path.empty()) PxDaoErrors::Throw(DAOERR_FILE_NOT_FOUND, "");
@@ -184,7 +186,7 @@ void CDaoDatabase::Create(LPCTSTR lpszName, LPCTSTR lpszLocale, int dwOptions) {
   m_strConnect = m_bEncrypted ? ";pwd=" : "";
   m_bExclusive = m_bReadOnly = false;
   m_pDAODatabase = new DAODatabase(this);
-  m_pWorkspace->AddDatabase(this);
+  Register();
 }
 
 void CDaoDatabase::OpenConnection(bool bExclusive, bool bReadOnly, const std::string& key, bool bCreate) {
@@ -230,7 +232,13 @@ void CDaoDatabase::Close() {
 }
 
 void CDaoDatabase::Unregister() {
-  if (m_pWorkspace) m_pWorkspace->RemoveDatabase(this);
+  if (m_bRegistered) m_pWorkspace->RemoveDatabase(this);
+  m_bRegistered = false;
+}
+
+void CDaoDatabase::Register() {
+  m_pWorkspace->AddDatabase(this);
+  m_bRegistered = true;
 }
 
 CString CDaoDatabase::GetName() const { return m_strName; }

@@ -68,7 +68,7 @@ class CDaoDatabase : public CObject {
   void GetTableDefInfo(LPCTSTR lpszName, CDaoTableDefInfo& tabledefinfo, DWORD dwInfoOptions = AFX_DAO_PRIMARY_INFO);
   void DeleteTableDef(LPCTSTR lpszName);
 
-  CDaoWorkspace* m_pWorkspace;
+  CDaoWorkspace* m_pWorkspace;  // not owned; must stay alive while the database is open
   DAODatabase* m_pDAODatabase = nullptr;  // owned; set while open
 
   // Used by the recordsets, table definitions and workspace of this engine.
@@ -88,6 +88,8 @@ class CDaoDatabase : public CObject {
   // Opens the SQLite connection on the file with key (empty: none) and sets it up.
   void OpenConnection(bool bExclusive, bool bReadOnly, const std::string& key, bool bCreate);
   void CloseConnection();
+  // Membership of the workspace, which may close (and be gone) before this object.
+  void Register();
   void Unregister();
   // Writes the file again under newKey and puts it in place; reopens the connection.
   void ReplaceWithCopy(const std::string& newKey);
@@ -100,6 +102,7 @@ class CDaoDatabase : public CObject {
   bool m_bReadOnly = false;
   bool m_bExclusive = false;
   bool m_bEncrypted = false;
+  bool m_bRegistered = false;
   std::vector<int> m_transactionLevels;  // the workspace depths this file takes part in
   long m_lRecordsAffected = 0;
   std::vector<CDaoRecordset*> m_recordsets;  // not owned

@@ -261,6 +261,26 @@ TEST_F(DaoTest, WorkspaceTransactionsNest) {
   EXPECT_EQ(ErrorOf([&] { workspace->Rollback(); }), DAOERR_NO_TRANSACTION);
 }
 
+TEST_F(DaoTest, OwnWorkspaceClosesItsDatabases) {
+  const std::string path = MakeOrders();
+  CDaoDatabase db(nullptr);
+  {
+    CDaoWorkspace workspace;
+    EXPECT_FALSE(workspace.IsOpen());
+    workspace.Open("Session");
+    EXPECT_STREQ(workspace.GetName(), "Session");
+    CDaoDatabase inWorkspace(&workspace);
+    inWorkspace.Open(path.c_str());
+    db.Open(path.c_str());
+    workspace.BeginTrans();
+    inWorkspace.Execute("DELETE FROM Orders");
+    workspace.Close();  // rolls back and closes inWorkspace, not db
+    EXPECT_FALSE(inWorkspace.IsOpen());
+    EXPECT_EQ(ErrorOf([&] { inWorkspace.Open(path.c_str()); }), -1);
+  }
+  EXPECT_EQ(CountOrders(db), 5);
+}
+
 TEST_F(DaoTest, ClosedObjectsRaiseWithoutEngineRecords) {
   CDaoDatabase db;
   EXPECT_EQ(ErrorOf([&] { db.Execute("DELETE FROM x"); }), -1);
