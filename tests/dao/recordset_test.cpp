@@ -460,6 +460,40 @@ TEST_F(RecordsetTest, TableDefinitionsDescribeTheTable) {
   EXPECT_EQ(m_db.GetTableDefCount(), 1);
 }
 
+TEST_F(RecordsetTest, OpenOptions) {
+  CDaoRecordset readOnly(&m_db);
+  readOnly.Open(dbOpenDynaset, "Orders", dbReadOnly);
+  EXPECT_FALSE(readOnly.CanUpdate());
+  EXPECT_EQ(ErrorOf([&] { readOnly.Delete(); }), DAOERR_READ_ONLY);
+
+  CDaoRecordset appendOnly(&m_db);
+  appendOnly.Open(dbOpenDynaset, "SELECT * FROM Orders", dbAppendOnly);
+  EXPECT_TRUE(appendOnly.IsEOF());  // none of the existing records
+  appendOnly.AddNew();
+  appendOnly.SetFieldValue("Name", "Guava");
+  appendOnly.Update();
+  appendOnly.MoveFirst();
+  EXPECT_EQ(Name(appendOnly), "Guava");
+
+  CDaoRecordset forward(&m_db);
+  forward.Open(dbOpenSnapshot, "SELECT Name FROM Orders", dbForwardOnly);
+  EXPECT_FALSE(forward.CanScroll());
+  forward.MoveNext();
+  EXPECT_EQ(ErrorOf([&] { forward.MovePrev(); }), DAOERR_NOT_SUPPORTED);
+  EXPECT_EQ(ErrorOf([&] { forward.MoveFirst(); }), DAOERR_NOT_SUPPORTED);
+  EXPECT_EQ(ErrorOf([&] { forward.FindLast("Name = 'Apple'"); }), DAOERR_NOT_SUPPORTED);
+  EXPECT_TRUE(forward.FindNext("Name = 'date'"));
+  EXPECT_EQ(Name(forward), "date");
+
+  CDaoFieldInfo info;
+  readOnly.GetFieldInfo("price", info);
+  EXPECT_STREQ(info.m_strName, "Price");
+  EXPECT_EQ(info.m_nType, dbCurrency);
+  EXPECT_STREQ(info.m_strSourceTable, "Orders");
+  EXPECT_STREQ(readOnly.GetSQL(), "Orders");
+  EXPECT_EQ(readOnly.GetType(), dbOpenDynaset);
+}
+
 TEST_F(RecordsetTest, BadQueriesRaiseTheirNumbers) {
   struct Case {
     int type;
