@@ -225,6 +225,11 @@ void CDaoDatabase::Close() {
   Unregister();
   m_pLock.reset();
   Wipe(m_key);
+  if (!m_strConnect.IsEmpty()) {
+    // The connect text may hold the password.
+    explicit_bzero(m_strConnect.GetBuffer(0), static_cast<size_t>(m_strConnect.GetLength()));
+    m_strConnect.ReleaseBuffer(0);
+  }
   m_bEncrypted = false;
   m_transactionLevels.clear();
   delete m_pDAODatabase;
