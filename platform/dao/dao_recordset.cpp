@@ -68,6 +68,7 @@ struct RecordsetState {
   int64_t editKey = 0;
   std::vector<COleVariant> buffer;
   std::vector<bool> dirty;
+  std::vector<size_t> changedFields;  // Update's list of the dirty fields
   bool hasLastModified = false;
   int64_t lastModified = 0;
   std::unordered_map<std::string, Statement> writeStatements;
@@ -149,11 +150,8 @@ struct RecordsetState {
     source = Row;
   }
 
-  void DiscardEdit() {
-    editMode = dbEditNone;
-    buffer.clear();
-    dirty.clear();
-  }
+  // The buffer keeps its values until the next Edit or AddNew replaces them.
+  void DiscardEdit() { editMode = dbEditNone; }
 
   void GoTo(long target) {
     DiscardEdit();
@@ -615,7 +613,6 @@ void CDaoRecordset::Edit() {
 void CDaoRecordset::AddNew() {
   RecordsetState& state = Checked(m_pState);
   if (!state.updatable) PxDaoErrors::Throw(DAOERR_READ_ONLY);
-  state.DiscardEdit();
   state.buffer.resize(state.fields.size());
   for (COleVariant& value : state.buffer) value.SetNull();
   state.dirty.assign(state.fields.size(), false);
@@ -648,7 +645,8 @@ void CDaoRecordset::Update() {
   RecordsetState& state = Checked(m_pState);
   if (state.editMode == dbEditNone) PxDaoErrors::Throw(DAOERR_NO_EDIT);
   state.pDatabase->PrepareForWrite();
-  std::vector<size_t> changed;
+  std::vector<size_t>& changed = state.changedFields;
+  changed.clear();
   for (size_t i = 0; i < state.dirty.size(); ++i) {
     if (state.dirty[i]) changed.push_back(i);
   }
