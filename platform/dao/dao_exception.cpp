@@ -37,6 +37,7 @@ const ErrorText kErrorTexts[] = {
     {DAOERR_RECORD_DELETED, "Record is deleted."},
     {DAOERR_FIELD_EXISTS, "Cannot define field '%s' more than once."},
     {DAOERR_LOCKED, "Could not update; currently locked."},
+    {DAOERR_INVALID_OPERATION, "Invalid operation."},
     {DAOERR_NOT_SUPPORTED, "Operation is not supported for this type of object."},
     {DAOERR_ITEM_NOT_FOUND, "Item '%s' not found in this collection."},
     {DAOERR_NULL_NOT_ALLOWED, "Field '%s' cannot contain a Null value."},

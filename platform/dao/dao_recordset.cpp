@@ -84,6 +84,9 @@ struct RecordsetState {
 
   void Prepare(std::string_view subject) {
     stepper = Statement(db, stepperSql, DAOERR_QUERY_SYNTAX, subject);
+    if (stepper.HasMoreStatements()) PxDaoErrors::Throw(DAOERR_QUERY_SYNTAX, std::string(subject).c_str());
+    // A recordset reads: action queries belong to Execute.
+    if (stepper.ColumnCount() == 0 || !sqlite3_stmt_readonly(stepper.Get())) PxDaoErrors::Throw(DAOERR_INVALID_OPERATION);
     if (sqlite3_bind_parameter_count(stepper.Get()) > 0) PxDaoErrors::Throw(DAOERR_TOO_FEW_PARAMETERS, "?");
   }
 

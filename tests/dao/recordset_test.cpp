@@ -508,6 +508,9 @@ TEST_F(RecordsetTest, BadQueriesRaiseTheirNumbers) {
       {dbOpenDynaset, "SELECT [Name FROM Orders", DAOERR_QUERY_SYNTAX},
       {dbOpenDynaset, "SELECT * FROM Orders WHERE When = #13/45/2020#", DAOERR_QUERY_SYNTAX},
       {dbOpenSnapshot, "", DAOERR_QUERY_SYNTAX},
+      {dbOpenSnapshot, "DELETE FROM Orders", DAOERR_INVALID_OPERATION},
+      {dbOpenDynaset, "SELECT * FROM Orders; DELETE FROM Orders", DAOERR_QUERY_SYNTAX},
+      {dbOpenSnapshot, "SELECT * FROM Orders; DELETE FROM Orders", DAOERR_QUERY_SYNTAX},
       {dbOpenTable, "SELECT * FROM Orders", DAOERR_NOT_SUPPORTED},
       {dbOpenTable, "Nowhere", DAOERR_TABLE_NOT_FOUND},
       {99, "Orders", DAOERR_INVALID_ARGUMENT},
@@ -517,6 +520,9 @@ TEST_F(RecordsetTest, BadQueriesRaiseTheirNumbers) {
     EXPECT_EQ(ErrorOf([&] { rs.Open(c.type, c.sql); }), c.error) << c.sql;
     EXPECT_FALSE(rs.IsOpen());
   }
+  CDaoRecordset rs(&m_db);
+  rs.Open(dbOpenTable, "Orders");
+  EXPECT_EQ(rs.GetRecordCount(), 5);  // nothing above ran
 }
 
 }  // namespace

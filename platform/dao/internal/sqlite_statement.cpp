@@ -62,6 +62,9 @@ Statement::Statement(sqlite3* db, std::string_view sql, LONG syntaxError, std::s
     ThrowSqliteError(db, rc, syntaxError, subject.empty() ? sql : subject);
   }
   if (!m_stmt) ThrowSqliteError(db, SQLITE_ERROR, syntaxError, subject.empty() ? sql : subject);
+  for (const char* p = tail; p && p < sql.data() + sql.size(); ++p) {
+    if (*p != ' ' && *p != ';' && (*p < '\t' || *p > '\r')) m_bMore = true;
+  }
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept {
@@ -69,6 +72,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     Finalize();
     m_db = other.m_db;
     m_stmt = other.m_stmt;
+    m_bMore = other.m_bMore;
     other.m_stmt = nullptr;
   }
   return *this;

@@ -29,13 +29,17 @@ class Statement {
   Statement() = default;
   // Prepares sql on db; raises the mapped DAO error when it does not compile.
   Statement(sqlite3* db, std::string_view sql, LONG syntaxError = 3075, std::string_view subject = {});
-  Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt) { other.m_stmt = nullptr; }
+  Statement(Statement&& other) noexcept : m_db(other.m_db), m_stmt(other.m_stmt), m_bMore(other.m_bMore) {
+    other.m_stmt = nullptr;
+  }
   Statement& operator=(Statement&& other) noexcept;
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   ~Statement() { Finalize(); }
 
   bool IsPrepared() const { return m_stmt != nullptr; }
+  // Whether the text went on past the first statement (anything but blanks and ';').
+  bool HasMoreStatements() const { return m_bMore; }
   sqlite3_stmt* Get() const { return m_stmt; }
   void Finalize();
 
@@ -61,6 +65,7 @@ class Statement {
  private:
   sqlite3* m_db = nullptr;
   sqlite3_stmt* m_stmt = nullptr;
+  bool m_bMore = false;
 };
 
 // Runs SQL with no results (no parameters); raises on failure.
