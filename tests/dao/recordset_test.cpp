@@ -452,12 +452,31 @@ TEST_F(RecordsetTest, TableDefinitionsDescribeTheTable) {
   EXPECT_FALSE(byName.m_bUnique);
   EXPECT_EQ(table.GetRecordCount(), 5);
 
+  CDaoTableDef withDefault(&m_db);
+  withDefault.Create("Defaults");
+  CDaoFieldInfo field;
+  field.m_strName = "N";
+  field.m_nType = dbLong;
+  field.m_strDefaultValue = "1)); DROP TABLE Orders; --";
+  withDefault.CreateField(field);
+  EXPECT_EQ(ErrorOf([&] { withDefault.Append(); }), DAOERR_QUERY_SYNTAX);
+  field.m_strDefaultValue = "7";
+  withDefault.Close();
+  withDefault.Create("Defaults");
+  withDefault.CreateField(field);
+  withDefault.Append();
+  m_db.Execute("INSERT INTO Defaults DEFAULT VALUES");
+  CDaoRecordset defaults(&m_db);
+  defaults.Open(&withDefault);
+  EXPECT_EQ(defaults.GetFieldValue("N").lVal, 7);
+
   CDaoTableDef twice(&m_db);
   twice.Create("Orders");
   twice.CreateField("X", dbLong, 4);
   EXPECT_EQ(ErrorOf([&] { twice.CreateField("x", dbText, 10); }), DAOERR_FIELD_EXISTS);
   EXPECT_EQ(ErrorOf([&] { twice.Append(); }), DAOERR_TABLE_EXISTS);
-  EXPECT_EQ(m_db.GetTableDefCount(), 1);
+  EXPECT_EQ(m_db.GetTableDefCount(), 2);
+  EXPECT_EQ(table.GetRecordCount(), 5);
 }
 
 TEST_F(RecordsetTest, OpenOptions) {

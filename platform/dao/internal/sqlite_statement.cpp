@@ -98,6 +98,8 @@ std::string Statement::ColumnText(int column) const {
 
 void ExecSql(sqlite3* db, std::string_view sql) {
   Statement statement(db, sql);
+  // Composed text that turns into two statements is refused, never half run.
+  if (statement.HasMoreStatements()) ThrowSqliteError(db, SQLITE_ERROR, 3075, sql);
   statement.Run();
 }
 

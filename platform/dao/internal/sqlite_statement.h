@@ -68,7 +68,7 @@ class Statement {
   bool m_bMore = false;
 };
 
-// Runs SQL with no results (no parameters); raises on failure.
+// Runs one SQL statement (no parameters); raises on failure or when more statements follow.
 void ExecSql(sqlite3* db, std::string_view sql);
 // A name as an SQLite quoted identifier.
 std::string QuoteName(std::string_view name);
