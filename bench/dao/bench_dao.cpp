@@ -27,7 +27,8 @@ const std::string& FilePath() {
   return path;
 }
 
-// Items(ID key, Code indexed, Name, Price) with kRows rows, and an empty Inserts table.
+// Items(ID key, Code indexed, Name, Price) with kRows rows, and an empty Inserts table. The
+// raw peer opens its connection as the engine does (keyed, write-ahead log, no mutex).
 void MakeFile() {
   CDaoDatabase db;
   db.Create(FilePath().c_str(), (std::string(dbLangGeneral) + ";pwd=" + kPassword).c_str());
@@ -54,7 +55,7 @@ sqlite3* RawConnection() {
   static sqlite3* db = [] {
     Database();
     sqlite3* raw = nullptr;
-    sqlite3_open_v2(FilePath().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(FilePath().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_key(raw, kPassword, static_cast<int>(std::strlen(kPassword)));
     sqlite3_exec(raw, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     return raw;

@@ -191,7 +191,9 @@ void CDaoDatabase::Create(LPCTSTR lpszName, LPCTSTR lpszLocale, int dwOptions) {
 
 void CDaoDatabase::OpenConnection(bool bExclusive, bool bReadOnly, const std::string& key, bool bCreate) {
   CloseConnection();
-  const int flags = (bReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (bCreate ? SQLITE_OPEN_CREATE : 0);
+  // One thread uses a connection (its database object's), so SQLite's locking of it is skipped.
+  const int flags = (bReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (bCreate ? SQLITE_OPEN_CREATE : 0) |
+                    SQLITE_OPEN_NOMUTEX;
   const int rc = sqlite3_open_v2(m_strName, &m_db, flags, nullptr);
   if (rc != SQLITE_OK) {
     CloseConnection();

@@ -131,13 +131,13 @@ struct RecordsetState {
   }
 
   void LoadCurrent() {
-    const size_t index = static_cast<size_t>(pos);
-    if (stepperOnLast && !stepperDone && index + 1 == Count()) {
-      source = Stepper;
+    if (!keyed) {
+      source = Cache;  // the copy holds the row already, nearer than the statement
       return;
     }
-    if (!keyed) {
-      source = Cache;
+    const size_t index = static_cast<size_t>(pos);
+    if (stepperOnLast && !stepperDone && index + 1 == keys.size()) {
+      source = Stepper;
       return;
     }
     lookup.Reset();
