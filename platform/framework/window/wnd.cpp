@@ -5,7 +5,7 @@
 
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/window/internal/thread_state.h"
-#include "platform/framework/window/scroll_bar.h"
+#include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/window/window_class.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
