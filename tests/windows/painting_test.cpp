@@ -2,6 +2,7 @@
 // overlapping windows, LockWindowUpdate and WM_SETREDRAW, window shapes.
 #include <limits>
 
+#include "tests/common/temp_folder.h"
 #include "window_test_support.h"
 
 namespace {
@@ -240,7 +241,8 @@ TEST_F(PaintingTest, ScreenDCDrawsAcrossWindowsAndShotsAreSaved) {
   ReleaseDC(hwnd, hdc);
   EXPECT_EQ(ReleaseDC(hwnd, hdc), 0);  // given back once
 
-  std::string path = testing::TempDir() + "pellix_window_shot.png";
+  test_support::TempFolder folder("window-shot");
+  const std::string path = folder.File("window.png");
   ASSERT_TRUE(PxTestSaveWindowPng(hwnd, path.c_str()));
   FILE* file = fopen(path.c_str(), "rb");
   ASSERT_NE(file, nullptr);
