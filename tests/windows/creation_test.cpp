@@ -8,8 +8,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class CreationTest : public WindowTest {};
 
 TEST_F(CreationTest, CreationSendsTheDocumentedSequence) {

@@ -7,8 +7,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class GeometryTest : public WindowTest {};
 
 TEST_F(GeometryTest, SetWindowPosSequences) {

@@ -5,8 +5,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class InputTest : public WindowTest {
  protected:
   // The mouse messages (client and non-client) a window got, in order.

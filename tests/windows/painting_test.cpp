@@ -7,8 +7,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(0, 255, 0);

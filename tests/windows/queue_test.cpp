@@ -6,8 +6,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class QueueTest : public WindowTest {};
 
 TEST_F(QueueTest, PeekMessageFilters) {

@@ -16,6 +16,8 @@
 
 using test_support::LoggedMessage;
 using test_support::MessageHandler;
+// Messages in the order a window got them.
+using Sequence = std::vector<UINT>;
 
 class WindowTest : public test_support::SessionTest {
  protected:
