@@ -1,5 +1,6 @@
 // The framework in one include: run-time classes and diagnostics, strings, geometry, files
-// and exceptions, and the wrappers of the graphics objects and device contexts.
+// and exceptions, collections, and the wrappers of the graphics objects and device contexts.
+// The window half is afxwin.h.
 #pragma once
 
 #include "platform/framework/afx_debug.h"
@@ -8,6 +9,12 @@
 #include "platform/framework/archive_exception.h"
 #include "platform/framework/bitmap.h"
 #include "platform/framework/brush.h"
+#include "platform/framework/collections/byte_array.h"
+#include "platform/framework/collections/map_ptr_to_ptr.h"
+#include "platform/framework/collections/ob_list.h"
+#include "platform/framework/collections/ptr_array.h"
+#include "platform/framework/collections/ptr_list.h"
+#include "platform/framework/collections/string_array.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/dump_context.h"
 #include "platform/framework/exception.h"
@@ -19,6 +26,9 @@
 #include "platform/framework/handle_map.h"
 #include "platform/framework/image_list.h"
 #include "platform/framework/object.h"
+#include "platform/framework/ole_automation.h"
+#include "platform/framework/ole_date_time.h"
+#include "platform/framework/ole_variant.h"
 #include "platform/framework/palette.h"
 #include "platform/framework/pen.h"
 #include "platform/framework/region.h"

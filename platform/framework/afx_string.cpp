@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/framework/exception.h"
-#include "platform/framework/resource_handle.h"
+#include "platform/framework/module/extension_module.h"
 #include "platform/resources/resources.h"
 
 namespace {
@@ -327,18 +327,39 @@ void CString::ReleaseBuffer(int nNewLength) {
   m_str.resize(length);
 }
 
-BOOL CString::LoadString(UINT nID) {
+namespace {
+
+// The whole string nID of one module, or false when it has none (or an empty one).
+bool LoadWholeString(HINSTANCE hInstance, UINT nID, std::string* pText) {
   // LoadStringA cuts what does not fit without splitting a character, so a result shorter
   // than the room by more than one character's bytes is the whole string.
   constexpr int kMaxCharBytes = 4;
   for (int nSize = 256; nSize <= (1 << 20); nSize *= 2) {
     std::string buffer(static_cast<size_t>(nSize), '\0');
-    int nLength = ::LoadStringA(AfxGetResourceHandle(), nID, buffer.data(), nSize);
-    if (nLength <= 0) return FALSE;
+    int nLength = ::LoadStringA(hInstance, nID, buffer.data(), nSize);
+    if (nLength <= 0) return false;
     if (nLength < nSize - kMaxCharBytes) {
-      m_str.assign(buffer.data(), static_cast<size_t>(nLength));
-      return TRUE;
+      pText->assign(buffer.data(), static_cast<size_t>(nLength));
+      return true;
     }
   }
-  return FALSE;
+  return false;
+}
+
+}  // namespace
+
+BOOL CString::LoadString(UINT nID) {
+  struct Search {
+    UINT nID;
+    std::string text;
+  } search{nID, {}};
+  HINSTANCE hFound = AfxSearchResourceChain(
+      [](HINSTANCE hInstance, void* pContext) -> BOOL {
+        auto* pSearch = static_cast<Search*>(pContext);
+        return LoadWholeString(hInstance, pSearch->nID, &pSearch->text);
+      },
+      &search);
+  if (!hFound) return FALSE;
+  m_str = std::move(search.text);
+  return TRUE;
 }

@@ -133,8 +133,9 @@ class CString {
   LPTSTR GetBufferSetLength(int nNewLength);
   void ReleaseBuffer(int nNewLength = -1);
 
-  // The string resource nID of the framework's resource module (AfxGetResourceHandle);
-  // FALSE, with the string unchanged, when it is missing or empty.
+  // The string resource nID from the first module of the resource chain that has it (the
+  // program's resource module, then the extension modules); FALSE, with the string unchanged,
+  // when none has it or it is empty.
   BOOL LoadString(UINT nID);
 
  private:

@@ -1,7 +1,7 @@
 #include "platform/framework/bitmap.h"
 
 #include "platform/framework/dc.h"
-#include "platform/framework/resource_handle.h"
+#include "platform/framework/module/extension_module.h"
 #include "platform/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
@@ -9,7 +9,8 @@ IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) { return dynamic_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
 
 BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName) {
-  return lpszResourceName && Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
+  if (!lpszResourceName) return FALSE;
+  return Attach(::LoadBitmapA(AfxFindResourceHandle(lpszResourceName, RT_BITMAP), lpszResourceName));
 }
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCE(nIDResource)); }

@@ -12,8 +12,8 @@ class CBitmap : public CGdiObject {
 
   static CBitmap* FromHandle(HBITMAP hBitmap);  // null when the handle is not a bitmap's
 
-  // The bitmap resource of that name or id from the framework's resource module
-  // (AfxGetResourceHandle), compatible with the screen.
+  // The bitmap resource of that name or id from the first module of the resource chain that
+  // has it (AfxFindResourceHandle), compatible with the screen.
   BOOL LoadBitmap(LPCTSTR lpszResourceName);
   BOOL LoadBitmap(UINT nIDResource);
   BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);

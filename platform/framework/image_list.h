@@ -20,7 +20,8 @@ class CImageList : public CObject {
   static CImageList* FromHandle(HIMAGELIST hImageList);
 
   BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
-  // Loads a bitmap resource strip of cx-wide images; crMask CLR_NONE: no mask.
+  // Loads a bitmap resource strip of cx-wide images from the first module of the resource
+  // chain that has it (CBitmap::LoadBitmap); crMask CLR_NONE: no mask.
   BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
   BOOL Attach(HIMAGELIST hImageList);
   HIMAGELIST Detach();

@@ -35,3 +35,13 @@ class CObject {
  protected:
   CObject() = default;
 };
+
+// A new object of pClass as a T, or null (nothing left behind) when the class cannot be made
+// dynamically or is no T.
+template <class T>
+T* AfxCreateObjectAs(const CRuntimeClass* pClass) {
+  CObject* pObject = pClass ? pClass->CreateObject() : nullptr;
+  T* pTyped = dynamic_cast<T*>(pObject);
+  if (!pTyped) delete pObject;
+  return pTyped;
+}

@@ -2,11 +2,15 @@
 
 #include <atomic>
 
+#include "platform/resources/module.h"
+
 namespace {
-// NULL stands for the executable in every resource call.
-std::atomic<HINSTANCE> g_hInstResource{nullptr};
+std::atomic<HINSTANCE> g_hInstResource{nullptr};  // null: not set
 }  // namespace
 
-HINSTANCE AfxGetResourceHandle() { return g_hInstResource.load(); }
+HINSTANCE AfxGetResourceHandle() {
+  HINSTANCE hInstResource = g_hInstResource.load();
+  return hInstResource ? hInstResource : ::GetModuleHandleA(nullptr);
+}
 
 void AfxSetResourceHandle(HINSTANCE hInstResource) { g_hInstResource.store(hInstResource); }

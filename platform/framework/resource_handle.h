@@ -5,5 +5,5 @@
 #include "platform/base/wintypes.h"
 
 HINSTANCE AfxGetResourceHandle();
-// NULL gives back the executable.
+// NULL gives back the executable. Never returns NULL.
 void AfxSetResourceHandle(HINSTANCE hInstResource);

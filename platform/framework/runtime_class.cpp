@@ -1,25 +1,94 @@
 #include "platform/framework/runtime_class.h"
 
-#include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <vector>
+
+#include "platform/framework/module/internal/class_lists.h"
+
+namespace px {
+
+ClassLists& ClassLists::Instance() {
+  // Never destroyed: records of other modules unregister during static destruction, in an
+  // order relative to this file that nothing fixes.
+  static ClassLists* lists = new ClassLists;
+  return *lists;
+}
+
+void ClassLists::Add(CRuntimeClass* pClass) {
+  std::lock_guard lock(mutex);
+  pClass->m_pNextClass = pHead;
+  pHead = pClass;
+}
 
 namespace {
 
-struct ClassRegistry {
-  std::mutex mutex;
-  std::vector<CRuntimeClass*> classes;
-};
+bool Unlink(CRuntimeClass** ppHead, CRuntimeClass* pClass) {
+  for (CRuntimeClass** ppLink = ppHead; *ppLink; ppLink = &(*ppLink)->m_pNextClass) {
+    if (*ppLink == pClass) {
+      *ppLink = pClass->m_pNextClass;
+      pClass->m_pNextClass = nullptr;
+      return true;
+    }
+  }
+  return false;
+}
 
-// Never destroyed: records of other modules unregister during static destruction, in an
-// order relative to this file that nothing fixes.
-ClassRegistry& Registry() {
-  static ClassRegistry* registry = new ClassRegistry;
-  return *registry;
+CRuntimeClass* FindIn(CRuntimeClass* pHead, LPCSTR lpszClassName) {
+  for (CRuntimeClass* pClass = pHead; pClass; pClass = pClass->m_pNextClass) {
+    if (std::strcmp(pClass->m_lpszClassName, lpszClassName) == 0) return pClass;
+  }
+  return nullptr;
 }
 
 }  // namespace
+
+void ClassLists::Remove(CRuntimeClass* pClass) {
+  std::lock_guard lock(mutex);
+  if (Unlink(&pHead, pClass) || Unlink(&pSavedHead, pClass)) return;
+  for (CRuntimeClass** ppLibraryHead : libraryHeads) {
+    if (Unlink(ppLibraryHead, pClass)) return;
+  }
+}
+
+void ClassLists::SaveForModule() {
+  std::lock_guard lock(mutex);
+  // A second pre-entry before the first module took its classes keeps the first list.
+  if (pSavedHead) return;
+  pSavedHead = pHead;
+  pHead = nullptr;
+}
+
+CRuntimeClass* ClassLists::TakeModuleClasses() {
+  std::lock_guard lock(mutex);
+  CRuntimeClass* pModuleClasses = pHead;
+  // Classes registered before the pre-entry sit at the end of the saved list; the module's
+  // own list ends where the saved one began.
+  pHead = pSavedHead;
+  pSavedHead = nullptr;
+  return pModuleClasses;
+}
+
+void ClassLists::AddLibrary(CRuntimeClass** ppLibraryHead) {
+  std::lock_guard lock(mutex);
+  libraryHeads.insert(libraryHeads.begin(), ppLibraryHead);
+}
+
+void ClassLists::RemoveLibrary(CRuntimeClass** ppLibraryHead) {
+  std::lock_guard lock(mutex);
+  std::erase(libraryHeads, ppLibraryHead);
+}
+
+CRuntimeClass* ClassLists::Find(LPCSTR lpszClassName) {
+  std::lock_guard lock(mutex);
+  if (CRuntimeClass* pClass = FindIn(pHead, lpszClassName)) return pClass;
+  if (CRuntimeClass* pClass = FindIn(pSavedHead, lpszClassName)) return pClass;
+  for (CRuntimeClass** ppLibraryHead : libraryHeads) {
+    if (CRuntimeClass* pClass = FindIn(*ppLibraryHead, lpszClassName)) return pClass;
+  }
+  return nullptr;
+}
+
+}  // namespace px
 
 CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
 
@@ -32,13 +101,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
 }
 
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName) {
-  if (!lpszClassName) return nullptr;
-  ClassRegistry& registry = Registry();
-  std::lock_guard lock(registry.mutex);
-  for (CRuntimeClass* pClass : registry.classes) {
-    if (std::strcmp(pClass->m_lpszClassName, lpszClassName) == 0) return pClass;
-  }
-  return nullptr;
+  return lpszClassName ? px::ClassLists::Instance().Find(lpszClassName) : nullptr;
 }
 
 CObject* CRuntimeClass::CreateObject(LPCSTR lpszClassName) {
@@ -46,15 +109,6 @@ CObject* CRuntimeClass::CreateObject(LPCSTR lpszClassName) {
   return pClass ? pClass->CreateObject() : nullptr;
 }
 
-AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) : m_pClass(pNewClass) {
-  ClassRegistry& registry = Registry();
-  std::lock_guard lock(registry.mutex);
-  registry.classes.push_back(pNewClass);
-}
+AFX_CLASSINIT::AFX_CLASSINIT(CRuntimeClass* pNewClass) : m_pClass(pNewClass) { px::ClassLists::Instance().Add(pNewClass); }
 
-AFX_CLASSINIT::~AFX_CLASSINIT() {
-  ClassRegistry& registry = Registry();
-  std::lock_guard lock(registry.mutex);
-  auto it = std::find(registry.classes.begin(), registry.classes.end(), m_pClass);
-  if (it != registry.classes.end()) registry.classes.erase(it);
-}
+AFX_CLASSINIT::~AFX_CLASSINIT() { px::ClassLists::Instance().Remove(m_pClass); }

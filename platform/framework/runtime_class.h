@@ -1,6 +1,7 @@
 // Run-time class records: the name, size and base of a class derived from CObject, with the
 // factory that creates it dynamically. Every record made by IMPLEMENT_DYNAMIC or
-// IMPLEMENT_DYNCREATE is registered so that it can be found by name.
+// IMPLEMENT_DYNCREATE is registered so that it can be found by name: first among the
+// program's classes, then among those of each extension module (CDynLinkLibrary).
 #pragma once
 
 #include "platform/base/wintypes.h"
@@ -13,13 +14,15 @@ struct CRuntimeClass {
   UINT m_wSchema;                     // 0xFFFF: not serializable
   CObject* (*m_pfnCreateObject)();    // null: the class cannot be created dynamically
   CRuntimeClass* m_pBaseClass;        // null only for CObject
+  CRuntimeClass* m_pNextClass;        // the next record of the same class list
 
   // A new object of this class, or null when it has no factory.
   CObject* CreateObject() const;
   // TRUE when this class is pBaseClass or derives from it.
   BOOL IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
 
-  // The registered record of that class name (case-sensitive), or null.
+  // The registered record of that class name (case-sensitive), or null: the program's classes
+  // first, then each extension module's, the most recently registered module first.
   static CRuntimeClass* FromName(LPCSTR lpszClassName);
   // A new object of the class registered under that name, or null.
   static CObject* CreateObject(LPCSTR lpszClassName);

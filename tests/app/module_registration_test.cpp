@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "platform/framework/module/extension_module.h"
 #include "platform/resources/module.h"
+#include "platform/resources/resource_table.h"
+#include "platform/resources/resources.h"
 
 namespace {
 
@@ -15,6 +18,17 @@ TEST(ModuleRegistration, LibraryIsRegisteredUnderItsModuleName) {
     EXPECT_NE(std::string(path).find("libpellix.so"), std::string::npos) << path;
   }
   EXPECT_NE(GetModuleHandleA("Pellix.dll"), GetModuleHandleA(nullptr));
+}
+
+// The library joined the program's resource chain at load: a resource only the library
+// carries is found in it from the program.
+TEST(ModuleRegistration, LibraryResourcesAreFoundFromTheProgram) {
+  static const BYTE data[] = {1, 2, 3, 4};
+  static const PxResourceEntry entries[] = {{RT_RCDATA, "ONLYINLIBRARY", data, sizeof data}};
+  ASSERT_TRUE(PxRegisterResources("Pellix.dll", entries, 1));
+  EXPECT_EQ(AfxFindResourceHandle("ONLYINLIBRARY", RT_RCDATA), GetModuleHandleA("Pellix.dll"));
+  PxUnregisterResources(entries);
+  EXPECT_EQ(AfxFindResourceHandle("ONLYINLIBRARY", RT_RCDATA), GetModuleHandleA(nullptr));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "platform/framework/collections/byte_array.h"
+
+IMPLEMENT_DYNAMIC(CByteArray, CObject)

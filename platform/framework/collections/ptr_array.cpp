@@ -1,0 +1,3 @@
+#include "platform/framework/collections/ptr_array.h"
+
+IMPLEMENT_DYNAMIC(CPtrArray, CObject)

@@ -1,0 +1,3 @@
+#include "platform/framework/collections/ptr_list.h"
+
+IMPLEMENT_DYNAMIC(CPtrList, CObject)

@@ -1,0 +1,3 @@
+#include "platform/framework/collections/string_array.h"
+
+IMPLEMENT_DYNAMIC(CStringArray, CObject)

@@ -1,0 +1,70 @@
+// CFrameWnd: a main or document frame. It makes its view from a CCreateContext (pane id
+// AFX_IDW_PANE_FIRST), lays out the view and the status bar (AFX_IDW_STATUS_BAR) in its
+// client area, and routes commands to the active view (which asks its document), then
+// itself, then the application.
+#pragma once
+
+#include "platform/framework/docview/create_context.h"
+#include "platform/framework/window/wnd.h"
+
+#define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_PANE_FIRST 0xE900
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
+#define FWS_ADDTOTITLE 0x00008000L
+#define WM_INITIALUPDATE 0x0364
+
+class CDocument;
+class CView;
+
+class CFrameWnd : public CWnd {
+  DECLARE_DYNCREATE(CFrameWnd)
+ public:
+  CFrameWnd() = default;
+
+  BOOL m_bAutoMenuEnable = TRUE;
+  CString m_strTitle;
+
+  // lpszClassName NULL: the framework's frame class.
+  virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                      const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+                      DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
+  // The frame of resource nIDResource: its title is the first part of string nIDResource.
+  virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                         CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+  static const CRect rectDefault;
+
+  CView* GetActiveView() const { return m_pViewActive; }
+  void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+  virtual CDocument* GetActiveDocument();
+  // The view with id nID made from the context, as a child of the frame.
+  CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+  // Puts the status bar at the bottom and the view in the rest of the client area.
+  virtual void RecalcLayout(BOOL bNotify = TRUE);
+  // Sends the first update to the frame's views, activates the first one, shows the frame.
+  void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+  // The title: "<document> - <frame title>" with FWS_ADDTOTITLE.
+  virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+  // The text of the status bar's first pane.
+  void SetMessageText(LPCTSTR lpszText);
+
+  BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  int OnCreate(LPCREATESTRUCT lpCreateStruct);
+  void OnSize(UINT nType, int cx, int cy);
+  void OnSetFocus(CWnd* pOldWnd);
+  BOOL OnEraseBkgnd(CDC* pDC);
+  // The active view realizes its palette; a palette change goes to every view.
+  BOOL OnQueryNewPalette();
+  void OnPaletteChanged(CWnd* pFocusWnd);
+  LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PostNcDestroy() override;
+  virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+
+  CView* m_pViewActive = nullptr;
+  UINT m_nIDHelp = 0;
+
+  DECLARE_MESSAGE_MAP()
+};
