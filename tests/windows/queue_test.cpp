@@ -199,7 +199,7 @@ TEST_F(QueueTest, CaretBlinksOnTheClock) {
 
 class PaletteTest : public WindowTest {
  protected:
-  PaletteTest() : WindowTest(8) {}
+  PaletteTest() : WindowTest(kScreenWidth, kScreenHeight, 8) {}
 };
 
 TEST_F(PaletteTest, ForegroundRealizationBroadcastsPaletteChanged) {

@@ -26,7 +26,8 @@ class WindowTest : public test_support::SessionTest {
   static constexpr int kScreenWidth = 320;
   static constexpr int kScreenHeight = 240;
 
-  explicit WindowTest(int nBitsPerPixel = 32) : SessionTest(kScreenWidth, kScreenHeight, nBitsPerPixel) {}
+  explicit WindowTest(int cxScreen = kScreenWidth, int cyScreen = kScreenHeight, int nBitsPerPixel = 32)
+      : SessionTest(cxScreen, cyScreen, nBitsPerPixel) {}
   void SetUp() override;
   void TearDown() override;
 

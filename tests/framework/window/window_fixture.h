@@ -9,15 +9,17 @@
 
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
+#include "tests/common/session_fixture.h"
 
 namespace fwtest {
 
 inline constexpr const char* kPlainClass = "FwTestPlain";
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test_support::SessionTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(PxTestBeginSession(320, 240, 32));
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
     WNDCLASS wc = {};
     wc.lpfnWndProc = &::DefWindowProc;
     wc.lpszClassName = kPlainClass;
@@ -28,7 +30,7 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     AfxDeleteTempObjects();
-    PxTestEndSession();
+    SessionTest::TearDown();
   }
 
   // A window of the plain class, with no framework object.
