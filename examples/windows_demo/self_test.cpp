@@ -110,13 +110,11 @@ void MakeContentOverflow(HWND hwnd, int nBar) {
   RECT rcClient;
   GetWindowRect(hwnd, &rcWindowScreen);
   GetClientRect(hwnd, &rcClient);
-  int cxShrink = 0;
-  int cyShrink = 0;
-  int& shrink = nBar == SB_HORZ ? cxShrink : cyShrink;
-  int nClientPixels = nBar == SB_HORZ ? rcClient.right : rcClient.bottom;
-  shrink = nClientPixels - static_cast<int>(nClientPixels * nUnits / si.nPage / 2);
-  SetWindowPos(hwnd, nullptr, 0, 0, rcWindowScreen.right - rcWindowScreen.left - cxShrink,
-               rcWindowScreen.bottom - rcWindowScreen.top - cyShrink, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int nClientPixels = nBar == SB_HORZ ? rcClient.right : rcClient.bottom;
+  const int nShrink = nClientPixels - static_cast<int>(nClientPixels * nUnits / si.nPage / 2);
+  const int cx = rcWindowScreen.right - rcWindowScreen.left - (nBar == SB_HORZ ? nShrink : 0);
+  const int cy = rcWindowScreen.bottom - rcWindowScreen.top - (nBar == SB_VERT ? nShrink : 0);
+  SetWindowPos(hwnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   RunQueue();
 }
 
