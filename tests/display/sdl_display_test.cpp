@@ -14,43 +14,17 @@
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
 #include "tests/common/recording_window.h"
+#include "tests/common/system_library_allocations.h"
 #include "xvfb_server.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PX_TEST_LEAK_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PX_TEST_LEAK_CHECKS 1
-#endif
-#endif
-#ifdef PX_TEST_LEAK_CHECKS
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
-// The X, GL and session-bus libraries SDL loads keep allocations they never free, and SDL
-// unloads some of them again, so the leak checker cannot even name them: what they allocate
-// while the display opens and closes is not leak-checked.
-class SystemLibraryAllocations {
- public:
-  SystemLibraryAllocations() {
-#ifdef PX_TEST_LEAK_CHECKS
-    __lsan_disable();
-#endif
-  }
-  ~SystemLibraryAllocations() {
-#ifdef PX_TEST_LEAK_CHECKS
-    __lsan_enable();
-#endif
-  }
-};
+using test_support::LoggedMessage;
+using test_support::RecordingWindow;
+using test_support::SystemLibraryAllocations;
 
 constexpr int kScreenWidth = 160;
 constexpr int kScreenHeight = 120;
-
-using test_support::LoggedMessage;
-using test_support::RecordingWindow;
 
 bool IsInput(UINT message) {
   switch (message) {
