@@ -36,68 +36,29 @@ std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
   return copy;
 }
 
-// 8-bit indices to 32-bit pixels through a table. Kept apart with restrict pointers so the
-// compiler knows the rows and the table do not overlap and can keep the loop tight.
+// 8-bit indices to 32-bit pixels through a table of 256 colors (1 KB, always in the first-level
+// cache). Eight indices are read at once and their colors stored as two 16-byte blocks.
 __attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
                                              const uint32_t* __restrict lut) {
-  for (size_t i = 0; i < n; ++i) dst[i] = lut[src[i]];
-}
-
-// Large 8-bit to 32-bit copies go through a table of index pairs: one 16-bit read of two
-// adjacent indices finds both colors, which halves the lookups and keeps stores wide. The
-// table (512 KB) only pays off over many pixels, so smaller blits use the 256-entry table.
-constexpr size_t kPairTablePixels = size_t(1) << 16;
-
-// Entry b0 | b1 << 8 holds the colors of indices b0 and b1 in that order. The last table built
-// is kept, keyed by its 256 colors, so repeated blits from one color table build it once.
-const uint64_t* PairTable(const uint32_t* lut) {
-  struct Cache {
-    std::vector<uint64_t> pairs;
-    uint32_t lut[256] = {};
-  };
-  thread_local Cache s_cache;
-  if (!s_cache.pairs.empty() && std::memcmp(s_cache.lut, lut, sizeof s_cache.lut) == 0) return s_cache.pairs.data();
-  s_cache.pairs.resize(size_t(1) << 16);
-  std::memcpy(s_cache.lut, lut, sizeof s_cache.lut);
-  uint64_t* __restrict pairs = s_cache.pairs.data();
-  for (size_t second = 0; second < 256; ++second) {
-    for (size_t first = 0; first < 256; ++first) {
-      const uint32_t colors[2] = {lut[first], lut[second]};
-      std::memcpy(&pairs[second << 8 | first], colors, 8);
-    }
-  }
-  return s_cache.pairs.data();
-}
-
-// ExpandIndices through the pair table: eight indices read at once make four pairs and two
-// 16-byte stores; two such groups per step keep more table reads in flight.
-__attribute__((noinline)) void ExpandIndexPairs(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
-                                                const uint64_t* __restrict pairs, const uint32_t* __restrict lut) {
-  typedef uint64_t TwoPairs __attribute__((vector_size(16)));
-  auto eight = [&](size_t i) {
+  typedef uint32_t FourColors __attribute__((vector_size(16)));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
     uint64_t v;
     std::memcpy(&v, src + i, 8);
     if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);  // index i in the low byte
-    const TwoPairs low = {pairs[v & 0xFFFF], pairs[(v >> 16) & 0xFFFF]};
-    const TwoPairs high = {pairs[(v >> 32) & 0xFFFF], pairs[v >> 48]};
+    const FourColors low = {lut[v & 0xFF], lut[(v >> 8) & 0xFF], lut[(v >> 16) & 0xFF], lut[(v >> 24) & 0xFF]};
+    const FourColors high = {lut[(v >> 32) & 0xFF], lut[(v >> 40) & 0xFF], lut[(v >> 48) & 0xFF], lut[v >> 56]};
     std::memcpy(dst + i, &low, 16);
     std::memcpy(dst + i + 4, &high, 16);
-  };
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    eight(i);
-    eight(i + 8);
   }
-  if (i + 8 <= n) eight(i), i += 8;
   for (; i < n; ++i) dst[i] = lut[src[i]];
 }
 
 // SRCCOPY runs that need no per-pixel rop: straight copies and the common conversions. in and
 // out point at the first source and destination pixel of n pixels (both formats 8 bits or
-// more). clearHighByte: 32-bit copies zero the fourth byte. pairs: the pair table of conv's
-// lookup, or null.
+// more). clearHighByte: 32-bit copies zero the fourth byte.
 bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, const PixelConverter& conv,
-                 bool clearHighByte, const uint64_t* pairs) {
+                 bool clearHighByte) {
   switch (conv.GetKind()) {
     case PixelConverter::Kind::Identity:
       if (srcBpp != dstBpp) return false;
@@ -114,8 +75,7 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
       if (srcBpp != 8) return false;
       const uint32_t* lut = conv.Table();
       if (dstBpp == 32) {
-        if (pairs) ExpandIndexPairs(in, reinterpret_cast<uint32_t*>(out), n, pairs, lut);
-        else ExpandIndices(in, reinterpret_cast<uint32_t*>(out), n, lut);
+        ExpandIndices(in, reinterpret_cast<uint32_t*>(out), n, lut);
         return true;
       }
       if (dstBpp == 8) {
@@ -137,12 +97,10 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
   }
 }
 
-bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv,
-                 const uint64_t* pairs) {
+bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv) {
   if (src.m_bpp < 8 || dst.m_bpp < 8) return false;
   return CopyRunFast(dst.Row(y) + size_t(x) * size_t(dst.m_bpp / 8), dst.m_bpp,
-                     src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen,
-                     pairs);
+                     src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen);
 }
 
 // Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
@@ -199,11 +157,6 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   bool solidFill = !usesSource && !usesDest && (rop == 0x00 || rop == 0xFF || (rop == 0xF0 && pattern->IsSolid()));
   uint32_t fillValue = rop == 0x00 ? 0 : (rop == 0xFF ? 0xFFFFFFFFu : (pattern ? pattern->SolidValue() : 0));
 
-  const uint64_t* pairs = nullptr;
-  if (rop == 0xCC && conv.GetKind() == PixelConverter::Kind::Lookup && srcSurface.m_bpp == 8 && dst->m_bpp == 32 &&
-      size_t(bounds.right - bounds.left) * size_t(bounds.bottom - bounds.top) >= kPairTablePixels)
-    pairs = PairTable(conv.Table());
-
   RowBuffers rows(solidFill ? 0 : size_t(bounds.right - bounds.left));
   int nBoxes = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
@@ -217,7 +170,7 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
         continue;
       }
       int sx = box.x1 + source.xOffset, sy = y + source.yOffset;
-      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv, pairs)) continue;
+      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv)) continue;
       if (usesSource) {
         ReadRow(srcSurface, sx, sy, n, rows.s.data());
         conv.ConvertInPlace(rows.s.data(), n);

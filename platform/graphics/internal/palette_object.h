@@ -15,10 +15,19 @@ class PaletteObject : public GdiObject {
   // Nearest entry (Euclidean RGB, first index wins ties); 0 for an empty palette.
   UINT Nearest(COLORREF color) const;
   COLORREF Color(UINT index) const;
+  // To be called after m_entries changed.
+  void EntriesChanged() { m_byGreen.clear(); }
 
   std::vector<PALETTEENTRY> m_entries;
   std::vector<BYTE> m_systemIndex;  // system palette index of each entry after RealizePalette
   unsigned m_realizedSystemVersion = 0;  // system palette version that mapping was made for
+
+ private:
+  struct Entry {
+    int green, red, blue;
+    UINT index;
+  };
+  mutable std::vector<Entry> m_byGreen;  // the entries by green, then index; built on first search
 };
 
 inline PaletteObject* LookupPalette(HPALETTE h) { return LookupGdi<PaletteObject>(h, HandleType::Palette); }
