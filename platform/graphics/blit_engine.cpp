@@ -1,10 +1,11 @@
 #include "platform/graphics/internal/blit_engine.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/graphics/internal/index_expander.h"
 #include "platform/graphics/internal/pixel_converter.h"
 #include "platform/graphics/internal/pixel_rows.h"
 #include "platform/graphics/internal/raster_op.h"
@@ -13,8 +14,15 @@ namespace px {
 
 namespace {
 
+// Rows of values for the general path, allocated on first use: copies that take a fast path
+// never need them.
 struct RowBuffers {
-  explicit RowBuffers(size_t n) : s(n), p(n), d(n) {}
+  explicit RowBuffers(size_t n) : width(n) {}
+  void Allocate() {
+    if (s.size() == width) return;
+    s.resize(width), p.resize(width), d.resize(width);
+  }
+  size_t width;
   std::vector<uint32_t> s, p, d;
 };
 
@@ -36,29 +44,12 @@ std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
   return copy;
 }
 
-// 8-bit indices to 32-bit pixels through a table of 256 colors (1 KB, always in the first-level
-// cache). Eight indices are read at once and their colors stored as two 16-byte blocks.
-__attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
-                                             const uint32_t* __restrict lut) {
-  typedef uint32_t FourColors __attribute__((vector_size(16)));
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t v;
-    std::memcpy(&v, src + i, 8);
-    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);  // index i in the low byte
-    const FourColors low = {lut[v & 0xFF], lut[(v >> 8) & 0xFF], lut[(v >> 16) & 0xFF], lut[(v >> 24) & 0xFF]};
-    const FourColors high = {lut[(v >> 32) & 0xFF], lut[(v >> 40) & 0xFF], lut[(v >> 48) & 0xFF], lut[v >> 56]};
-    std::memcpy(dst + i, &low, 16);
-    std::memcpy(dst + i + 4, &high, 16);
-  }
-  for (; i < n; ++i) dst[i] = lut[src[i]];
-}
-
 // SRCCOPY runs that need no per-pixel rop: straight copies and the common conversions. in and
 // out point at the first source and destination pixel of n pixels (both formats 8 bits or
-// more). clearHighByte: 32-bit copies zero the fourth byte.
+// more). clearHighByte: 32-bit copies zero the fourth byte. expander: conv's lookup, made when
+// the source has 8 bits.
 bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, const PixelConverter& conv,
-                 bool clearHighByte) {
+                 bool clearHighByte, const IndexExpander* expander) {
   switch (conv.GetKind()) {
     case PixelConverter::Kind::Identity:
       if (srcBpp != dstBpp) return false;
@@ -72,17 +63,13 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
       std::memmove(out, in, n * size_t(dstBpp / 8));
       return true;
     case PixelConverter::Kind::Lookup: {
-      if (srcBpp != 8) return false;
-      const uint32_t* lut = conv.Table();
+      if (srcBpp != 8 || !expander) return false;
       if (dstBpp == 32) {
-        ExpandIndices(in, reinterpret_cast<uint32_t*>(out), n, lut);
+        expander->To32(in, reinterpret_cast<uint32_t*>(out), n);
         return true;
       }
       if (dstBpp == 8) {
-        uint8_t table[256];
-        for (int i = 0; i < 256; ++i) table[i] = uint8_t(lut[i]);
-        BYTE* __restrict d = out;
-        for (size_t i = 0; i < n; ++i) d[i] = table[in[i]];
+        expander->To8(in, out, n);
         return true;
       }
       return false;
@@ -97,10 +84,12 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
   }
 }
 
-bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv) {
+bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv,
+                 const IndexExpander* expander) {
   if (src.m_bpp < 8 || dst.m_bpp < 8) return false;
   return CopyRunFast(dst.Row(y) + size_t(x) * size_t(dst.m_bpp / 8), dst.m_bpp,
-                     src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen);
+                     src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen,
+                     expander);
 }
 
 // Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
@@ -157,6 +146,9 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   bool solidFill = !usesSource && !usesDest && (rop == 0x00 || rop == 0xFF || (rop == 0xF0 && pattern->IsSolid()));
   uint32_t fillValue = rop == 0x00 ? 0 : (rop == 0xFF ? 0xFFFFFFFFu : (pattern ? pattern->SolidValue() : 0));
 
+  std::optional<IndexExpander> expander;
+  if (rop == 0xCC && conv.GetKind() == PixelConverter::Kind::Lookup && srcSurface.m_bpp == 8) expander.emplace(conv.Table());
+
   RowBuffers rows(solidFill ? 0 : size_t(bounds.right - bounds.left));
   int nBoxes = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
@@ -170,7 +162,8 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
         continue;
       }
       int sx = box.x1 + source.xOffset, sy = y + source.yOffset;
-      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv)) continue;
+      if (rop == 0xCC && CopyRowFast(*dst, box.x1, y, n, srcSurface, sx, sy, conv, expander ? &*expander : nullptr)) continue;
+      rows.Allocate();
       if (usesSource) {
         ReadRow(srcSurface, sx, sy, n, rows.s.data());
         conv.ConvertInPlace(rows.s.data(), n);
@@ -223,6 +216,7 @@ void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint
   PixelConverter conv(*source, srcBkRgb, *dst, dc.ColorToValue(dc.m_state.textColor),
                       dc.ColorToValue(dc.m_state.bkColor));
   RowBuffers rows(size_t(bounds.right - bounds.left));
+  rows.Allocate();
   std::vector<uint32_t> original(rows.d.size());
   int nBoxes = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(area.Get(), &nBoxes);
