@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace px {
 
@@ -56,16 +57,33 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
 }
 
 void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
-  // Runs of one color (flat backgrounds) are looked up once. The cell of a pixel further on
-  // is fetched early: on pictures of many colors the cells are the one access that waits.
+  // Runs of one color (flat backgrounds) are looked up once and written four pixels at a
+  // time. Elsewhere the cell of a pixel further on is fetched early: on pictures of many
+  // colors the cells are the one access that waits.
   constexpr size_t kAhead = 16;
+  constexpr uint64_t kColorBits = 0x00FFFFFF00FFFFFFull;
   uint32_t lastRgb = 0xFFFFFFFFu;
-  uint8_t lastIndex = 0;
-  for (size_t i = 0; i < n; ++i) {
+  uint64_t lastTwo = ~0ull;  // lastRgb twice, to test two pixels in one step
+  uint32_t fill = 0;         // its index four times
+  for (size_t i = 0; i < n;) {
+    if (i + 4 <= n) {
+      uint64_t a, b;
+      std::memcpy(&a, src + i, 8);
+      std::memcpy(&b, src + i + 2, 8);
+      if ((((a ^ lastTwo) | (b ^ lastTwo)) & kColorBits) == 0) {
+        std::memcpy(dst + i, &fill, 4);
+        i += 4;
+        continue;
+      }
+    }
     if (i + kAhead < n) __builtin_prefetch(&m_cells[CellOf(src[i + kAhead] & 0xFFFFFF)]);
     const uint32_t rgb = src[i] & 0xFFFFFF;
-    if (rgb != lastRgb) lastRgb = rgb, lastIndex = Lookup(rgb);
-    dst[i] = lastIndex;
+    if (rgb != lastRgb) {
+      lastRgb = rgb;
+      lastTwo = uint64_t(rgb) << 32 | rgb;
+      fill = 0x01010101u * Lookup(rgb);
+    }
+    dst[i++] = uint8_t(fill);
   }
 }
 
