@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "platform/resources/bmp_decoder.h"
 #include "platform/resources/resources.h"
@@ -11,14 +12,22 @@ namespace {
 // Largest BMP file read into memory.
 constexpr long kMaxFileBytes = 1L << 30;
 
-DWORD ReadFile(const char* pszPath, std::vector<BYTE>* pData) {
+// The bytes of a file, read straight into a buffer that is not cleared first.
+struct FileBytes {
+  std::unique_ptr<BYTE[]> data;
+  size_t size = 0;
+};
+
+DWORD ReadFile(const char* pszPath, FileBytes* pFile) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(pszPath, "rb"), &std::fclose);
   if (!file) return ERROR_FILE_NOT_FOUND;
   if (std::fseek(file.get(), 0, SEEK_END) != 0) return ERROR_INVALID_DATA;
   long size = std::ftell(file.get());
   if (size < 0 || size > kMaxFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) return ERROR_INVALID_DATA;
-  pData->resize(static_cast<size_t>(size));
-  if (size > 0 && std::fread(pData->data(), 1, pData->size(), file.get()) != pData->size()) return ERROR_INVALID_DATA;
+  pFile->data.reset(new (std::nothrow) BYTE[size_t(size) + 1]);  // + 1: never a null block
+  if (!pFile->data) return ERROR_NOT_ENOUGH_MEMORY;
+  pFile->size = size_t(size);
+  if (size > 0 && std::fread(pFile->data.get(), 1, pFile->size, file.get()) != pFile->size) return ERROR_INVALID_DATA;
   return ERROR_SUCCESS;
 }
 
@@ -87,15 +96,15 @@ HANDLE LoadImageA(HINSTANCE hInst, LPCSTR lpName, UINT uType, int cx, int cy, UI
   if (uType != IMAGE_BITMAP) return Fail(ERROR_NOT_SUPPORTED);
   if (lpName == nullptr || cx < 0 || cy < 0) return Fail(ERROR_INVALID_PARAMETER);
 
-  std::vector<BYTE> file;
+  FileBytes file;
   const BYTE* pData = nullptr;
   size_t cbData = 0;
   const bool fromFile = (fuLoad & LR_LOADFROMFILE) != 0;
   if (fromFile) {
     if (IS_INTRESOURCE(lpName)) return Fail(ERROR_INVALID_PARAMETER);
     if (DWORD err = ReadFile(lpName, &file); err != ERROR_SUCCESS) return Fail(err);
-    pData = file.data();
-    cbData = file.size();
+    pData = file.data.get();
+    cbData = file.size;
   } else {
     DWORD cb = 0;
     if (!PxGetResourceData(hInst, RT_BITMAP, lpName, &pData, &cb)) return nullptr;

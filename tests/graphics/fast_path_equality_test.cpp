@@ -145,4 +145,47 @@ TEST(FastPathEquality, NearestPaletteIndexMatchesThePlainSearch) {
   DeleteObject(palette);
 }
 
+// True-color scan lines go straight into a 32-bit bitmap: every depth, both row orders, part
+// of the scans, a source wider and one narrower than the bitmap.
+TEST(FastPathEquality, SetDIBitsOfTrueColorScansMatchesThePixels) {
+  constexpr int kBitmapW = 9, kBitmapH = 6;
+  HDC screen = CreateCompatibleDC(nullptr);
+  std::mt19937 random(17);
+  for (int bpp : {24, 32})
+    for (bool topDown : {false, true})
+      for (int width : {5, 12}) {
+        constexpr int kHeight = 8;
+        const int stride = (width * bpp / 8 + 3) & ~3;
+        std::vector<BYTE> bits(size_t(stride) * kHeight);
+        for (BYTE& b : bits) b = BYTE(random());
+        BITMAPINFO info{};
+        info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, topDown ? -kHeight : kHeight, 1, WORD(bpp),
+                                          BI_RGB, 0, 0, 0, 0, 0};
+        HBITMAP bitmap = CreateBitmap(kBitmapW, kBitmapH, 1, 32, nullptr);
+        ASSERT_NE(bitmap, nullptr);
+        const UINT start = 2, lines = 5;
+        ASSERT_EQ(SetDIBits(screen, bitmap, start, lines, bits.data(), &info, DIB_RGB_COLORS), 5);
+        // Read back as a top-down 32-bit DIB.
+        BITMAPINFO back{};
+        back.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kBitmapW, -kBitmapH, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<uint32_t> got(size_t(kBitmapW) * kBitmapH, 0xDEADBEEF);
+        ASSERT_EQ(GetDIBits(screen, bitmap, 0, kBitmapH, got.data(), &back, DIB_RGB_COLORS), kBitmapH);
+        for (int y = 0; y < kBitmapH; ++y)
+          for (int x = 0; x < kBitmapW; ++x) {
+            // Image row y holds scan line topDown ? y : height - 1 - y; buffer line j is scan start + j.
+            const int scan = topDown ? y : kHeight - 1 - y;
+            const int j = scan - int(start);
+            uint32_t expected = 0;
+            if (j >= 0 && j < int(lines) && x < width) {
+              const BYTE* p = bits.data() + size_t(j) * size_t(stride) + size_t(x) * size_t(bpp / 8);
+              expected = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+            }
+            ASSERT_EQ(got[size_t(y) * kBitmapW + size_t(x)] & 0xFFFFFF, expected)
+                << bpp << (topDown ? " top-down " : " bottom-up ") << width << ": " << x << "," << y;
+          }
+        DeleteObject(bitmap);
+      }
+  DeleteDC(screen);
+}
+
 }  // namespace
