@@ -116,7 +116,7 @@ struct Screen {
         for (int x = x0; x < x1; ++x) px[size_t(y) * kSpriteW + size_t(x)] = color(x, y) | 0x010101;
     };
     for (int w = 0; w < 3; ++w) {
-      const int x0 = 40 + 180 * w, y0 = 30 + 120 * w;
+      const int x0 = 20 + 150 * w, y0 = 20 + 110 * w;
       rect(x0, y0, x0 + 300, y0 + 220, [](int, int) { return 0xC0C0C0u; });
       rect(x0 + 3, y0 + 3, x0 + 297, y0 + 21, [&](int x, int) { return uint32_t((x - x0) * 100 / 294 * 2) | 0x000080u; });
       rect(x0 + 6, y0 + 26, x0 + 294, y0 + 214,

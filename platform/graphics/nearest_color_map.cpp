@@ -4,6 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+// GCC 12 warns about the undefined vector inside its own _mm512_cvtepi32_epi8.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace px {
 
 namespace {
@@ -56,15 +62,65 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
   }
 }
 
+#if defined(__x86_64__)
+// Blocks of 16 pixels whose colors are all among the four met last (flat areas, text, the
+// few colors of a desktop) take a handful of vector instructions; any other block is looked
+// up pixel by pixel and its first and last colors join the four.
+__attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const uint32_t* src, uint8_t* dst,
+                                                                          size_t n) const {
+  uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u}, indices[4] = {0, 0, 0, 0};  // ~0: no 24-bit color
+  unsigned next = 0;  // the slot replaced next
+  __m512i recent[4], index[4];
+  bool changed = true;
+  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF);
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    if (changed) {
+      for (int k = 0; k < 4; ++k) recent[k] = _mm512_set1_epi32(int(colors[k])), index[k] = _mm512_set1_epi32(int(indices[k]));
+      changed = false;
+    }
+    const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
+    const __mmask16 m0 = _mm512_cmpeq_epi32_mask(v, recent[0]), m1 = _mm512_cmpeq_epi32_mask(v, recent[1]);
+    const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, recent[2]), m3 = _mm512_cmpeq_epi32_mask(v, recent[3]);
+    if (__mmask16(m0 | m1 | m2 | m3) == 0xFFFF) {
+      __m512i out = _mm512_mask_mov_epi32(index[0], m1, index[1]);
+      out = _mm512_mask_mov_epi32(out, m2, index[2]);
+      out = _mm512_mask_mov_epi32(out, m3, index[3]);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+      continue;
+    }
+    LookupRowPlain(src + i, dst + i, 16);
+    for (size_t at : {i, i + 15}) {
+      const uint32_t rgb = src[at] & 0xFFFFFF;
+      if (rgb == colors[0] || rgb == colors[1] || rgb == colors[2] || rgb == colors[3]) continue;
+      colors[next] = rgb, indices[next] = dst[at], next = (next + 1) & 3;
+      changed = true;
+    }
+  }
+  LookupRowPlain(src + i, dst + i, n - i);
+}
+#endif
+
 void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
+#if defined(__x86_64__)
+  static const bool s_bWide = __builtin_cpu_supports("avx512f");
+  if (s_bWide) return LookupRowRecent(src, dst, n);
+#endif
+  LookupRowPlain(src, dst, n);
+}
+
+void NearestColorMap::LookupRowPlain(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
   // Runs of one color (flat backgrounds) are looked up once and written four pixels at a
   // time. Elsewhere the cell of a pixel further on is fetched early: on pictures of many
   // colors the cells are the one access that waits.
   constexpr size_t kAhead = 16;
   constexpr uint64_t kColorBits = 0x00FFFFFF00FFFFFFull;
-  uint32_t lastRgb = 0xFFFFFFFFu;
-  uint64_t lastTwo = ~0ull;  // lastRgb twice, to test two pixels in one step
-  uint32_t fill = 0;         // its index four times
+  if (n == 0) return;
+  // The run starts with the first pixel: no placeholder can stand for "no color", since the
+  // test below looks at the 24 color bits only.
+  uint32_t lastRgb = src[0] & 0xFFFFFF;
+  uint64_t lastTwo = uint64_t(lastRgb) << 32 | lastRgb;  // lastRgb twice, to test two pixels in one step
+  uint32_t fill = 0x01010101u * Lookup(lastRgb);          // its index four times
   for (size_t i = 0; i < n;) {
     if (i + 4 <= n) {
       uint64_t a, b;

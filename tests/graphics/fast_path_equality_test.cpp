@@ -90,7 +90,8 @@ TEST(FastPathEquality, NearestColorMapsMatchTheSearchColdAndWarm) {
   } tables[] = {{"clustered", ClusteredColors()}, {"random", randomColors}, {"four", few}};
   for (const auto& t : tables) {
     px::NearestColorMap map(t.colors);
-    std::vector<uint32_t> probes;
+    // White first: a row must not take it for the color of a run that has not begun.
+    std::vector<uint32_t> probes(20, 0xFFFFFF);
     for (int i = 0; i < 60000; ++i) probes.push_back(random() & 0xFFFFFF);
     // A lattice through the whole cube: every cell edge and corner class is met.
     for (uint32_t r = 0; r < 256; r += 17)

@@ -73,6 +73,8 @@ class NearestColorMap {
     const int db = int(a & 0xFF) - int(b & 0xFF);
     return dr * dr + dg * dg + db * db;
   }
+  void LookupRowPlain(const uint32_t* src, uint8_t* dst, size_t n) const;
+  void LookupRowRecent(const uint32_t* src, uint8_t* dst, size_t n) const;
   uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
   uint8_t SearchList(uint32_t offset, uint32_t rgb) const;
   void FillCell(uint32_t cell) const;
