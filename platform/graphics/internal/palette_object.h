@@ -16,18 +16,17 @@ class PaletteObject : public GdiObject {
   UINT Nearest(COLORREF color) const;
   COLORREF Color(UINT index) const;
   // To be called after m_entries changed.
-  void EntriesChanged() { m_byGreen.clear(); }
+  void EntriesChanged() { m_channels.clear(); }
 
   std::vector<PALETTEENTRY> m_entries;
   std::vector<BYTE> m_systemIndex;  // system palette index of each entry after RealizePalette
   unsigned m_realizedSystemVersion = 0;  // system palette version that mapping was made for
 
  private:
-  struct Entry {
-    int green, red, blue;
-    UINT index;
-  };
-  mutable std::vector<Entry> m_byGreen;  // the entries by green, then index; built on first search
+  // Red, green and blue of the entries as three rows of ints, each padded to a multiple of 16
+  // with a color far outside the cube; made on the first search after a change.
+  mutable std::vector<int> m_channels;
+  size_t PaddedCount() const { return (m_entries.size() + 15) / 16 * 16; }
 };
 
 inline PaletteObject* LookupPalette(HPALETTE h) { return LookupGdi<PaletteObject>(h, HandleType::Palette); }
