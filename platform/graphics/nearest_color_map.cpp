@@ -65,7 +65,7 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
 #if defined(__x86_64__)
 // Blocks of 16 pixels whose colors are all among the four met last (flat areas, text, the
 // few colors of a desktop) take a handful of vector instructions; any other block is looked
-// up pixel by pixel and its first and last colors join the four.
+// up pixel by pixel, and the first and last of its colors not among the four join them.
 __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const uint32_t* src, uint8_t* dst,
                                                                           size_t n) const {
   uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u}, indices[4] = {0, 0, 0, 0};  // ~0: no 24-bit color
@@ -82,7 +82,8 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
     const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
     const __mmask16 m0 = _mm512_cmpeq_epi32_mask(v, recent[0]), m1 = _mm512_cmpeq_epi32_mask(v, recent[1]);
     const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, recent[2]), m3 = _mm512_cmpeq_epi32_mask(v, recent[3]);
-    if (__mmask16(m0 | m1 | m2 | m3) == 0xFFFF) {
+    const unsigned missed = ~unsigned(m0 | m1 | m2 | m3) & 0xFFFF;
+    if (missed == 0) {
       __m512i out = _mm512_mask_mov_epi32(index[0], m1, index[1]);
       out = _mm512_mask_mov_epi32(out, m2, index[2]);
       out = _mm512_mask_mov_epi32(out, m3, index[3]);
@@ -90,7 +91,8 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
       continue;
     }
     LookupRowPlain(src + i, dst + i, 16);
-    for (size_t at : {i, i + 15}) {
+    // The first and the last color the four did not hold take the oldest places.
+    for (size_t at : {i + size_t(__builtin_ctz(missed)), i + 31 - size_t(__builtin_clz(missed))}) {
       const uint32_t rgb = src[at] & 0xFFFFFF;
       if (rgb == colors[0] || rgb == colors[1] || rgb == colors[2] || rgb == colors[3]) continue;
       colors[next] = rgb, indices[next] = dst[at], next = (next + 1) & 3;
