@@ -72,6 +72,7 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
   unsigned next = 0;  // the slot replaced next
   __m512i recent[4], index[4];
   bool changed = true;
+  unsigned misses = 0;  // blocks missed in a row
   const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF);
   size_t i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -84,13 +85,17 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
     const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, recent[2]), m3 = _mm512_cmpeq_epi32_mask(v, recent[3]);
     const unsigned missed = ~unsigned(m0 | m1 | m2 | m3) & 0xFFFF;
     if (missed == 0) {
+      misses = 0;
       __m512i out = _mm512_mask_mov_epi32(index[0], m1, index[1]);
       out = _mm512_mask_mov_epi32(out, m2, index[2]);
       out = _mm512_mask_mov_epi32(out, m3, index[3]);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
       continue;
     }
-    LookupRowPlain(src + i, dst + i, 16);
+    // Pictures of many colors miss block after block: after each miss in a row of misses twice
+    // as many blocks (up to 31) go straight to the plain lookup.
+    const size_t plain = std::min(n - i, size_t(16) << std::min(misses++, 5u)) - 16;
+    LookupRowPlain(src + i, dst + i, 16 + plain);
     // The first and the last color the four did not hold take the oldest places.
     for (size_t at : {i + size_t(__builtin_ctz(missed)), i + 31 - size_t(__builtin_clz(missed))}) {
       const uint32_t rgb = src[at] & 0xFFFFFF;
@@ -98,6 +103,7 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
       colors[next] = rgb, indices[next] = dst[at], next = (next + 1) & 3;
       changed = true;
     }
+    i += plain;
   }
   LookupRowPlain(src + i, dst + i, n - i);
 }
