@@ -107,6 +107,20 @@ bool CopyWholeRows(Surface& dst, const pixman_box32_t& box, const Surface& src, 
   return true;
 }
 
+// Identical formats of 8 bits or more into a box of rows (the screen's masked 32-bit copies
+// aside): one copy per row, with nothing decided per row. The areas never overlap (a blit
+// within one surface reads a snapshot when they would).
+bool CopyBoxRows(Surface& dst, const pixman_box32_t& box, const Surface& src, const BlitSource& source,
+                 const PixelConverter& conv) {
+  if (conv.GetKind() != PixelConverter::Kind::Identity || src.m_bpp != dst.m_bpp || dst.m_bpp < 8 ||
+      (dst.m_bScreen && dst.m_bpp == 32))
+    return false;
+  const size_t bytesPerPixel = size_t(dst.m_bpp / 8), n = size_t(box.x2 - box.x1) * bytesPerPixel;
+  const size_t xDst = size_t(box.x1) * bytesPerPixel, xSrc = size_t(box.x1 + source.xOffset) * bytesPerPixel;
+  for (int y = box.y1; y < box.y2; ++y) std::memcpy(dst.Row(y) + xDst, src.Row(y + source.yOffset) + xSrc, n);
+  return true;
+}
+
 }  // namespace
 
 void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, const BrushPattern* pattern, uint8_t rop) {
@@ -155,7 +169,8 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   for (int b = 0; b < nBoxes; ++b) {
     const pixman_box32_t& box = boxes[b];
     int n = box.x2 - box.x1;
-    if (rop == 0xCC && CopyWholeRows(*dst, box, srcSurface, source, conv)) continue;
+    if (rop == 0xCC && (CopyWholeRows(*dst, box, srcSurface, source, conv) || CopyBoxRows(*dst, box, srcSurface, source, conv)))
+      continue;
     for (int y = box.y1; y < box.y2; ++y) {
       if (solidFill) {
         FillRow(*dst, box.x1, y, n, fillValue & dst->ValueMask());

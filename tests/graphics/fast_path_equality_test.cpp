@@ -38,8 +38,9 @@ std::vector<uint32_t> ClusteredColors() {
   return colors;
 }
 
-// Every width up to past the vector blocks, at every offset within a block, into both a 32-bit
-// and an 8-bit destination with another table, and clipped at each edge of the destination.
+// Every width up to past the vector blocks, at every offset within a block, into a 32-bit
+// destination, an 8-bit one with another table and one with the same table, and clipped at
+// each edge of the destination.
 TEST(FastPathEquality, IndexCopiesMatchTheTableAtEveryWidthAndOffset) {
   const std::vector<RGBQUAD> colors = RandomQuads(3), other = RandomQuads(4);
   constexpr int kW = 200, kH = 3;
@@ -51,9 +52,11 @@ TEST(FastPathEquality, IndexCopiesMatchTheTableAtEveryWidthAndOffset) {
   for (const RGBQUAD& q : other) otherRgb.push_back(Rgb(q));
   for (int width : {1, 7, 8, 9, 63, 64, 65, 127, 128, 129, 150}) {
     for (int offset : {0, 1, 13, 31, 49}) {
-      TestDib rgb(kW, kH, 32), indexed(kW, kH, 8, other);
+      TestDib rgb(kW, kH, 32), indexed(kW, kH, 8, other), same(kW, kH, 8, colors);
       ASSERT_TRUE(BitBlt(rgb.dc(), offset, 0, width, kH, source.dc(), offset, 0, SRCCOPY));
       ASSERT_TRUE(BitBlt(indexed.dc(), offset, 0, width, kH, source.dc(), offset, 0, SRCCOPY));
+      // The same table: indices copied, one row lower and shifted, cut at the bottom.
+      ASSERT_TRUE(BitBlt(same.dc(), offset + 3, 1, width, kH, source.dc(), offset, 0, SRCCOPY));
       for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
           const bool inside = x >= offset && x < offset + width;
@@ -61,6 +64,8 @@ TEST(FastPathEquality, IndexCopiesMatchTheTableAtEveryWidthAndOffset) {
           ASSERT_EQ(rgb.Get(x, y), inside ? Rgb(q) : 0u) << width << " " << offset << " " << x;
           const uint32_t nearest = px::NearestColorMap::Search(otherRgb.data(), otherRgb.size(), Rgb(q));
           ASSERT_EQ(indexed.Get(x, y), inside ? nearest : 0u) << width << " " << offset << " " << x;
+          const bool copied = x >= offset + 3 && x < offset + 3 + width && y >= 1;
+          ASSERT_EQ(same.Get(x, y), copied ? source.Get(x - 3, y - 1) : 0u) << width << " " << offset << " " << x;
         }
     }
   }
