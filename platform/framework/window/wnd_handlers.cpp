@@ -1,7 +1,7 @@
 // CWnd: the default message handlers. Each does the default processing of the current
 // message; those of control messages first reflect the message to the control's object.
 #include "platform/framework/app/win_thread.h"
-#include "platform/framework/window/scroll_bar.h"
+#include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/window/wnd.h"
 
 namespace {

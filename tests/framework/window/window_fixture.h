@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/controls.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
 
@@ -18,6 +19,8 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(PxTestBeginSession(320, 240, 32));
+    // A new session starts without the control classes a program finds at load.
+    ASSERT_TRUE(PxRegisterStandardControls());
     WNDCLASS wc = {};
     wc.lpfnWndProc = &::DefWindowProc;
     wc.lpszClassName = kPlainClass;
