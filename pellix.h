@@ -45,3 +45,4 @@
 #include "app/path_helpers.h"
 #include "app/window_helpers.h"
 #include "bitmap/dib.h"
+#include "db/dao.h"
