@@ -186,17 +186,35 @@ void LayoutHeader(HWND hwnd, ListViewState* pState) {
                SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
+// Sets one bar without drawing it now; when it changed, its frame part is repainted with the
+// next paint, so a run of inserts draws the bar once.
+void SetBarLazily(HWND hwnd, int nBar, const SCROLLINFO& si) {
+  SCROLLINFO siOld = {sizeof siOld, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  bool bHad = GetScrollInfo(hwnd, nBar, &siOld) != FALSE;
+  SetScrollInfo(hwnd, nBar, &si, FALSE);
+  SCROLLINFO siNew = siOld;
+  GetScrollInfo(hwnd, nBar, &siNew);
+  if (bHad && siNew.nMin == siOld.nMin && siNew.nMax == siOld.nMax && siNew.nPage == siOld.nPage &&
+      siNew.nPos == siOld.nPos)
+    return;
+  RECT rcClient;
+  GetClientRect(hwnd, &rcClient);
+  RECT rcBar = nBar == SB_VERT ? RECT{rcClient.right, 0, rcClient.right + GetSystemMetrics(SM_CXVSCROLL), rcClient.bottom}
+                               : RECT{0, rcClient.bottom, rcClient.right, rcClient.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+  RedrawWindow(hwnd, &rcBar, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
 void UpdateScrollBars(HWND hwnd, ListViewState* pState) {
   if (GetWindowLong(hwnd, GWL_STYLE) & LVS_NOSCROLL) return;
   long page = CountPerPage(hwnd, pState);
   SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(std::max(0L, RowCount(*pState) - 1)),
                    static_cast<UINT>(std::max(1L, page)), static_cast<int>(pState->topIndex), 0};
-  SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+  SetBarLazily(hwnd, SB_VERT, si);
   RECT rcArea = RowAreaRect(hwnd, pState);
   int cxTotal = IsReport(hwnd) ? TotalColumnsWidth(hwnd, *pState) : 0;
   SCROLLINFO siH = {sizeof siH, SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(0, cxTotal - 1),
                     static_cast<UINT>(std::max(1, static_cast<int>(rcArea.right - rcArea.left))), pState->xOrigin, 0};
-  SetScrollInfo(hwnd, SB_HORZ, &siH, TRUE);
+  SetBarLazily(hwnd, SB_HORZ, siH);
 }
 
 void ScrollTo(HWND hwnd, ListViewState* pState, long top, int xOrigin) {

@@ -7,6 +7,13 @@ namespace {
 
 constexpr size_t kBlockRows = 256;  // a block splits when it reaches twice this
 
+void Renumber(Block& block, size_t from) {
+  for (size_t i = from; i < block.rows.size(); ++i) {
+    block.rows[i]->pBlock = &block;
+    block.rows[i]->offset = i;
+  }
+}
+
 }  // namespace
 
 void ListViewRows::RebuildIndex() {
@@ -66,8 +73,9 @@ void ListViewRows::Insert(size_t index, std::unique_ptr<ListRow> pRow) {
   size_t blockPos = BlockFor(index, &offset);
   Block& block = *m_blocks[blockPos];
   pRow->pBlock = &block;
-  m_byParam.emplace(pRow->lParam, pRow.get());
+  Index(*pRow);
   block.rows.insert(block.rows.begin() + static_cast<long>(offset), std::move(pRow));
+  Renumber(block, offset);
   ++m_size;
   if (block.rows.size() < 2 * kBlockRows) {
     AddToTree(blockPos, 1);
@@ -77,16 +85,31 @@ void ListViewRows::Insert(size_t index, std::unique_ptr<ListRow> pRow) {
   auto middle = block.rows.begin() + static_cast<long>(kBlockRows);
   std::move(middle, block.rows.end(), std::back_inserter(pSecond->rows));
   block.rows.erase(middle, block.rows.end());
-  for (auto& pMoved : pSecond->rows) pMoved->pBlock = pSecond.get();
+  Renumber(*pSecond, 0);
   m_blocks.insert(m_blocks.begin() + static_cast<long>(blockPos) + 1, std::move(pSecond));
   RebuildIndex();
 }
 
+void ListViewRows::Index(ListRow& row) {
+  if (!m_byParam.emplace(row.lParam, &row).second) m_sharedParam.emplace(row.lParam, &row);
+}
+
 void ListViewRows::Unindex(const ListRow& row) {
-  auto [first, last] = m_byParam.equal_range(row.lParam);
+  auto [first, last] = m_sharedParam.equal_range(row.lParam);
+  auto found = m_byParam.find(row.lParam);
+  if (found != m_byParam.end() && found->second == &row) {
+    // Another row with the same value, if any, takes its place.
+    if (first != last) {
+      found->second = first->second;
+      m_sharedParam.erase(first);
+    } else {
+      m_byParam.erase(found);
+    }
+    return;
+  }
   for (auto it = first; it != last; ++it) {
     if (it->second == &row) {
-      m_byParam.erase(it);
+      m_sharedParam.erase(it);
       return;
     }
   }
@@ -98,6 +121,7 @@ std::unique_ptr<ListRow> ListViewRows::Erase(size_t index) {
   Block& block = *m_blocks[blockPos];
   std::unique_ptr<ListRow> pRow = std::move(block.rows[offset]);
   block.rows.erase(block.rows.begin() + static_cast<long>(offset));
+  Renumber(block, offset);
   Unindex(*pRow);
   pRow->pBlock = nullptr;
   --m_size;
@@ -114,20 +138,23 @@ void ListViewRows::Clear() {
   m_blocks.clear();
   m_tree.clear();
   m_byParam.clear();
+  m_sharedParam.clear();
   m_size = 0;
 }
 
 size_t ListViewRows::IndexOf(const ListRow& row) const {
-  const Block& block = *row.pBlock;
-  size_t offset = 0;
-  while (block.rows[offset].get() != &row) ++offset;
-  return Prefix(block.pos) + offset;
+  return Prefix(row.pBlock->pos) + row.offset;
 }
 
 std::vector<const ListRow*> ListViewRows::RowsWithParam(LPARAM lParam) const {
   std::vector<const ListRow*> rows;
-  auto [first, last] = m_byParam.equal_range(lParam);
-  for (auto it = first; it != last; ++it) rows.push_back(it->second);
+  auto found = m_byParam.find(lParam);
+  if (found == m_byParam.end()) return rows;
+  rows.push_back(found->second);
+  if (!m_sharedParam.empty()) {
+    auto [first, last] = m_sharedParam.equal_range(lParam);
+    for (auto it = first; it != last; ++it) rows.push_back(it->second);
+  }
   return rows;
 }
 
@@ -135,7 +162,7 @@ void ListViewRows::SetParam(ListRow& row, LPARAM lParam) {
   if (row.lParam == lParam) return;
   Unindex(row);
   row.lParam = lParam;
-  m_byParam.emplace(lParam, &row);
+  Index(row);
 }
 
 void ListViewRows::Sort(const std::function<bool(const ListRow&, const ListRow&)>& less) {
@@ -147,10 +174,8 @@ void ListViewRows::Sort(const std::function<bool(const ListRow&, const ListRow&)
   m_blocks.clear();
   for (size_t i = 0; i < all.size(); i += kBlockRows) {
     auto pBlock = std::make_unique<Block>();
-    for (size_t j = i; j < std::min(all.size(), i + kBlockRows); ++j) {
-      all[j]->pBlock = pBlock.get();
-      pBlock->rows.push_back(std::move(all[j]));
-    }
+    for (size_t j = i; j < std::min(all.size(), i + kBlockRows); ++j) pBlock->rows.push_back(std::move(all[j]));
+    Renumber(*pBlock, 0);
     m_blocks.push_back(std::move(pBlock));
   }
   RebuildIndex();

@@ -26,6 +26,7 @@ struct ListRow {
   bool bImageCallback = false;
   std::vector<ListCell> cells;  // sub-item 0 first; missing cells are empty
   struct Block* pBlock = nullptr;
+  size_t offset = 0;  // place inside its block
 };
 
 class ListViewRows {
@@ -52,12 +53,15 @@ class ListViewRows {
   size_t BlockFor(size_t index, size_t* pOffset) const;  // index < Size(), or == Size() for the end
   size_t Prefix(size_t blockPos) const;                 // rows in blocks before blockPos
   void AddToTree(size_t blockPos, long delta);
+  void Index(ListRow& row);
   void Unindex(const ListRow& row);
 
   std::vector<std::unique_ptr<struct Block>> m_blocks;
   std::vector<long> m_tree;  // Fenwick tree over block sizes, 1-based
   size_t m_size = 0;
-  std::unordered_multimap<LPARAM, ListRow*> m_byParam;
+  // One row per item data value, and the further rows that share a value (rare).
+  std::unordered_map<LPARAM, ListRow*> m_byParam;
+  std::unordered_multimap<LPARAM, ListRow*> m_sharedParam;
 };
 
 struct Block {
