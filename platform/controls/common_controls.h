@@ -1,10 +1,13 @@
-// The common controls: header ("SysHeader32") and list view ("SysListView32"), registered as
+// The common controls: header ("SysHeader32"), list view ("SysListView32"), tab control
+// ("SysTabControl32") and status bar ("msctls_statusbar32"), registered as
 // window classes when this library is loaded, so that dialog templates naming them just work.
 #pragma once
 
 #include "platform/controls/common/notify.h"
 #include "platform/controls/header/header_control.h"
 #include "platform/controls/listview/list_view.h"
+#include "platform/controls/statusbar/status_bar.h"
+#include "platform/controls/tab/tab_control.h"
 
 typedef struct tagINITCOMMONCONTROLSEX {
   DWORD dwSize;

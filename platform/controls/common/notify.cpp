@@ -18,4 +18,18 @@ LRESULT SendSimpleNotify(HWND hwnd, int code) {
   return SendNotify(hwnd, code, &nm);
 }
 
+void SendDrawItem(HWND hwnd, UINT ctlType, UINT itemID, UINT itemState, HDC hdc, const RECT& rcItem, ULONG_PTR itemData) {
+  DRAWITEMSTRUCT dis = {};
+  dis.CtlType = ctlType;
+  dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+  dis.itemID = itemID;
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.itemState = itemState;
+  dis.hwndItem = hwnd;
+  dis.hDC = hdc;
+  dis.rcItem = rcItem;
+  dis.itemData = itemData;
+  SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
 }  // namespace px::controls

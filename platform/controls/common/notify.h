@@ -63,4 +63,7 @@ LRESULT SendNotify(HWND hwnd, int code, NMHDR* pnm);
 // A notification that carries nothing but its header.
 LRESULT SendSimpleNotify(HWND hwnd, int code);
 
+// WM_DRAWITEM (ODA_DRAWENTIRE) to hwnd's parent for one item of an owner-drawn control.
+void SendDrawItem(HWND hwnd, UINT ctlType, UINT itemID, UINT itemState, HDC hdc, const RECT& rcItem, ULONG_PTR itemData);
+
 }  // namespace px::controls

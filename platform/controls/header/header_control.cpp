@@ -141,17 +141,8 @@ int HeaderHeight(HWND hwnd, const HeaderState& state) {
 void DrawItemFace(HWND hwnd, const HeaderState& state, HDC hdc, int index, RECT rcItem, bool bPushed) {
   const HeaderItem& item = state.items[static_cast<size_t>(index)];
   if (item.fmt & HDF_OWNERDRAW) {
-    DRAWITEMSTRUCT dis = {};
-    dis.CtlType = ODT_HEADER;
-    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    dis.itemID = static_cast<UINT>(index);
-    dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = bPushed ? ODS_SELECTED : 0;
-    dis.hwndItem = hwnd;
-    dis.hDC = hdc;
-    dis.rcItem = rcItem;
-    dis.itemData = static_cast<ULONG_PTR>(item.lParam);
-    SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    SendDrawItem(hwnd, ODT_HEADER, static_cast<UINT>(index), bPushed ? ODS_SELECTED : 0, hdc, rcItem,
+                 static_cast<ULONG_PTR>(item.lParam));
     return;
   }
   RECT rcEdge = rcItem;

@@ -160,18 +160,9 @@ void PaintList(HWND hwnd, ListViewState* pState, HDC hdc, bool bFromPaintStruct)
       if (bFromPaintStruct && !RectVisible(hdc, &rcVisible)) continue;
       if (bOwnerDraw) {
         const ListRow& row = pState->rows.At(static_cast<size_t>(i));
-        DRAWITEMSTRUCT dis = {};
-        dis.CtlType = ODT_LISTVIEW;
-        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-        dis.itemID = static_cast<UINT>(i);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = ((row.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
-                        ((row.state & LVIS_FOCUSED) && pState->bFocus ? ODS_FOCUS : 0);
-        dis.hwndItem = hwnd;
-        dis.hDC = hdc;
-        dis.rcItem = rcRow;
-        dis.itemData = static_cast<ULONG_PTR>(row.lParam);
-        SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        UINT itemState = ((row.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
+                         ((row.state & LVIS_FOCUSED) && pState->bFocus ? ODS_FOCUS : 0);
+        SendDrawItem(hwnd, ODT_LISTVIEW, static_cast<UINT>(i), itemState, hdc, rcRow, static_cast<ULONG_PTR>(row.lParam));
         if (!StillAliveList(hwnd, pState)) return;
         continue;
       }
