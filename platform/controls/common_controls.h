@@ -1,6 +1,6 @@
-// The common controls: header ("SysHeader32"), list view ("SysListView32"), tab control
-// ("SysTabControl32") and status bar ("msctls_statusbar32"), registered as
-// window classes when this library is loaded, so that dialog templates naming them just work.
+// The common controls: header ("SysHeader32"), list view ("SysListView32"), tree view
+// ("SysTreeView32"), tab control ("SysTabControl32") and status bar ("msctls_statusbar32"),
+// registered as window classes when this library is loaded, so that dialog templates naming them just work.
 #pragma once
 
 #include "platform/controls/common/notify.h"
@@ -8,6 +8,7 @@
 #include "platform/controls/listview/list_view.h"
 #include "platform/controls/statusbar/status_bar.h"
 #include "platform/controls/tab/tab_control.h"
+#include "platform/controls/treeview/tree_view.h"
 
 typedef struct tagINITCOMMONCONTROLSEX {
   DWORD dwSize;

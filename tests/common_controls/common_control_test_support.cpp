@@ -34,6 +34,13 @@ void CommonControlTest::SetUp() {
     if (CarriesListView(code)) {
       const NMLISTVIEW* pnmlv = reinterpret_cast<const NMLISTVIEW*>(pnm);
       record = {code, pnmlv->iItem, pnmlv->iSubItem, pnmlv->uNewState, pnmlv->uOldState, pnmlv->lParam};
+    } else if (code == TVN_SELCHANGING || code == TVN_SELCHANGED || code == TVN_ITEMEXPANDING ||
+               code == TVN_ITEMEXPANDED || code == TVN_DELETEITEM || code == TVN_BEGINDRAG) {
+      const NMTREEVIEW* pnmtv = reinterpret_cast<const NMTREEVIEW*>(pnm);
+      record.action = pnmtv->action;
+      record.hOld = pnmtv->itemOld.hItem;
+      record.hNew = pnmtv->itemNew.hItem;
+      record.lParam = pnmtv->itemNew.hItem ? pnmtv->itemNew.lParam : pnmtv->itemOld.lParam;
     } else if (code == HDN_ITEMCHANGED || code == HDN_TRACK || code == HDN_BEGINTRACK || code == HDN_ENDTRACK) {
       record.iItem = reinterpret_cast<const NMHEADER*>(pnm)->iItem;
     } else if (code == LVN_GETDISPINFO) {

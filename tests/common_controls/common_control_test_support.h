@@ -17,6 +17,9 @@ struct NotifyRecord {
   UINT uNewState;
   UINT uOldState;
   LPARAM lParam;
+  UINT action = 0;  // tree notifications: the action and both items
+  HTREEITEM hOld = nullptr;
+  HTREEITEM hNew = nullptr;
 };
 
 struct DrawRecord {

@@ -14,6 +14,7 @@ struct CommonClass {
 const CommonClass kCommonClasses[] = {
     {WC_HEADER, PxHeaderWndProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW},
     {WC_LISTVIEW, PxListViewWndProc, CS_DBLCLKS},
+    {WC_TREEVIEW, PxTreeViewWndProc, CS_DBLCLKS},
     {WC_TABCONTROL, PxTabControlWndProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW},
     {STATUSCLASSNAME, PxStatusBarWndProc, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW},
 };

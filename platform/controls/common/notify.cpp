@@ -1,5 +1,7 @@
 #include "platform/controls/common/notify.h"
 
+#include <cstdlib>
+
 #include "platform/windows/user.h"
 
 namespace px::controls {
@@ -16,6 +18,26 @@ LRESULT SendNotify(HWND hwnd, int code, NMHDR* pnm) {
 LRESULT SendSimpleNotify(HWND hwnd, int code) {
   NMHDR nm = {};
   return SendNotify(hwnd, code, &nm);
+}
+
+bool ScrollRequestTarget(HWND hwnd, int nBar, int code, int pos, int line, int page, int* pTarget) {
+  SCROLLINFO si = {sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+  GetScrollInfo(hwnd, nBar, &si);
+  switch (code) {
+    case SB_LINEUP: *pTarget = pos - line; return true;
+    case SB_LINEDOWN: *pTarget = pos + line; return true;
+    case SB_PAGEUP: *pTarget = pos - page; return true;
+    case SB_PAGEDOWN: *pTarget = pos + page; return true;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: *pTarget = si.nTrackPos; return true;
+    case SB_TOP: *pTarget = 0; return true;
+    case SB_BOTTOM: *pTarget = si.nMax; return true;
+    default: return false;
+  }
+}
+
+bool PastDragThreshold(POINT ptPress, POINT pt) {
+  return std::abs(pt.x - ptPress.x) >= GetSystemMetrics(SM_CXDRAG) || std::abs(pt.y - ptPress.y) >= GetSystemMetrics(SM_CYDRAG);
 }
 
 void SendDrawItem(HWND hwnd, UINT ctlType, UINT itemID, UINT itemState, HDC hdc, const RECT& rcItem, ULONG_PTR itemData) {

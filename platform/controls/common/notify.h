@@ -16,6 +16,11 @@
 #define NM_KILLFOCUS (-8)
 #define NM_CUSTOMDRAW (-12)
 
+// Item text and images the parent supplies on demand (display-info notifications).
+#define LPSTR_TEXTCALLBACK ((LPSTR)(LONG_PTR)-1)
+#define LPSTR_TEXTCALLBACKA LPSTR_TEXTCALLBACK
+#define I_IMAGECALLBACK (-1)
+
 #define ODT_HEADER 100
 #define ODT_TAB 101
 #define ODT_LISTVIEW 102
@@ -62,6 +67,13 @@ namespace px::controls {
 LRESULT SendNotify(HWND hwnd, int code, NMHDR* pnm);
 // A notification that carries nothing but its header.
 LRESULT SendSimpleNotify(HWND hwnd, int code);
+
+// Where a scroll-bar request (SB_LINEUP ... SB_BOTTOM) moves a position, with the given line
+// and page steps; SB_THUMB* take the bar's tracking position. False for other codes.
+bool ScrollRequestTarget(HWND hwnd, int nBar, int code, int pos, int line, int page, int* pTarget);
+
+// True once the pointer has moved from ptPress past SM_CXDRAG / SM_CYDRAG: a drag begins.
+bool PastDragThreshold(POINT ptPress, POINT pt);
 
 // WM_DRAWITEM (ODA_DRAWENTIRE) to hwnd's parent for one item of an owner-drawn control.
 void SendDrawItem(HWND hwnd, UINT ctlType, UINT itemID, UINT itemState, HDC hdc, const RECT& rcItem, ULONG_PTR itemData);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/controls/common/state_window_proc.h"
+#include "platform/controls/common/text_support.h"
 
 namespace px::controls {
 namespace {
@@ -130,12 +131,7 @@ bool ChangeItem(HWND hwnd, HeaderState* pState, int index, HDITEM change) {
 }
 
 int HeaderHeight(HWND hwnd, const HeaderState& state) {
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(state.hFont));
-  int cy = FontLineHeight(hdc) + kTextMargin;
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
-  return cy;
+  return LineHeightOf(hwnd, state.hFont) + kTextMargin;
 }
 
 void DrawItemFace(HWND hwnd, const HeaderState& state, HDC hdc, int index, RECT rcItem, bool bPushed) {

@@ -27,7 +27,6 @@
 namespace px::controls {
 namespace {
 
-constexpr DWORD kTypeAheadMs = 1000;
 constexpr int kEditId = 1;
 constexpr int kLineScrollPixels = 8;
 
@@ -104,9 +103,7 @@ void OnButtonDown(HWND hwnd, ListViewState* pState, POINT pt, bool bRight, bool 
 
 void OnMouseMove(HWND hwnd, ListViewState* pState, POINT pt) {
   if (!pState->bPressed || pState->iPressItem < 0) return;
-  if (std::abs(pt.x - pState->ptPress.x) < GetSystemMetrics(SM_CXDRAG) &&
-      std::abs(pt.y - pState->ptPress.y) < GetSystemMetrics(SM_CYDRAG))
-    return;
+  if (!PastDragThreshold(pState->ptPress, pt)) return;
   pState->bPressed = false;
   pState->bArmEdit = false;
   long iItem = pState->iPressItem;
@@ -203,38 +200,24 @@ void OnKeyDown(HWND hwnd, ListViewState* pState, WPARAM vk, LPARAM lParam) {
 
 void OnChar(HWND hwnd, ListViewState* pState, WPARAM ch) {
   if (ch < 0x20 || RowCount(*pState) == 0) return;
-  DWORD now = GetTickCount();
-  if (now - pState->lastTypedTick > kTypeAheadMs) pState->typed.clear();
-  pState->lastTypedTick = now;
-  pState->typed.push_back(static_cast<char>(ch));
+  const std::string& prefix = pState->typeAhead.Add(static_cast<char>(ch));
   long iFocus = NextItem(*pState, -1, LVNI_FOCUSED);
   // A new search starts after the focused row; a longer prefix may stay on it.
-  long iStart = pState->typed.size() == 1 ? iFocus : iFocus - 1;
+  long iStart = pState->typeAhead.IsNewSearch() ? iFocus : iFocus - 1;
   LVFINDINFO find = {};
   find.flags = LVFI_PARTIAL | LVFI_WRAP;
-  find.psz = pState->typed.c_str();
+  find.psz = prefix.c_str();
   long iFound = static_cast<long>(SendMessage(hwnd, LVM_FINDITEM, static_cast<WPARAM>(iStart), reinterpret_cast<LPARAM>(&find)));
   if (iFound >= 0) MoveFocusTo(hwnd, pState, iFound);
 }
 
 void OnScroll(HWND hwnd, ListViewState* pState, int nBar, int code) {
-  SCROLLINFO si = {sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
-  GetScrollInfo(hwnd, nBar, &si);
   bool bVert = nBar == SB_VERT;
+  RECT rcArea = RowAreaRect(hwnd, pState);
   int line = bVert ? 1 : kLineScrollPixels;
-  int page = bVert ? static_cast<int>(std::max(1L, CountPerPage(hwnd, pState))) : static_cast<int>(std::max(1u, si.nPage));
+  int page = bVert ? static_cast<int>(std::max(1L, CountPerPage(hwnd, pState))) : std::max(1, static_cast<int>(rcArea.right - rcArea.left));
   int pos = bVert ? static_cast<int>(pState->topIndex) : pState->xOrigin;
-  switch (code) {
-    case SB_LINEUP: pos -= line; break;
-    case SB_LINEDOWN: pos += line; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = si.nTrackPos; break;
-    case SB_TOP: pos = 0; break;
-    case SB_BOTTOM: pos = si.nMax; break;
-    default: return;
-  }
+  if (!ScrollRequestTarget(hwnd, nBar, code, pos, line, page, &pos)) return;
   if (bVert) ScrollTo(hwnd, pState, pos, pState->xOrigin);
   else ScrollTo(hwnd, pState, static_cast<long>(pState->topIndex), pos);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/controls/common/text_support.h"
 #include "platform/controls/internal/control_support.h"
 #include "platform/controls/listview/list_view_state.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 constexpr int kDispInfoText = 260;  // buffer offered to the parent for the control's own text needs
 
-void CopyText(const char* pszFrom, LPSTR pszTo, int cchMax) {
-  if (!pszTo || cchMax <= 0) return;
-  size_t n = pszFrom ? std::min(std::strlen(pszFrom), static_cast<size_t>(cchMax - 1)) : 0;
-  if (n) std::memmove(pszTo, pszFrom, n);
-  pszTo[n] = '\0';
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ bool GetItem(HWND hwnd, ListViewState* pState, LVITEM* pItem) {
     const ListCell* pCell =
         static_cast<size_t>(pItem->iSubItem) < row.cells.size() ? &row.cells[static_cast<size_t>(pItem->iSubItem)] : nullptr;
     if (pCell && pCell->bTextCallback) callbackMask |= LVIF_TEXT;
-    else CopyText(pCell ? pCell->text.c_str() : "", pItem->pszText, pItem->cchTextMax);
+    else CopyTextTo(pCell ? pCell->text.c_str() : "", pItem->pszText, pItem->cchTextMax);
   }
   if (pItem->mask & LVIF_IMAGE) {
     if (row.bImageCallback && pItem->iSubItem == 0) callbackMask |= LVIF_IMAGE;
@@ -64,7 +59,7 @@ bool GetItem(HWND hwnd, ListViewState* pState, LVITEM* pItem) {
   if (callbackMask & LVIF_TEXT) {
     // The parent either wrote into the buffer or pointed pszText at its own text.
     if (info.item.pszText != pItem->pszText && info.item.pszText != LPSTR_TEXTCALLBACK)
-      CopyText(info.item.pszText, pItem->pszText, pItem->cchTextMax);
+      CopyTextTo(info.item.pszText, pItem->pszText, pItem->cchTextMax);
     else if (pItem->pszText && pItem->cchTextMax > 0)
       pItem->pszText[pItem->cchTextMax - 1] = '\0';
   }

@@ -10,20 +10,12 @@
 #include <algorithm>
 
 #include "platform/controls/internal/control_support.h"
+#include "platform/controls/common/image_list_size.h"
+#include "platform/controls/common/text_support.h"
 #include "platform/controls/listview/list_view_state.h"
 
 namespace px::controls {
 namespace {
-
-int ImageWidth(HIMAGELIST himl) {
-  int cx = 0, cy = 0;
-  return himl && ImageList_GetIconSize(himl, &cx, &cy) ? cx : 0;
-}
-
-int ImageHeight(HIMAGELIST himl) {
-  int cx = 0, cy = 0;
-  return himl && ImageList_GetIconSize(himl, &cx, &cy) ? cy : 0;
-}
 
 HDITEM HeaderItemWidth(const ListViewState& state, int iColumn) {
   HDITEM item = {};
@@ -49,14 +41,10 @@ RECT RowAreaRect(HWND hwnd, ListViewState* pState) {
 
 int RowHeight(HWND hwnd, ListViewState* pState) {
   if (pState->cyRow > 0) return pState->cyRow;
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(pState->hFont));
-  int cyText = FontLineHeight(hdc);
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
+  int cyText = LineHeightOf(hwnd, pState->hFont);
   HIMAGELIST himl = IsReport(hwnd) || (GetWindowLong(hwnd, GWL_STYLE) & LVS_TYPEMASK) != LVS_ICON ? pState->himlSmall
                                                                                                  : pState->himlNormal;
-  pState->cyRow = std::max({cyText, ImageHeight(himl), ImageHeight(pState->himlState)}) + 1;
+  pState->cyRow = std::max({cyText, ImageListHeight(himl), ImageListHeight(pState->himlState)}) + 1;
   return pState->cyRow;
 }
 
@@ -94,14 +82,14 @@ RECT SubItemRect(HWND hwnd, ListViewState* pState, long iItem, int iSubItem, int
   }
   if (iSubItem > 0) {
     if (code == LVIR_ICON) {
-      rcCell.right = rcCell.left + ((pState->dwExStyle & LVS_EX_SUBITEMIMAGES) ? ImageWidth(pState->himlSmall) : 0);
+      rcCell.right = rcCell.left + ((pState->dwExStyle & LVS_EX_SUBITEMIMAGES) ? ImageListWidth(pState->himlSmall) : 0);
     }
     return rcCell;
   }
   int indent = ValidRow(*pState, iItem) ? pState->rows.At(static_cast<size_t>(iItem)).iIndent : 0;
-  int xState = rcCell.left + std::max(0, indent) * ImageWidth(pState->himlSmall);
-  int xIcon = xState + ImageWidth(pState->himlState);
-  RECT rcIcon = {xIcon, rcRow.top, std::min<int>(xIcon + ImageWidth(pState->himlSmall), rcCell.right), rcRow.bottom};
+  int xState = rcCell.left + std::max(0, indent) * ImageListWidth(pState->himlSmall);
+  int xIcon = xState + ImageListWidth(pState->himlState);
+  RECT rcIcon = {xIcon, rcRow.top, std::min<int>(xIcon + ImageListWidth(pState->himlSmall), rcCell.right), rcRow.bottom};
   rcIcon.right = std::max(rcIcon.left, rcIcon.right);
   RECT rcLabel = {rcIcon.right, rcRow.top, std::max(rcIcon.right, rcCell.right), rcRow.bottom};
   switch (code) {
@@ -154,7 +142,7 @@ long HitTest(HWND hwnd, ListViewState* pState, LVHITTESTINFO* pInfo, bool bSubIt
   RECT rcLabel = SubItemRect(hwnd, pState, iItem, 0, LVIR_LABEL);
   UINT flags;
   if (iSubItem == 0 && pState->himlState && pt.x < rcIcon.left &&
-      pt.x >= rcIcon.left - ImageWidth(pState->himlState))
+      pt.x >= rcIcon.left - ImageListWidth(pState->himlState))
     flags = LVHT_ONITEMSTATEICON;
   else if (iSubItem == 0 && pt.x >= rcIcon.left && pt.x < rcIcon.right)
     flags = LVHT_ONITEMICON;

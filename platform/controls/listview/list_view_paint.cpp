@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "platform/controls/internal/control_support.h"
+#include "platform/controls/common/text_support.h"
 #include "platform/controls/listview/list_view_state.h"
 
 namespace px::controls {
@@ -128,15 +129,7 @@ LRESULT SendRowCustomDraw(HWND hwnd, ListViewState* pState, HDC hdc, DWORD stage
 
 }  // namespace
 
-int TextWidth(HWND hwnd, ListViewState* pState, const std::string& text) {
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(pState->hFont));
-  SIZE size = {};
-  GetTextExtentPoint32(hdc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
-  return size.cx;
-}
+int TextWidth(HWND hwnd, ListViewState* pState, const std::string& text) { return TextWidthOf(hwnd, pState->hFont, text); }
 
 void PaintList(HWND hwnd, ListViewState* pState, HDC hdc, bool bFromPaintStruct) {
   HGDIOBJ hOldFont = SelectObject(hdc, FontOrDefault(pState->hFont));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/common/text_support.h"
 #include "platform/controls/listview/list_view.h"
 #include "platform/controls/listview/list_view_rows.h"
 #include "platform/windows/user.h"
@@ -40,8 +41,7 @@ struct ListViewState {
   POINT ptPress = {};
   long iPressItem = -1;
   bool bArmEdit = false;
-  std::string typed;
-  DWORD lastTypedTick = 0;
+  TypeAhead typeAhead;
 };
 
 constexpr int kCellPadding = 6;  // text inset on each side of a cell

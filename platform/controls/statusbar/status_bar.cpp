@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/controls/common/state_window_proc.h"
+#include "platform/controls/common/text_support.h"
 
 namespace px::controls {
 namespace {
@@ -38,12 +39,7 @@ struct StatusState {
 };
 
 int BarHeight(HWND hwnd, const StatusState& state) {
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(state.hFont));
-  int cy = FontLineHeight(hdc) + 2 * kBorder + 3;
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
-  return std::max(cy, state.cyMin);
+  return std::max(LineHeightOf(hwnd, state.hFont) + 2 * kBorder + 3, state.cyMin);
 }
 
 void PlaceAtBottom(HWND hwnd, StatusState* pState) {

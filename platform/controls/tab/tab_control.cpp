@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/controls/common/state_window_proc.h"
+#include "platform/controls/common/text_support.h"
 
 namespace px::controls {
 namespace {
@@ -62,23 +63,13 @@ SIZE ImageSize(const TabState& state) {
 
 int TabHeight(HWND hwnd, const TabState& state) {
   if (state.sizeFixed.cy > 0) return state.sizeFixed.cy;
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(state.hFont));
-  int cy = FontLineHeight(hdc);
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
+  int cy = LineHeightOf(hwnd, state.hFont);
   return std::max(cy, static_cast<int>(ImageSize(state).cy)) + 2 * state.padding.cy + 1;
 }
 
 int TabWidth(HWND hwnd, const TabState& state, const TabItem& item) {
   if ((StyleOf(hwnd) & (TCS_FIXEDWIDTH | TCS_OWNERDRAWFIXED)) && state.sizeFixed.cx > 0) return state.sizeFixed.cx;
-  HDC hdc = GetDC(hwnd);
-  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(state.hFont));
-  SIZE size = {};
-  GetTextExtentPoint32(hdc, item.text.c_str(), static_cast<int>(item.text.size()), &size);
-  SelectObject(hdc, hOld);
-  ReleaseDC(hwnd, hdc);
-  int cx = static_cast<int>(size.cx) + 2 * state.padding.cx;
+  int cx = TextWidthOf(hwnd, state.hFont, item.text) + 2 * state.padding.cx;
   if (state.himl && item.iImage >= 0) cx += ImageSize(state).cx + state.padding.cx / 2;
   return cx;
 }
