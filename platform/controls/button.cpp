@@ -283,7 +283,12 @@ void Paint(HWND hwnd, ButtonState* pState, HDC hdc) {
     return;
   }
   pState->pendingDrawAction = 0;
-  if (type == BS_GROUPBOX)
+  if ((IsCheckType(type) || IsRadioType(type)) && (StyleOf(hwnd) & BS_PUSHLIKE)) {
+    // A push-like check box or radio button stays pushed in while it is checked.
+    ButtonState shown = *pState;
+    shown.bPushed = pState->bPushed || pState->check != BST_UNCHECKED;
+    PaintPushButton(hdc, hwnd, shown, rc, bEnabled);
+  } else if (type == BS_GROUPBOX)
     PaintGroupBox(hdc, hwnd, rc, bEnabled);
   else if (IsCheckType(type) || IsRadioType(type))
     PaintCheckOrRadio(hdc, hwnd, *pState, rc, bEnabled);

@@ -249,6 +249,21 @@ void PaintFace(HWND hwnd, ComboState* pState, HDC hdc) {
   if (bHighlight) DrawFocusRect(hdc, &rcText);
 }
 
+// An owner-drawn combo asks its parent how high its face is: WM_MEASUREITEM with itemID -1.
+void MeasureFace(HWND hwnd, ComboState* pState) {
+  MEASUREITEMSTRUCT mis = {};
+  mis.CtlType = ODT_COMBOBOX;
+  mis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+  mis.itemID = static_cast<UINT>(-1);
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  mis.itemWidth = static_cast<UINT>(rc.right);
+  mis.itemHeight = static_cast<UINT>(FaceHeight(hwnd, pState) - 2 * kBorder);
+  if (HWND hwndTarget = NotifyTarget(hwnd)) SendMessage(hwndTarget, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+  if ((pState = StateOf<ComboState>(hwnd)) && mis.itemHeight > 0 && mis.itemHeight < 256)
+    pState->faceHeight = static_cast<int>(mis.itemHeight) + 2 * kBorder;
+}
+
 void Create(HWND hwnd, ComboState* pState, const CREATESTRUCT* pcs) {
   DWORD dwStyle = StyleOf(hwnd);
   pState->droppedHeight = pcs ? pcs->cy : 0;
@@ -274,6 +289,8 @@ void Create(HWND hwnd, ComboState* pState, const CREATESTRUCT* pcs) {
   else
     pState->hwndList = CreateWindowEx(WS_EX_CLIENTEDGE, PX_WC_COMBOLBOX, "", WS_CHILD | WS_VISIBLE | dwListStyle, 0, 0, 0, 0,
                                       hwnd, nullptr, hInstance, hwnd);
+  if (!(pState = StateOf<ComboState>(hwnd))) return;
+  if (dwStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) MeasureFace(hwnd, pState);
   if (!(pState = StateOf<ComboState>(hwnd))) return;
   if (HasDropDown(hwnd)) {
     RECT rcWindow;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/controls/dialog_codes.h"
-#include "platform/windows/scroll_info.h"
+#include "platform/windows/scroll_info.h"  // SBM_*
 
 #define WC_SCROLLBAR "ScrollBar"
 
@@ -16,13 +16,5 @@
 #define SBS_SIZEBOX 0x0008L
 #define SBS_SIZEGRIP 0x0010L
 
-#define SBM_SETPOS 0x00E0
-#define SBM_GETPOS 0x00E1
-#define SBM_SETRANGE 0x00E2
-#define SBM_GETRANGE 0x00E3
-#define SBM_ENABLE_ARROWS 0x00E4
-#define SBM_SETRANGEREDRAW 0x00E6
-#define SBM_SETSCROLLINFO 0x00E9
-#define SBM_GETSCROLLINFO 0x00EA
 
 LRESULT CALLBACK PxScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

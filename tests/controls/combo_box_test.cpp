@@ -201,6 +201,35 @@ TEST_F(ComboBoxTest, ColorsOfThePartsGoToTheCombosParent) {
   EXPECT_EQ(colors.back(), static_cast<UINT>(WM_CTLCOLORLISTBOX));
 }
 
+TEST_F(ComboBoxTest, OwnerDrawMeasuresFaceAndItemsWhileBeingMade) {
+  std::vector<std::pair<UINT, UINT>> measured;  // CtlID, itemID
+  std::vector<UINT> drawnStates;
+  SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_MEASUREITEM) {
+      auto* pmis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      measured.push_back({pmis->CtlID, pmis->itemID});
+      pmis->itemHeight = pmis->itemID == static_cast<UINT>(-1) ? 24 : 18;
+      return TRUE;
+    }
+    if (message == WM_DRAWITEM) drawnStates.push_back(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)->itemState);
+    return std::nullopt;
+  });
+  HWND hwnd = CreateWindowEx(0, WC_COMBOBOX, "", WS_CHILD | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 10, 10, 100, 120,
+                             m_hwndParent, reinterpret_cast<HMENU>(static_cast<intptr_t>(8)), nullptr, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  std::vector<std::pair<UINT, UINT>> expected = {{8u, 0u}, {8u, static_cast<UINT>(-1)}};
+  EXPECT_EQ(measured, expected);
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 24);
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, 0, 0), 18);
+  SendMessage(hwnd, CB_ADDSTRING, 0, 7);
+  SendMessage(hwnd, CB_SETCURSEL, 0, 0);
+  ShowWindow(hwnd, SW_SHOW);
+  PxRunUntilIdle();
+  ASSERT_FALSE(drawnStates.empty());
+  EXPECT_TRUE(drawnStates.back() & ODS_COMBOBOXEDIT);
+  SetHandler(nullptr);
+}
+
 TEST_F(ComboBoxTest, BadInputFailsQuietly) {
   HWND hwnd = MakeCombo(CBS_DROPDOWNLIST);
   EXPECT_EQ(SendMessage(hwnd, CB_SETCURSEL, 10, 0), CB_ERR);

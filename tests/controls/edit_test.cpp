@@ -180,6 +180,58 @@ TEST_F(EditTest, MultiLineLinesAndVerticalMoves) {
   EXPECT_EQ(Sel(hwnd).first, 0u);
 }
 
+std::vector<LRESULT> LineStarts(HWND hwnd) {
+  std::vector<LRESULT> starts;
+  for (LRESULT i = 0; i < SendMessage(hwnd, EM_GETLINECOUNT, 0, 0); ++i) starts.push_back(SendMessage(hwnd, EM_LINEINDEX, i, 0));
+  return starts;
+}
+
+TEST_F(EditTest, MultiLineWrapsAtWordsAndRewrapsOnlyWhatChanged) {
+  const char* kText = "alpha beta gamma delta epsilon\r\nzeta eta theta\r\n\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"
+                      "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC";
+  HWND hwnd = MakeEdit(kText, ES_MULTILINE | ES_AUTOVSCROLL, 60, 120);
+  std::string text = kText;
+  std::vector<LRESULT> starts = LineStarts(hwnd);
+  ASSERT_GT(starts.size(), 4u);
+  for (LRESULT start : starts) {
+    ASSERT_LE(static_cast<size_t>(start), text.size());
+    char before = start > 0 ? text[static_cast<size_t>(start) - 1] : '\n';
+    unsigned char at = static_cast<unsigned char>(text[static_cast<size_t>(start)]);
+    EXPECT_TRUE(before == ' ' || before == '\n' || (at & 0xC0) != 0x80) << start;  // a word or a character start
+  }
+  EXPECT_EQ(TextOf(hwnd).size(), text.size());  // soft breaks are not in the text
+
+  // Typing re-wraps in place: the same lines as laying the final text out afresh.
+  struct {
+    int pos;
+    const char* typed;
+  } edits[] = {{0, "more words "}, {40, "x"}, {5, "\r"}, {static_cast<int>(text.size()), " tail"}};
+  for (const auto& edit : edits) {
+    SendMessage(hwnd, EM_SETSEL, edit.pos, edit.pos);
+    PxTestType(edit.typed);
+    std::vector<LRESULT> incremental = LineStarts(hwnd);
+    char buffer[512] = {};
+    GetWindowText(hwnd, buffer, sizeof buffer);
+    HWND hwndFresh = MakeEdit(buffer, ES_MULTILINE | ES_AUTOVSCROLL, 60, 120);
+    EXPECT_EQ(incremental, LineStarts(hwndFresh)) << edit.typed;
+    DestroyWindow(hwndFresh);
+    SetFocus(hwnd);
+  }
+  Press(VK_BACK);
+  SendMessage(hwnd, EM_SETSEL, 0, -1);
+  Press(VK_DELETE);
+  EXPECT_EQ(SendMessage(hwnd, EM_GETLINECOUNT, 0, 0), 1);
+}
+
+TEST_F(EditTest, SetTextNotifiesExceptInMultiLineEdits) {
+  HWND hwndSingle = MakeEdit("");
+  HWND hwndMulti = MakeEdit("", ES_MULTILINE);
+  ClearLog();
+  SetWindowText(hwndSingle, "a");
+  SetWindowText(hwndMulti, "b");
+  EXPECT_EQ(EditCodes(), (std::vector<UINT>{EN_UPDATE, EN_CHANGE}));
+}
+
 TEST_F(EditTest, UndoTakesBackTheLastChangeAndItself) {
   HWND hwnd = MakeEdit("abc");
   EXPECT_FALSE(SendMessage(hwnd, EM_CANUNDO, 0, 0));
@@ -310,6 +362,39 @@ TEST_F(EditTest, DialogCodeAndFont) {
   EXPECT_EQ(SendMessage(hwndSingle, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(hFont));
   DestroyWindow(hwndSingle);
   DeleteObject(hFont);
+}
+
+TEST_F(EditTest, CutCopyAndPasteThroughTheClipboard) {
+  HWND hwndFrom = MakeEdit("hello world");
+  HWND hwndMulti = MakeEdit("", ES_MULTILINE, 150, 60);
+  HWND hwndPassword = MakeEdit("secret", ES_AUTOHSCROLL | ES_PASSWORD);
+  struct {
+    const char* name;
+    HWND hwnd;
+    int selStart, selEnd;
+    int key;  // with Ctrl
+  } script[] = {
+      {"copy", hwndFrom, 0, 5, 'C'},
+      {"paste at the end", hwndFrom, 11, 11, 'V'},
+      {"cut", hwndFrom, 0, 6, 'X'},
+      {"password copies nothing", hwndPassword, 0, -1, 'C'},
+      {"paste into multi-line", hwndMulti, 0, 0, 'V'},
+  };
+  for (const auto& step : script) {
+    SetFocus(step.hwnd);
+    SendMessage(step.hwnd, EM_SETSEL, step.selStart, step.selEnd);
+    Press(step.key, false, true);
+  }
+  EXPECT_EQ(TextOf(hwndFrom), "worldhello");
+  EXPECT_EQ(TextOf(hwndPassword), "secret");
+  EXPECT_EQ(TextOf(hwndMulti), "hello ");  // the cut text, not the password
+  SendMessage(hwndMulti, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("one\ntwo"));
+  EXPECT_EQ(TextOf(hwndMulti), "one\r\ntwo");  // bare line feeds become line breaks
+  SendMessage(hwndMulti, EM_SETSEL, 0, -1);
+  SendMessage(hwndMulti, WM_COPY, 0, 0);
+  SendMessage(hwndFrom, EM_SETSEL, 0, -1);
+  SendMessage(hwndFrom, WM_PASTE, 0, 0);
+  EXPECT_EQ(TextOf(hwndFrom), "one");  // a single line keeps the first line
 }
 
 TEST_F(EditTest, BadInputFailsQuietly) {

@@ -44,6 +44,8 @@ TEST_F(GalleryTest, EveryControlKindInOneWindow) {
   Make(WC_STATIC, "", SS_BLACKRECT, 242, 132, 20, 20, 18);
   Make(WC_STATIC, "", SS_WHITERECT, 270, 132, 20, 20, 19);
   Make(WC_STATIC, "Disabled", SS_LEFT | WS_DISABLED, 242, 158, 64, 16, 20);
+  HWND hwndPushLike = Make(WC_BUTTON, "Push-like", BS_AUTOCHECKBOX | BS_PUSHLIKE, 216, 211, 96, 22, 22);
+  SendMessage(hwndPushLike, BM_SETCHECK, BST_CHECKED, 0);
   HWND hwndBar = Make(WC_SCROLLBAR, "", SBS_HORZ, 8, 214, 200, 16, 21);
   SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 100, 20, 30, 0};
   SendMessage(hwndBar, SBM_SETSCROLLINFO, TRUE, reinterpret_cast<LPARAM>(&si));

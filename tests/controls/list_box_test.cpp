@@ -131,6 +131,12 @@ TEST_F(ListBoxTest, ScrollsWithItsScrollBarAndKeepsTheCaretVisible) {
   RECT rcClient;
   GetClientRect(hwnd, &rcClient);
   EXPECT_EQ(rcClient.bottom % SendMessage(hwnd, LB_GETITEMHEIGHT, 0, 0), 0);  // integral height
+
+  // Not needed, the bar goes; with LBS_DISABLENOSCROLL it stays, disabled.
+  SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
+  EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL);
+  HWND hwndKeep = MakeList(LBS_DISABLENOSCROLL, {"one"});
+  EXPECT_TRUE(GetWindowLong(hwndKeep, GWL_STYLE) & WS_VSCROLL);
 }
 
 TEST_F(ListBoxTest, OwnerDrawMeasuresOnceAndDrawsVisibleItems) {

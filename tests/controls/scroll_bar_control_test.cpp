@@ -74,6 +74,18 @@ TEST_F(ScrollBarControlTest, RangeMessagesAndDisabledArrows) {
   EXPECT_EQ(nMin, 0);
   EXPECT_EQ(nMax, 20);
   EXPECT_EQ(SendMessage(hwnd, SBM_GETSCROLLINFO, 0, 0), FALSE);
+
+  // The scroll-bar calls with SB_CTL work on the control.
+  SCROLLINFO si = {sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+  SetScrollRange(hwnd, SB_CTL, 0, 200, TRUE);
+  EXPECT_EQ(SetScrollPos(hwnd, SB_CTL, 150, TRUE), 11);  // range 0..20, page 10
+  EXPECT_EQ(GetScrollPos(hwnd, SB_CTL), 150);
+  ASSERT_TRUE(GetScrollInfo(hwnd, SB_CTL, &si));
+  EXPECT_EQ(si.nMax, 200);
+  si.fMask = SIF_PAGE;
+  si.nPage = 100;
+  EXPECT_EQ(SetScrollInfo(hwnd, SB_CTL, &si, TRUE), 101);
+  EXPECT_EQ(GetScrollInfo(hwnd, SB_CTL, nullptr), FALSE);
   SendMessage(hwnd, SBM_ENABLE_ARROWS, ESB_DISABLE_DOWN, 0);
   ClickAt(hwnd, 8, 112);
   EXPECT_TRUE(Codes().empty());

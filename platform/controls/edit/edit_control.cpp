@@ -14,6 +14,8 @@
 #include <cstring>
 
 #include "platform/controls/edit.h"
+#include "platform/controls/edit/edit_clipboard.h"
+#include "platform/controls/edit/edit_layout.h"
 #include "platform/controls/edit/edit_text.h"
 #include "platform/controls/internal/control_support.h"
 
@@ -25,6 +27,7 @@ constexpr int kDefaultMargin = 1;
 
 struct EditState {
   EditText text;
+  EditLayout layout;  // the lines shown: the text's own, or wrapped
   size_t anchor = 0;  // the fixed end of the selection
   size_t caret = 0;   // the moving end, where the caret is
   size_t firstLine = 0;
@@ -47,6 +50,15 @@ struct EditState {
 // --- Geometry --------------------------------------------------------------------------------
 
 bool IsMultiLine(HWND hwnd) { return (StyleOf(hwnd) & ES_MULTILINE) != 0; }
+
+// A multi-line edit that cannot scroll sideways wraps its lines.
+bool Wraps(HWND hwnd) { return IsMultiLine(hwnd) && !(StyleOf(hwnd) & (ES_AUTOHSCROLL | WS_HSCROLL)); }
+
+size_t LineCount(const EditState* pState) { return pState->layout.Count(pState->text); }
+size_t LineStart(const EditState* pState, size_t nLine) { return pState->layout.Start(pState->text, nLine); }
+size_t LineEnd(const EditState* pState, size_t nLine) { return pState->layout.End(pState->text, nLine); }
+size_t LineFromPos(const EditState* pState, size_t pos) { return pState->layout.LineFromPos(pState->text, pos); }
+std::string_view LineText(const EditState* pState, size_t nLine) { return pState->layout.Line(pState->text, nLine); }
 
 HDC MeasureDC(EditState* pState) {
   if (!pState->hdcMeasure) pState->hdcMeasure = CreateCompatibleDC(nullptr);
@@ -94,11 +106,20 @@ size_t DisplayOffset(HWND hwnd, const EditState& state, std::string_view line, s
   return nChars;
 }
 
-int TextWidth(EditState* pState, const std::string& s, size_t n) {
+int TextWidth(EditState* pState, std::string_view s, size_t n) {
   if (n == 0) return 0;
   SIZE size = {};
-  GetTextExtentPoint32(MeasureDC(pState), s.data(), static_cast<int>(n), &size);
+  GetTextExtentPoint32(MeasureDC(pState), s.data(), static_cast<int>(std::min(n, s.size())), &size);
   return size.cx;
+}
+
+EditLayout::Measure MeasureOf(EditState* pState) {
+  return [pState](std::string_view s) { return TextWidth(pState, s, s.size()); };
+}
+
+void Relayout(HWND hwnd, EditState* pState) {
+  RECT rc = FormatRect(hwnd, pState);
+  pState->layout.Reset(pState->text, Wraps(hwnd) ? std::max(1, static_cast<int>(rc.right - rc.left)) : 0, MeasureOf(pState));
 }
 
 // Where a line's text starts, before scrolling, for its alignment.
@@ -113,10 +134,10 @@ int LineOriginX(HWND hwnd, EditState* pState, const RECT& rcFormat, const std::s
 
 POINT PosToClient(HWND hwnd, EditState* pState, size_t pos) {
   RECT rc = FormatRect(hwnd, pState);
-  size_t nLine = pState->text.LineFromPos(pos);
-  std::string_view line = pState->text.Line(nLine);
+  size_t nLine = LineFromPos(pState, pos);
+  std::string_view line = LineText(pState, nLine);
   std::string display = DisplayOf(hwnd, *pState, line);
-  size_t offset = DisplayOffset(hwnd, *pState, line, pos - pState->text.LineStart(nLine));
+  size_t offset = DisplayOffset(hwnd, *pState, line, pos - LineStart(pState, nLine));
   int x = LineOriginX(hwnd, pState, rc, display) + TextWidth(pState, display, offset) - pState->xScroll;
   int y = rc.top + (static_cast<int>(nLine) - static_cast<int>(pState->firstLine)) * LineHeight(pState);
   return POINT{x, y};
@@ -125,8 +146,8 @@ POINT PosToClient(HWND hwnd, EditState* pState, size_t pos) {
 // The boundary nearest to x on a line (x in client coordinates).
 size_t PosOnLineAtX(HWND hwnd, EditState* pState, size_t nLine, int x) {
   RECT rc = FormatRect(hwnd, pState);
-  size_t start = pState->text.LineStart(nLine), end = pState->text.LineEnd(nLine);
-  std::string_view line = pState->text.Line(nLine);
+  size_t start = LineStart(pState, nLine), end = LineEnd(pState, nLine);
+  std::string_view line = LineText(pState, nLine);
   std::string display = DisplayOf(hwnd, *pState, line);
   int xOrigin = LineOriginX(hwnd, pState, rc, display) - pState->xScroll;
   size_t best = start;
@@ -147,7 +168,7 @@ size_t PosAtClient(HWND hwnd, EditState* pState, POINT pt) {
   RECT rc = FormatRect(hwnd, pState);
   int dy = pt.y - rc.top;
   long nLine = static_cast<long>(pState->firstLine) + (dy < 0 ? -1 : dy / LineHeight(pState));
-  nLine = std::clamp(nLine, 0L, static_cast<long>(pState->text.LineCount()) - 1);
+  nLine = std::clamp(nLine, 0L, static_cast<long>(LineCount(pState)) - 1);
   return PosOnLineAtX(hwnd, pState, static_cast<size_t>(nLine), pt.x);
 }
 
@@ -157,16 +178,16 @@ void UpdateScrollBars(HWND hwnd, EditState* pState) {
   DWORD dwStyle = StyleOf(hwnd);
   if (dwStyle & WS_VSCROLL) {
     SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0,
-                     static_cast<int>(pState->text.LineCount()) - 1, static_cast<UINT>(VisibleLineCount(hwnd, pState)),
+                     static_cast<int>(LineCount(pState)) - 1, static_cast<UINT>(VisibleLineCount(hwnd, pState)),
                      static_cast<int>(pState->firstLine), 0};
     SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
   }
   if ((dwStyle & WS_HSCROLL) && (pState = StateOf<EditState>(hwnd))) {
     RECT rc = FormatRect(hwnd, pState);
     int cxWidest = rc.right - rc.left;
-    size_t nLast = std::min(pState->text.LineCount(), pState->firstLine + VisibleLineCount(hwnd, pState));
+    size_t nLast = std::min(LineCount(pState), pState->firstLine + VisibleLineCount(hwnd, pState));
     for (size_t i = pState->firstLine; i < nLast; ++i) {
-      std::string line(pState->text.Line(i));
+      std::string line(LineText(pState, i));
       cxWidest = std::max(cxWidest, TextWidth(pState, line, line.size()) + 1);
     }
     SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL, 0, cxWidest - 1,
@@ -192,7 +213,7 @@ bool ScrollTo(HWND hwnd, EditState* pState, size_t firstLine, int xScroll) {
 }
 
 bool ScrollCaretIntoView(HWND hwnd, EditState* pState) {
-  size_t nLine = pState->text.LineFromPos(pState->caret);
+  size_t nLine = LineFromPos(pState, pState->caret);
   size_t nVisible = VisibleLineCount(hwnd, pState);
   size_t firstLine = pState->firstLine;
   if (nLine < firstLine) firstLine = nLine;
@@ -267,8 +288,10 @@ std::string FitToLimit(const EditState& state, std::string s, size_t removed, bo
 }
 
 // A single-line edit without ES_AUTOHSCROLL takes no more than it can show.
-bool FitsWithoutScrolling(HWND hwnd, EditState* pState, const std::string& candidate) {
+bool FitsWithoutScrolling(HWND hwnd, EditState* pState, size_t from, size_t to, const std::string& s) {
   if (IsMultiLine(hwnd) || (StyleOf(hwnd) & ES_AUTOHSCROLL)) return true;
+  const std::string& text = pState->text.Text();
+  std::string candidate = text.substr(0, from) + s + text.substr(to);
   RECT rc = FormatRect(hwnd, pState);
   std::string display = DisplayOf(hwnd, *pState, candidate);
   return TextWidth(pState, display, display.size()) <= rc.right - rc.left;
@@ -280,7 +303,7 @@ bool ReplaceSelection(HWND hwnd, EditState* pState, std::string_view sIn, bool b
   size_t from = SelStart(*pState), to = SelEnd(*pState);
   bool bTruncated = false;
   std::string s = FitToLimit(*pState, Filter(hwnd, sIn), to - from, &bTruncated);
-  if (!FitsWithoutScrolling(hwnd, pState, pState->text.Text().substr(0, from) + s + pState->text.Text().substr(to))) {
+  if (!FitsWithoutScrolling(hwnd, pState, from, to, s)) {
     s.clear();
     bTruncated = true;
   }
@@ -290,11 +313,12 @@ bool ReplaceSelection(HWND hwnd, EditState* pState, std::string_view sIn, bool b
   }
   if (bCanUndo) pState->undo = EditUndo{true, from, pState->text.Text().substr(from, to - from), s.size()};
   pState->text.Replace(from, to, s);
+  pState->layout.Update(pState->text, from, to, from + s.size(), MeasureOf(pState));
   pState->anchor = pState->caret = from + s.size();
   pState->caretGoalX = -1;
   pState->bModified = true;
   InvalidateRect(hwnd, nullptr, TRUE);
-  if (pState->firstLine >= pState->text.LineCount()) pState->firstLine = pState->text.LineCount() - 1;
+  if (pState->firstLine >= LineCount(pState)) pState->firstLine = LineCount(pState) - 1;
   if (bNotify) {
     if (!SendCommand(hwnd, NotifyTarget(hwnd), EN_UPDATE) || !StillAlive(hwnd, pState)) return false;
   }
@@ -331,6 +355,7 @@ void SetText(HWND hwnd, EditState* pState, const char* psz) {
   std::string s = psz ? psz : "";
   std::string filtered = Filter(hwnd, s);
   pState->text.Replace(0, pState->text.Size(), filtered.substr(0, std::min(filtered.size(), savedLimit)));
+  Relayout(hwnd, pState);
   pState->anchor = pState->caret = 0;
   pState->firstLine = 0;
   pState->xScroll = 0;
@@ -339,7 +364,9 @@ void SetText(HWND hwnd, EditState* pState, const char* psz) {
   UpdateScrollBars(hwnd, pState);
   if (!(pState = StateOf<EditState>(hwnd))) return;
   PlaceCaret(hwnd, pState);
-  // WM_SETTEXT tells the parent too (a combo box knows that its own changes come this way).
+  // WM_SETTEXT tells the parent too (a combo box knows its own changes from the user's), except
+  // in a multi-line edit, which is documented not to.
+  if (IsMultiLine(hwnd)) return;
   if (SendCommand(hwnd, NotifyTarget(hwnd), EN_UPDATE)) SendCommand(hwnd, NotifyTarget(hwnd), EN_CHANGE);
 }
 
@@ -353,9 +380,9 @@ bool IsComboKey(const EditState& state, WPARAM vk) {
 }
 
 size_t VerticalMove(HWND hwnd, EditState* pState, long nLines) {
-  size_t nLine = pState->text.LineFromPos(pState->caret);
+  size_t nLine = LineFromPos(pState, pState->caret);
   if (pState->caretGoalX < 0) pState->caretGoalX = PosToClient(hwnd, pState, pState->caret).x + pState->xScroll;
-  long target = std::clamp(static_cast<long>(nLine) + nLines, 0L, static_cast<long>(pState->text.LineCount()) - 1);
+  long target = std::clamp(static_cast<long>(nLine) + nLines, 0L, static_cast<long>(LineCount(pState)) - 1);
   return PosOnLineAtX(hwnd, pState, static_cast<size_t>(target), pState->caretGoalX - pState->xScroll);
 }
 
@@ -390,8 +417,8 @@ void OnKeyDown(HWND hwnd, EditState* pState, WPARAM vk) {
       bKeepGoal = true;
       break;
     }
-    case VK_HOME: target = bCtrl ? 0 : text.LineStart(text.LineFromPos(caret)); break;
-    case VK_END: target = bCtrl ? text.Size() : text.LineEnd(text.LineFromPos(caret)); break;
+    case VK_HOME: target = bCtrl ? 0 : LineStart(pState, LineFromPos(pState, caret)); break;
+    case VK_END: target = bCtrl ? text.Size() : LineEnd(pState, LineFromPos(pState, caret)); break;
     case VK_DELETE:
       if (!CanEdit(hwnd)) return;
       if (pState->anchor == pState->caret) {
@@ -476,16 +503,16 @@ void Paint(HWND hwnd, EditState* pState, HDC hdc) {
   int nSaved = SaveDC(hdc);
   IntersectClipRect(hdc, rcFormat.left, rcClient.top, rcFormat.right, rcClient.bottom);
   int cyLine = LineHeight(pState);
-  size_t nLast = std::min(pState->text.LineCount(), pState->firstLine + VisibleLineCount(hwnd, pState) + 1);
+  size_t nLast = std::min(LineCount(pState), pState->firstLine + VisibleLineCount(hwnd, pState) + 1);
   bool bShowSel = pState->bFocus || (StyleOf(hwnd) & ES_NOHIDESEL);
   size_t selStart = SelStart(*pState), selEnd = SelEnd(*pState);
   for (size_t nLine = pState->firstLine; nLine < nLast; ++nLine) {
-    std::string_view line = pState->text.Line(nLine);
+    std::string_view line = LineText(pState, nLine);
     std::string display = DisplayOf(hwnd, *pState, line);
     int x = LineOriginX(hwnd, pState, rcFormat, display) - pState->xScroll;
     int y = rcFormat.top + static_cast<int>(nLine - pState->firstLine) * cyLine;
     TextOut(hdc, x, y, display.data(), static_cast<int>(display.size()));
-    size_t lineStart = pState->text.LineStart(nLine), lineEnd = pState->text.LineEnd(nLine);
+    size_t lineStart = LineStart(pState, nLine), lineEnd = LineEnd(pState, nLine);
     size_t from = std::max(selStart, lineStart), to = std::min(selEnd, lineEnd);
     if (!bShowSel || from >= to) continue;
     size_t dFrom = DisplayOffset(hwnd, *pState, line, from - lineStart);
@@ -523,10 +550,10 @@ void SetFocusState(HWND hwnd, EditState* pState, bool bFocus) {
 LRESULT CopyLine(EditState* pState, WPARAM nLine, LPARAM lParam) {
   // The first WORD of the buffer holds its size in bytes; the line is not terminated.
   char* pBuffer = reinterpret_cast<char*>(lParam);
-  if (!pBuffer || nLine >= pState->text.LineCount()) return 0;
+  if (!pBuffer || nLine >= LineCount(pState)) return 0;
   WORD cchMax = 0;
   std::memcpy(&cchMax, pBuffer, sizeof cchMax);
-  std::string_view line = pState->text.Line(nLine);
+  std::string_view line = LineText(pState, nLine);
   size_t n = std::min<size_t>(line.size(), cchMax);
   while (n > 0 && n < line.size() && (static_cast<unsigned char>(line[n]) & 0xC0) == 0x80) --n;
   std::memcpy(pBuffer, line.data(), n);
@@ -559,9 +586,9 @@ void SetSelFromMessage(HWND hwnd, EditState* pState, WPARAM wParam, LPARAM lPara
 
 LRESULT LineIndex(EditState* pState, WPARAM wParam) {
   long nLine = static_cast<long>(static_cast<int>(wParam));
-  if (nLine < 0) return static_cast<LRESULT>(pState->text.LineStart(pState->text.LineFromPos(pState->caret)));
-  if (static_cast<size_t>(nLine) >= pState->text.LineCount()) return -1;
-  return static_cast<LRESULT>(pState->text.LineStart(static_cast<size_t>(nLine)));
+  if (nLine < 0) return static_cast<LRESULT>(LineStart(pState, LineFromPos(pState, pState->caret)));
+  if (static_cast<size_t>(nLine) >= LineCount(pState)) return -1;
+  return static_cast<LRESULT>(LineStart(pState, static_cast<size_t>(nLine)));
 }
 
 LRESULT LineLength(EditState* pState, WPARAM wParam) {
@@ -569,17 +596,18 @@ LRESULT LineLength(EditState* pState, WPARAM wParam) {
   const EditText& text = pState->text;
   if (pos < 0) {
     // The unselected part of the lines the selection touches.
-    size_t first = text.LineFromPos(SelStart(*pState)), last = text.LineFromPos(SelEnd(*pState));
-    return static_cast<LRESULT>((SelStart(*pState) - text.LineStart(first)) + (text.LineEnd(last) - std::min(text.LineEnd(last), SelEnd(*pState))));
+    size_t first = LineFromPos(pState, SelStart(*pState)), last = LineFromPos(pState, SelEnd(*pState));
+    return static_cast<LRESULT>((SelStart(*pState) - LineStart(pState, first)) +
+                                (LineEnd(pState, last) - std::min(LineEnd(pState, last), SelEnd(*pState))));
   }
   if (static_cast<size_t>(pos) > text.Size()) return 0;
-  size_t nLine = text.LineFromPos(static_cast<size_t>(pos));
-  return static_cast<LRESULT>(text.LineEnd(nLine) - text.LineStart(nLine));
+  size_t nLine = LineFromPos(pState, static_cast<size_t>(pos));
+  return static_cast<LRESULT>(LineEnd(pState, nLine) - LineStart(pState, nLine));
 }
 
 void ScrollMessage(HWND hwnd, EditState* pState, UINT message, WPARAM wParam) {
   bool bVertical = message == WM_VSCROLL;
-  long nLines = static_cast<long>(pState->text.LineCount());
+  long nLines = static_cast<long>(LineCount(pState));
   long nPage = static_cast<long>(VisibleLineCount(hwnd, pState));
   long first = static_cast<long>(pState->firstLine);
   int x = pState->xScroll;
@@ -630,7 +658,10 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       if (pState->hdcMeasure) DeleteDC(pState->hdcMeasure);
       DeleteState<EditState>(hwnd);
       return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_CREATE: UpdateScrollBars(hwnd, pState); return 0;
+    case WM_CREATE:
+      Relayout(hwnd, pState);
+      UpdateScrollBars(hwnd, pState);
+      return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       if (IsMultiLine(hwnd)) code |= DLGC_WANTALLKEYS;
@@ -653,14 +684,17 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       return result;
     }
     case WM_SIZE:
+      Relayout(hwnd, pState);
+      if (pState->firstLine >= LineCount(pState)) pState->firstLine = LineCount(pState) - 1;
       if ((pState->firstLine > 0 || pState->xScroll > 0) && !ScrollCaretIntoView(hwnd, pState)) return 0;
       UpdateScrollBars(hwnd, pState);
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
-    case WM_ENABLE:
-    case WM_STYLECHANGED: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+    case WM_STYLECHANGED: Relayout(hwnd, pState); [[fallthrough]];
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT:
       pState->hFont = reinterpret_cast<HFONT>(wParam);
+      Relayout(hwnd, pState);
       if (pState->bFocus) SetFocusState(hwnd, pState, true);
       if ((pState = StateOf<EditState>(hwnd)) && LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
@@ -719,6 +753,19 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_CAPTURECHANGED: pState->bMouseSelecting = false; return 0;
     case WM_HSCROLL:
     case WM_VSCROLL: ScrollMessage(hwnd, pState, message, wParam); return 0;
+    case WM_COPY:
+    case WM_CUT: {
+      // A password edit never gives its text away.
+      if (pState->anchor == pState->caret || (StyleOf(hwnd) & ES_PASSWORD)) return 0;
+      size_t from = SelStart(*pState);
+      if (!CopyTextToClipboard(hwnd, std::string_view(pState->text.Text()).substr(from, SelEnd(*pState) - from))) return 0;
+      if (message == WM_CUT && CanEdit(hwnd)) ReplaceSelection(hwnd, pState, "", true, true);
+      return 0;
+    }
+    case WM_PASTE:
+      if (!CanEdit(hwnd)) return 0;
+      if (std::optional<std::string> text = TextFromClipboard(hwnd)) ReplaceSelection(hwnd, pState, *text, true, true);
+      return 0;
     case WM_CLEAR:
       if (CanEdit(hwnd) && pState->anchor != pState->caret) ReplaceSelection(hwnd, pState, "", true, true);
       return 0;
@@ -733,7 +780,9 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       DWORD start = static_cast<DWORD>(SelStart(*pState)), end = static_cast<DWORD>(SelEnd(*pState));
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
-      return MAKELRESULT(std::min<DWORD>(start, 0xFFFF), std::min<DWORD>(end, 0xFFFF));
+      // Positions past 16 bits do not fit the packed answer: -1, the pointers still get them.
+      if (start > 0xFFFF || end > 0xFFFF) return -1;
+      return MAKELRESULT(start, end);
     }
     case EM_SETSEL: SetSelFromMessage(hwnd, pState, wParam, lParam); return 0;
     case EM_REPLACESEL:
@@ -752,14 +801,14 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       InvalidateRect(hwnd, nullptr, TRUE);
       return TRUE;
     }
-    case EM_GETLINECOUNT: return static_cast<LRESULT>(pState->text.LineCount());
+    case EM_GETLINECOUNT: return static_cast<LRESULT>(LineCount(pState));
     case EM_LINEINDEX: return LineIndex(pState, wParam);
     case EM_LINELENGTH: return LineLength(pState, wParam);
     case EM_GETLINE: return CopyLine(pState, wParam, lParam);
     case EM_LINEFROMCHAR: {
       long pos = static_cast<long>(static_cast<int>(wParam));
       size_t at = pos < 0 ? SelStart(*pState) : std::min(static_cast<size_t>(pos), pState->text.Size());
-      return static_cast<LRESULT>(pState->text.LineFromPos(at));
+      return static_cast<LRESULT>(LineFromPos(pState, at));
     }
     case EM_SCROLLCARET:
       if (ScrollCaretIntoView(hwnd, pState)) PlaceCaret(hwnd, pState);
@@ -770,6 +819,7 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case EM_SETMARGINS:
       if (wParam & EC_LEFTMARGIN) pState->leftMargin = LOWORD(lParam) == EC_USEFONTINFO ? kDefaultMargin : LOWORD(lParam);
       if (wParam & EC_RIGHTMARGIN) pState->rightMargin = HIWORD(lParam) == EC_USEFONTINFO ? kDefaultMargin : HIWORD(lParam);
+      Relayout(hwnd, pState);
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     case EM_GETMARGINS: return MAKELRESULT(pState->leftMargin, pState->rightMargin);
@@ -783,14 +833,14 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     case EM_CHARFROMPOS: {
       size_t pos = PosAtClient(hwnd, pState, PointOf(lParam));
-      size_t nLine = pState->text.LineFromPos(pos);
+      size_t nLine = LineFromPos(pState, pos);
       return MAKELRESULT(static_cast<WORD>(std::min<size_t>(pos, 0xFFFF)), static_cast<WORD>(std::min<size_t>(nLine, 0xFFFF)));
     }
     case EM_GETFIRSTVISIBLELINE: return static_cast<LRESULT>(IsMultiLine(hwnd) ? pState->firstLine : 0);
     case EM_LINESCROLL: {
       if (!IsMultiLine(hwnd)) return FALSE;
       long first = static_cast<long>(pState->firstLine) + static_cast<long>(static_cast<int>(lParam));
-      first = std::clamp(first, 0L, std::max(0L, static_cast<long>(pState->text.LineCount()) - 1));
+      first = std::clamp(first, 0L, std::max(0L, static_cast<long>(LineCount(pState)) - 1));
       int cxChar = std::max(TextWidth(pState, "x", 1), 1);
       int x = std::max(0, pState->xScroll + static_cast<int>(wParam) * cxChar);
       if (ScrollTo(hwnd, pState, static_cast<size_t>(first), x)) PlaceCaret(hwnd, pState);

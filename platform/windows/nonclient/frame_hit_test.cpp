@@ -37,6 +37,7 @@ LRESULT HitTestFrame(const FrameLayout& layout, POINT pt) {
     if (PtInRect(&layout.rcSysMenu, pt)) return HTSYSMENU;
     return HTCAPTION;
   }
+  if (PtInRect(&layout.rcMenuBar, pt)) return HTMENU;
   if (PtInRect(&layout.rcClient, pt)) return HTCLIENT;
   if (layout.bVScroll && PtInRect(&layout.rcVScroll, pt)) return HTVSCROLL;
   if (layout.bHScroll && PtInRect(&layout.rcHScroll, pt)) return HTHSCROLL;

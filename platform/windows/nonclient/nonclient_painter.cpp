@@ -2,6 +2,7 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/focus.h"
+#include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/nonclient/internal/frame_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 #include "platform/windows/paint.h"
@@ -40,7 +41,7 @@ const NcPressState& GetNcPressState() { return g_press; }
 
 FrameLayout WindowFrameLayout(const WindowObject& wnd) {
   RECT rc = {0, 0, wnd.rcWindow.right - wnd.rcWindow.left, wnd.rcWindow.bottom - wnd.rcWindow.top};
-  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rc);
+  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rc, MenuBarOf(wnd));
 }
 
 ScrollBarGeometry WindowScrollBarGeometry(const WindowObject& wnd, const FrameLayout& layout, int nBar) {
@@ -78,6 +79,7 @@ void PaintNonClient(HWND hwnd, HRGN hrgnUpdate) {
     if (clip) DeleteObject(clip);
   }
   PaintFrame(hdc, layout, wnd->dwStyle, FrameStateOf(*wnd));
+  if (!IsRectEmpty(&layout.rcMenuBar)) PaintMenuBar(hwnd, hdc, layout.rcMenuBar);
   for (int nBar : {SB_HORZ, SB_VERT}) {
     if (!(nBar == SB_VERT ? layout.bVScroll : layout.bHScroll)) continue;
     ScrollBarPart pressed = g_press.hwnd == hwnd && g_press.nBar == nBar ? g_press.part : ScrollBarPart::kNone;
