@@ -17,6 +17,7 @@
 #include "app/language_strings.h"
 #include "app/message_helpers.h"
 #include "app/window_helpers.h"
+#include "platform/controls/statusbar/status_bar.h"
 #include "platform/dialogs/message_box.h"
 #include "platform/framework/afxwin.h"
 #include "platform/services/shell.h"
@@ -104,15 +105,28 @@ TEST_F(HelpersTest, StatusMessageWritesTheMainWindowsStatusBar) {
   CWinApp app;
   StatusMessage("no main window %d", 2);
   CWnd mainWnd;
-  mainWnd.Attach(PlainWindow());
+  mainWnd.Attach(::CreateWindowEx(0, kPlainClass, "", WS_POPUP | WS_VISIBLE | WS_BORDER, 20, 20, 240, 120, nullptr,
+                                  nullptr, nullptr, nullptr));
   app.m_pMainWnd = &mainWnd;
-  HWND hWndOther = PlainWindow(mainWnd.m_hWnd, 7);
+  HWND hWndOther = PlainWindow(mainWnd.m_hWnd, 7, 0);
   StatusMessage("no status bar %d", 3);
   EXPECT_EQ(TextOf(hWndOther), "");
-  HWND hWndStatusBar = PlainWindow(mainWnd.m_hWnd, AFX_IDW_STATUS_BAR);
+
+  HWND hWndStatusBar = ::CreateWindowEx(0, STATUSCLASSNAME, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, mainWnd.m_hWnd,
+                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(AFX_IDW_STATUS_BAR)),
+                                        nullptr, nullptr);
+  ASSERT_NE(hWndStatusBar, nullptr);
   StatusMessage("%d of %d records", 3, 10);
-  EXPECT_EQ(TextOf(hWndStatusBar), "3 of 10 records");
+  char szPart[64] = {};
+  ::SendMessage(hWndStatusBar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(szPart));
+  EXPECT_STREQ(szPart, "3 of 10 records");
   EXPECT_EQ(TextOf(hWndOther), "");
+  PxRunUntilIdle();
+  if (const char* pszShots = std::getenv("PELLIX_SCREENSHOT_DIR")) {
+    CRect rcScreen;
+    mainWnd.GetWindowRect(&rcScreen);
+    PxTestSaveScreenPng(&rcScreen, (std::string(pszShots) + "/status_message.png").c_str());
+  }
   app.m_pMainWnd = nullptr;
   ::DestroyWindow(mainWnd.Detach());
 }
