@@ -22,6 +22,7 @@
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/frame_wnd.h"
 #include "platform/framework/docview/view.h"
+#include "platform/framework/menus/menu.h"
 #include "platform/framework/module/dll_entry.h"
 #include "platform/framework/module/extension_module.h"
 #include "platform/framework/window/cmd_target.h"

@@ -22,6 +22,7 @@
 #include "platform/windows/user.h"
 
 class CScrollBar;
+class CMenu;
 class CDataExchange;
 class CCreateContext;
 class CFrameWnd;
@@ -205,6 +206,13 @@ class CWnd : public CCmdTarget {
   void HideCaret() { ::HideCaret(m_hWnd); }
   void ShowCaret() { ::ShowCaret(m_hWnd); }
 
+  // --- Menu bar -------------------------------------------------------------------------------
+  // The window's menu bar as a temporary object (the permanent one when attached), or null.
+  CMenu* GetMenu() const;
+  // pMenu NULL removes the bar; the old menu is not destroyed.
+  BOOL SetMenu(CMenu* pMenu);
+  void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+
   // --- Dialog data -----------------------------------------------------------------------
   // Moves data between members and controls through DoDataExchange (bSaveAndValidate TRUE:
   // into the members). FALSE when a field failed validation: the user was told and the field
@@ -334,6 +342,8 @@ class CWnd : public CCmdTarget {
   UINT OnGetDlgCode();
   void OnContextMenu(CWnd* pWnd, CPoint pos);
   void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnInitMenu(CMenu* pMenu);
+  void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   BOOL OnQueryNewPalette();

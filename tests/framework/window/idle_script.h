@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/framework/window/wnd.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
 
@@ -22,6 +23,23 @@ class IdleScript {
   IdleScript& operator=(const IdleScript&) = delete;
 
   size_t StepsRun() const { return m_nNext; }
+  bool IsOver() const { return m_nNext >= m_steps.size(); }
+
+  // The program's loop for a test without an application: takes each message, lets the
+  // windows from its own up pre-translate it (dialogs, accelerators), dispatches it; ends when
+  // the steps are over and the queue is empty.
+  void RunProgramLoop() {
+    MSG msg;
+    for (;;) {
+      if (IsOver() && !::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) return;
+      if (!::GetMessage(&msg, nullptr, 0, 0)) return;
+      if (msg.message == WM_NULL && !msg.hwnd) continue;
+      if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+      }
+    }
+  }
 
  private:
   static BOOL RunStep(void* pContext) {
@@ -34,11 +52,23 @@ class IdleScript {
   size_t m_nNext = 0;
 };
 
-// Clicks the middle of a window with the left button, as the user would.
+// Queues a left click at a screen point for the loop that runs to take (PxTestClick would
+// dispatch it at once, past that loop).
+inline void ClickAt(int xScreen, int yScreen) {
+  PxTestMouseMove(xScreen, yScreen);
+  PxTestMouseDown(PX_BUTTON_LEFT);
+  PxTestMouseUp(PX_BUTTON_LEFT);
+}
+
+inline void ClickRect(const RECT& rcScreen) {
+  ClickAt((rcScreen.left + rcScreen.right) / 2, (rcScreen.top + rcScreen.bottom) / 2);
+}
+
+// Clicks the middle of a window, as the user would.
 inline void ClickWindow(HWND hWnd) {
   RECT rcScreen;
   ::GetWindowRect(hWnd, &rcScreen);
-  PxTestClick((rcScreen.left + rcScreen.right) / 2, (rcScreen.top + rcScreen.bottom) / 2, PX_BUTTON_LEFT);
+  ClickRect(rcScreen);
 }
 
 // Presses and releases a key for the loop that runs to take (PxTestKeyPress would run the

@@ -13,3 +13,16 @@
 #define IDC_COLOR 6010
 #define IDC_SHOP 6011
 #define IDC_CODE 6012
+
+#define IDR_NOTES 0x7101  // a menu, no string: default titles
+#define ID_NOTES_CLEAR 0x7102
+
+#define IDR_MAIN 0x7200
+#define ID_SAVE 0x7201
+#define ID_PRINT 0x7202
+#define ID_ORPHAN 0x7203
+#define ID_PLAIN 0x7204
+#define ID_RECENT_ONE 0x7205
+#define ID_GRID 0x7206
+#define ID_SMALL 0x7207
+#define ID_ZOOM 0x7208
