@@ -41,6 +41,7 @@
 #include "app/document_lookup.h"
 #include "app/key_helpers.h"
 #include "app/language_strings.h"
+#include "app/menu_commands.h"
 #include "app/message_helpers.h"
 #include "app/path_helpers.h"
 #include "app/window_helpers.h"
