@@ -39,6 +39,7 @@
 #include "anim/seq_object.h"
 #include "app/desktop_helpers.h"
 #include "app/document_lookup.h"
+#include "app/file_dialog_helpers.h"
 #include "app/key_helpers.h"
 #include "app/language_strings.h"
 #include "app/menu_commands.h"
