@@ -4,12 +4,17 @@
 
 namespace {
 
-bool CarriesListView(int code) {
-  switch (code) {
+// The notifications that carry an NMLISTVIEW (the clicks only from a list view).
+bool CarriesListView(const NMHDR* pnm) {
+  switch (static_cast<int>(pnm->code)) {
     case LVN_ITEMCHANGING: case LVN_ITEMCHANGED: case LVN_INSERTITEM: case LVN_DELETEITEM:
     case LVN_DELETEALLITEMS: case LVN_COLUMNCLICK: case LVN_BEGINDRAG: case LVN_BEGINRDRAG:
-    case NM_CLICK: case NM_DBLCLK: case NM_RCLICK:
       return true;
+    case NM_CLICK: case NM_DBLCLK: case NM_RCLICK: {
+      char name[32] = {};
+      GetClassName(pnm->hwndFrom, name, sizeof name);
+      return std::strcmp(name, WC_LISTVIEW) == 0;
+    }
     default:
       return false;
   }
@@ -31,7 +36,7 @@ void CommonControlTest::SetUp() {
     const NMHDR* pnm = reinterpret_cast<const NMHDR*>(lParam);
     int code = static_cast<int>(pnm->code);
     NotifyRecord record = {code, -1, -1, 0, 0, 0};
-    if (CarriesListView(code)) {
+    if (CarriesListView(pnm)) {
       const NMLISTVIEW* pnmlv = reinterpret_cast<const NMLISTVIEW*>(pnm);
       record = {code, pnmlv->iItem, pnmlv->iSubItem, pnmlv->uNewState, pnmlv->uOldState, pnmlv->lParam};
     } else if (code == TVN_SELCHANGING || code == TVN_SELCHANGED || code == TVN_ITEMEXPANDING ||
@@ -43,6 +48,14 @@ void CommonControlTest::SetUp() {
       record.lParam = pnmtv->itemNew.hItem ? pnmtv->itemNew.lParam : pnmtv->itemOld.lParam;
     } else if (code == HDN_ITEMCHANGED || code == HDN_TRACK || code == HDN_BEGINTRACK || code == HDN_ENDTRACK) {
       record.iItem = reinterpret_cast<const NMHEADER*>(pnm)->iItem;
+    } else if (code == LVN_ENDLABELEDIT || code == LVN_BEGINLABELEDIT) {
+      const NMLVDISPINFO* pInfo = reinterpret_cast<const NMLVDISPINFO*>(lParam);
+      record.iItem = pInfo->item.iItem;
+      record.text = pInfo->item.pszText ? pInfo->item.pszText : "<null>";
+    } else if (code == TVN_ENDLABELEDIT || code == TVN_BEGINLABELEDIT) {
+      const NMTVDISPINFO* pInfo = reinterpret_cast<const NMTVDISPINFO*>(lParam);
+      record.hNew = pInfo->item.hItem;
+      record.text = pInfo->item.pszText ? pInfo->item.pszText : "<null>";
     } else if (code == LVN_GETDISPINFO) {
       NMLVDISPINFO* pInfo = reinterpret_cast<NMLVDISPINFO*>(lParam);
       record.iItem = pInfo->item.iItem;

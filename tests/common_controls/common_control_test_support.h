@@ -20,6 +20,7 @@ struct NotifyRecord {
   UINT action = 0;  // tree notifications: the action and both items
   HTREEITEM hOld = nullptr;
   HTREEITEM hNew = nullptr;
+  std::string text = "";  // label edits' end: the new text, "<null>" for a cancelled edit
 };
 
 struct DrawRecord {

@@ -338,6 +338,50 @@ TEST_F(ListViewTest, EveryDeletedRowIsAnnouncedOnEveryPath) {
   EXPECT_EQ(deleted, (std::vector<LPARAM>{12, 11, 10}));
 }
 
+TEST_F(ListViewTest, LabelEditArmedBySecondClickEndsWithEnterOrEscape) {
+  HWND hwndList = MakeFilledList(LVS_EDITLABELS, 3);
+  ClickRow(hwndList, 1);  // takes the focus and selects
+  PxTestAdvanceClock(GetDoubleClickTime() + 1);  // not a double click
+  ClickRow(hwndList, 1);  // on the focused, selected label: arms the edit
+  EXPECT_TRUE(NotifiesOf(LVN_BEGINLABELEDIT).empty());
+  PxTestAdvanceClock(GetDoubleClickTime() + 1);
+  ASSERT_EQ(NotifiesOf(LVN_BEGINLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(LVN_BEGINLABELEDIT)[0].text, "Item 1");
+  HWND hwndEdit = reinterpret_cast<HWND>(SendMessage(hwndList, LVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(hwndEdit, nullptr);
+  EXPECT_EQ(GetFocus(), hwndEdit);
+  PxTestType("Renamed");
+  m_answers[LVN_ENDLABELEDIT] = TRUE;
+  PxTestKeyPress(VK_RETURN);
+  PxRunUntilIdle();
+  ASSERT_EQ(NotifiesOf(LVN_ENDLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(LVN_ENDLABELEDIT)[0].text, "Renamed");
+  EXPECT_FALSE(IsWindow(hwndEdit));
+  EXPECT_EQ(GetFocus(), hwndList);
+  char text[32] = {};
+  LVITEM item = {};
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  SendMessage(hwndList, LVM_GETITEMTEXT, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_STREQ(text, "Renamed");
+
+  // F2 opens it at once; Escape cancels with a null text and keeps the label.
+  ClearRecords();
+  PxTestKeyPress(VK_F2);
+  PxRunUntilIdle();
+  ASSERT_NE(SendMessage(hwndList, LVM_GETEDITCONTROL, 0, 0), 0);
+  PxTestType("Other");
+  PxTestKeyPress(VK_ESCAPE);
+  PxRunUntilIdle();
+  ASSERT_EQ(NotifiesOf(LVN_ENDLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(LVN_ENDLABELEDIT)[0].text, "<null>");
+  SendMessage(hwndList, LVM_GETITEMTEXT, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_STREQ(text, "Renamed");
+  // A refused begin opens nothing.
+  m_answers[LVN_BEGINLABELEDIT] = TRUE;
+  EXPECT_EQ(SendMessage(hwndList, LVM_EDITLABEL, 0, 0), 0);
+}
+
 TEST_F(ListViewTest, FindSortAndNextItem) {
   HWND hwndList = MakeFilledList(0, 6);
   LVFINDINFO find = {};

@@ -273,6 +273,44 @@ TEST_F(TreeViewTest, SortedInsertAndNavigation) {
   EXPECT_EQ(item.lParam, 7);
 }
 
+TEST_F(TreeViewTest, LabelEditOnTheSelectedLabel) {
+  SetWindowLong(m_hwndTree, GWL_STYLE, GetWindowLong(m_hwndTree, GWL_STYLE) | TVS_EDITLABELS);
+  RECT rcVeg = LabelRect(m_hVeg);
+  POINT pt = {rcVeg.left + 3, (rcVeg.top + rcVeg.bottom) / 2};
+  ClickAt(m_hwndTree, pt.x, pt.y);  // focus and selection
+  PxTestAdvanceClock(GetDoubleClickTime() + 1);
+  ClickAt(m_hwndTree, pt.x, pt.y);  // arms
+  EXPECT_TRUE(NotifiesOf(TVN_BEGINLABELEDIT).empty());
+  PxTestAdvanceClock(GetDoubleClickTime() + 1);
+  ASSERT_EQ(NotifiesOf(TVN_BEGINLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(TVN_BEGINLABELEDIT)[0].text, "Vegetables");
+  HWND hwndEdit = reinterpret_cast<HWND>(SendMessage(m_hwndTree, TVM_GETEDITCONTROL, 0, 0));
+  ASSERT_NE(hwndEdit, nullptr);
+  PxTestType("Greens");
+  m_answers[TVN_ENDLABELEDIT] = TRUE;
+  PxTestKeyPress(VK_RETURN);
+  PxRunUntilIdle();
+  ASSERT_EQ(NotifiesOf(TVN_ENDLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(TVN_ENDLABELEDIT)[0].text, "Greens");
+  EXPECT_EQ(NotifiesOf(TVN_ENDLABELEDIT)[0].hNew, m_hVeg);
+  EXPECT_FALSE(IsWindow(hwndEdit));
+  char text[32] = {};
+  TVITEM item = {};
+  item.mask = TVIF_TEXT;
+  item.hItem = m_hVeg;
+  item.pszText = text;
+  item.cchTextMax = sizeof text;
+  SendMessage(m_hwndTree, TVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+  EXPECT_STREQ(text, "Greens");
+  // Opened by message, the edit goes with its item; the end says "cancelled".
+  ClearRecords();
+  ASSERT_NE(SendMessage(m_hwndTree, TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(m_hFruit)), 0);
+  SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(m_hFruit));
+  ASSERT_EQ(NotifiesOf(TVN_ENDLABELEDIT).size(), 1u);
+  EXPECT_EQ(NotifiesOf(TVN_ENDLABELEDIT)[0].text, "<null>");
+  EXPECT_EQ(SendMessage(m_hwndTree, TVM_GETEDITCONTROL, 0, 0), 0);
+}
+
 TEST_F(TreeViewTest, TreeScreenshot) {
   SetWindowPos(m_hwndTree, nullptr, 8, 8, 220, 200, SWP_NOZORDER);
   // Two 16 x 16 images: a folder-yellow one and a page-white one.

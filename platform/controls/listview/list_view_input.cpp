@@ -20,14 +20,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/controls/edit.h"
+#include "platform/controls/common/label_edit.h"
 #include "platform/controls/internal/control_support.h"
 #include "platform/controls/listview/list_view_state.h"
 
 namespace px::controls {
 namespace {
 
-constexpr int kEditId = 1;
 constexpr int kLineScrollPixels = 8;
 
 bool IsMultiSelect(HWND hwnd) { return !(StyleOf(hwnd) & LVS_SINGLESEL); }
@@ -222,18 +221,8 @@ void OnScroll(HWND hwnd, ListViewState* pState, int nBar, int code) {
   else ScrollTo(hwnd, pState, static_cast<long>(pState->topIndex), pos);
 }
 
-LRESULT CALLBACK LabelEditProc(HWND hwndEdit, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND hwndList = GetParent(hwndEdit);
-  ListViewState* pState = StateOf<ListViewState>(hwndList);
-  WNDPROC editProc = pState ? pState->editProc : nullptr;
-  if (!editProc) return DefWindowProc(hwndEdit, message, wParam, lParam);
-  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | CallWindowProc(editProc, hwndEdit, message, wParam, lParam);
-  if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE) && pState->hwndEdit == hwndEdit) {
-    EndLabelEdit(hwndList, pState, wParam == VK_ESCAPE);
-    return 0;
-  }
-  if (message == WM_CHAR && (wParam == '\r' || wParam == 27)) return 0;
-  return CallWindowProc(editProc, hwndEdit, message, wParam, lParam);
+void EndListLabelEdit(HWND hwnd, bool bCancel) {
+  if (ListViewState* pState = StateOf<ListViewState>(hwnd)) EndLabelEdit(hwnd, pState, bCancel);
 }
 
 }  // namespace
@@ -255,19 +244,12 @@ HWND BeginLabelEdit(HWND hwnd, ListViewState* pState, long iItem) {
   if (SendNotify(hwnd, LVN_BEGINLABELEDIT, &info.hdr)) return nullptr;
   if (!StillAliveList(hwnd, pState) || !ValidRow(*pState, iItem)) return nullptr;
   RECT rcLabel = ItemRect(hwnd, pState, iItem, LVIR_LABEL);
-  HWND hwndEdit = CreateWindowEx(0, WC_EDIT, text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rcLabel.left,
-                                 rcLabel.top - 1, std::max<int>(rcLabel.right - rcLabel.left, 40),
-                                 rcLabel.bottom - rcLabel.top + 2, hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId)),
-                                 nullptr, nullptr);
-  if (!hwndEdit) return nullptr;
-  SendMessage(hwndEdit, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(pState->hFont)), FALSE);
-  pState->editProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(hwndEdit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelEditProc)));
+  InflateRect(&rcLabel, 0, 1);
+  HWND hwndEdit = OpenLabelEdit(hwnd, rcLabel, text, pState->hFont, EndListLabelEdit);
+  if (!hwndEdit || !StillAliveList(hwnd, pState)) return nullptr;
   pState->hwndEdit = hwndEdit;
   pState->iEditItem = iItem;
-  SendMessage(hwndEdit, EM_SETSEL, 0, -1);
-  ShowWindow(hwndEdit, SW_SHOW);
-  SetFocus(hwndEdit);
-  return StillAliveList(hwnd, pState) ? pState->hwndEdit : nullptr;
+  return hwndEdit;
 }
 
 void EndLabelEdit(HWND hwnd, ListViewState* pState, bool bCancel) {
@@ -277,11 +259,7 @@ void EndLabelEdit(HWND hwnd, ListViewState* pState, bool bCancel) {
   // Cleared first: the notification and the focus change below may come back here.
   pState->hwndEdit = nullptr;
   pState->iEditItem = -1;
-  int cch = GetWindowTextLength(hwndEdit);
-  std::string text(static_cast<size_t>(std::max(0, cch)) + 1, '\0');
-  GetWindowText(hwndEdit, text.data(), cch + 1);
-  text.resize(std::strlen(text.c_str()));
-  bool bHadFocus = GetFocus() == hwndEdit;
+  std::string text = LabelEditText(hwndEdit);
   if (ValidRow(*pState, iItem)) {
     NMLVDISPINFO info = {};
     info.item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -298,8 +276,7 @@ void EndLabelEdit(HWND hwnd, ListViewState* pState, bool bCancel) {
       InvalidateRow(hwnd, pState, iItem);
     }
   }
-  if (IsWindow(hwndEdit)) DestroyWindow(hwndEdit);
-  if (bHadFocus && IsWindow(hwnd)) SetFocus(hwnd);
+  CloseLabelEdit(hwnd, hwndEdit);
 }
 
 LRESULT OnListInput(HWND hwnd, ListViewState* pState, UINT message, WPARAM wParam, LPARAM lParam, bool* pHandled) {

@@ -23,7 +23,6 @@ struct ListViewState {
   HWND hwndHeader = nullptr;
   HWND hwndEdit = nullptr;  // the label edit while one is open
   int iEditItem = -1;
-  WNDPROC editProc = nullptr;
   HFONT hFont = nullptr;
   HIMAGELIST himlNormal = nullptr, himlSmall = nullptr, himlState = nullptr;
   COLORREF clrBk = 0, clrText = 0, clrTextBk = 0;

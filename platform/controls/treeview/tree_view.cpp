@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "platform/controls/common/state_window_proc.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/common/image_list_size.h"
 #include "platform/controls/common/text_support.h"
 #include "platform/controls/treeview/tree_view_state.h"
@@ -174,6 +175,7 @@ void ScrollToRow(HWND hwnd, TreeViewState* pState, long top) {
   if (top == pState->topIndex) return;
   long dRows = pState->topIndex - top;
   pState->topIndex = top;
+  if (pState->hwndEdit) EndTreeLabelEdit(hwnd, pState, false);
   ScrollWindowEx(hwnd, 0, static_cast<int>(dRows) * ItemHeight(hwnd, pState), nullptr, nullptr, nullptr, nullptr,
                  SW_INVALIDATE | SW_ERASE);
   UpdateScrollBar(hwnd, pState);
@@ -281,6 +283,7 @@ bool Expand(HWND hwnd, TreeViewState* pState, TreeNode* pNode, UINT code, bool b
 namespace {
 
 void DeleteNode(HWND hwnd, TreeViewState* pState, TreeNode* pNode) {
+  if (pNode->hItem == pState->hEditItem) EndTreeLabelEdit(hwnd, pState, true);
   while (!pNode->children.empty()) DeleteNode(hwnd, pState, pNode->children.back());
   if (pNode == pState->pCaret) pState->pCaret = nullptr;
   if (pNode == pState->pDropHilite) pState->pDropHilite = nullptr;
@@ -430,6 +433,8 @@ LRESULT OnMessage(HWND hwnd, TreeViewState* pState, UINT message, WPARAM wParam,
   HTREEITEM hItem = reinterpret_cast<HTREEITEM>(lParam);
   switch (message) {
     case WM_DESTROY:
+      KillTimer(hwnd, kTreeEditTimerId);
+      EndTreeLabelEdit(hwnd, pState, true);
       DeleteItem(hwnd, pState, TVI_ROOT);
       return 0;
     case TVM_INSERTITEMA: return InsertItem(hwnd, pState, reinterpret_cast<const TVINSERTSTRUCT*>(lParam));
@@ -514,6 +519,21 @@ LRESULT OnMessage(HWND hwnd, TreeViewState* pState, UINT message, WPARAM wParam,
       return TRUE;
     }
     case TVM_GETVISIBLECOUNT: return VisibleRowCount(hwnd, pState);
+    case TVM_EDITLABELA: {
+      TreeNode* pNode = pState->nodes.Find(hItem);
+      if (!pNode || pNode == pState->nodes.Root()) return 0;
+      return reinterpret_cast<LRESULT>(BeginTreeLabelEdit(hwnd, pState, pNode));
+    }
+    case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(pState->hwndEdit);
+    case TVM_ENDEDITLABELNOW:
+      if (!pState->hwndEdit) return FALSE;
+      EndTreeLabelEdit(hwnd, pState, wParam != 0);
+      return TRUE;
+    case WM_COMMAND:
+      // Only our own label edit matters; a foreign child's notices are ignored.
+      if (pState->hwndEdit && reinterpret_cast<HWND>(lParam) == pState->hwndEdit && HIWORD(wParam) == EN_KILLFOCUS)
+        EndTreeLabelEdit(hwnd, pState, false);
+      return 0;
     case TVM_HITTEST: {
       TVHITTESTINFO* pInfo = reinterpret_cast<TVHITTESTINFO*>(lParam);
       return pInfo ? reinterpret_cast<LRESULT>(HitTest(hwnd, pState, pInfo)) : 0;

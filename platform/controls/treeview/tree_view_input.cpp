@@ -2,7 +2,9 @@
 //
 // Mouse (before the parent hears NM_CLICK on release):
 //   press on a button             toggles expansion (TVN_ITEMEXPANDING / ED), selection stays
-//   press on label, icon, state   selects the item (TVC_BYMOUSE)
+//   press on label, icon, state   selects the item (TVC_BYMOUSE); on the label of the item
+//                                 already selected in a focused TVS_EDITLABELS tree, the
+//                                 release arms a label edit that opens after the double-click time
 //   press on indentation / right  nothing but the focus (TVS_FULLROWSELECT: right selects)
 //   double click on label / icon  toggles expansion, then NM_DBLCLK
 //   move, pressed on an item      past SM_CXDRAG / SM_CYDRAG: TVN_BEGINDRAG (not with
@@ -32,7 +34,10 @@ TreeNode* NodeAt(HWND hwnd, TreeViewState* pState, POINT pt, UINT* pFlags) {
 }
 
 void OnButtonDown(HWND hwnd, TreeViewState* pState, POINT pt, bool bRight, bool bDouble) {
-  if (GetFocus() != hwnd) SetFocus(hwnd);
+  bool bHadFocus = GetFocus() == hwnd;
+  if (!bHadFocus) SetFocus(hwnd);
+  KillTimer(hwnd, kTreeEditTimerId);
+  if (pState->hwndEdit) EndTreeLabelEdit(hwnd, pState, false);
   if (!StillAlive(hwnd, pState)) return;
   UINT flags;
   TreeNode* pNode = NodeAt(hwnd, pState, pt, &flags);
@@ -44,12 +49,16 @@ void OnButtonDown(HWND hwnd, TreeViewState* pState, POINT pt, bool bRight, bool 
       if (bDouble) return;
     } else if (bSelectsRow) {
       HTREEITEM hItem = pNode->hItem;
+      // A press on the label of the item already selected, in a tree that had the focus.
+      bool bArm = !bDouble && bHadFocus && pNode == pState->pCaret && (flags & TVHT_ONITEMLABEL) &&
+                  (StyleOf(hwnd) & TVS_EDITLABELS);
       if (!SelectCaret(hwnd, pState, pNode, TVC_BYMOUSE)) return;
       if (bDouble && (pNode = pState->nodes.Find(hItem))) {
         Expand(hwnd, pState, pNode, TVE_TOGGLE, true);
         if (StillAlive(hwnd, pState)) SendSimpleNotify(hwnd, NM_DBLCLK);
         return;
       }
+      pState->bArmEdit = bArm;
     }
   }
   if (bDouble) {
@@ -67,6 +76,7 @@ void OnMouseMove(HWND hwnd, TreeViewState* pState, POINT pt) {
   if (!pState->bPressed || !pState->pPressNode || (StyleOf(hwnd) & TVS_DISABLEDRAGDROP)) return;
   if (!PastDragThreshold(pState->ptPress, pt)) return;
   pState->bPressed = false;
+  pState->bArmEdit = false;
   if (GetCapture() == hwnd) ReleaseCapture();
   SendTreeNotify(hwnd, pState->bRightPress ? TVN_BEGINRDRAG : TVN_BEGINDRAG, 0, nullptr, pState->pPressNode, pState->ptPress);
 }
@@ -75,7 +85,10 @@ void OnButtonUp(HWND hwnd, TreeViewState* pState, bool bRight) {
   if (!pState->bPressed || pState->bRightPress != bRight) return;
   pState->bPressed = false;
   if (GetCapture() == hwnd) ReleaseCapture();
+  bool bArm = pState->bArmEdit && !bRight;
+  pState->bArmEdit = false;
   SendSimpleNotify(hwnd, bRight ? NM_RCLICK : NM_CLICK);
+  if (bArm && StillAlive(hwnd, pState)) SetTimer(hwnd, kTreeEditTimerId, GetDoubleClickTime(), nullptr);
 }
 
 void ExpandBranch(HWND hwnd, TreeViewState* pState, TreeNode* pNode) {
@@ -172,6 +185,11 @@ LRESULT OnTreeInput(HWND hwnd, TreeViewState* pState, UINT message, WPARAM wPara
     case WM_KEYDOWN: OnKeyDown(hwnd, pState, wParam, lParam); return 0;
     case WM_CHAR: OnChar(hwnd, pState, wParam); return 0;
     case WM_VSCROLL: OnScroll(hwnd, pState, LOWORD(wParam)); return 0;
+    case WM_TIMER:
+      if (wParam != kTreeEditTimerId) break;
+      KillTimer(hwnd, kTreeEditTimerId);
+      if (GetFocus() == hwnd && pState->pCaret) BeginTreeLabelEdit(hwnd, pState, pState->pCaret);
+      return 0;
     case WM_MOUSEWHEEL:
       ScrollToRow(hwnd, pState, pState->topIndex - 3 * (GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA));
       return 0;

@@ -24,6 +24,9 @@ struct TreeViewState {
   POINT ptPress = {};
   TreeNode* pPressNode = nullptr;
   bool bRightPress = false;
+  bool bArmEdit = false;
+  HWND hwndEdit = nullptr;  // the label edit while one is open
+  HTREEITEM hEditItem = nullptr;
   TypeAhead typeAhead;
 };
 
@@ -53,6 +56,12 @@ void EnsureVisible(HWND hwnd, TreeViewState* pState, TreeNode* pNode);
 void ScrollToRow(HWND hwnd, TreeViewState* pState, long top);
 void UpdateScrollBar(HWND hwnd, TreeViewState* pState);
 void SendTreeNotify(HWND hwnd, int code, UINT action, TreeNode* pOld, TreeNode* pNew, POINT ptDrag = {});
+
+// Label editing (TVS_EDITLABELS or TVM_EDITLABEL): TVN_BEGINLABELEDIT may refuse;
+// TVN_ENDLABELEDIT carries the new text (null when cancelled) and a nonzero answer keeps it.
+HWND BeginTreeLabelEdit(HWND hwnd, TreeViewState* pState, TreeNode* pNode);
+void EndTreeLabelEdit(HWND hwnd, TreeViewState* pState, bool bCancel);
+constexpr UINT_PTR kTreeEditTimerId = 43;
 
 void PaintTree(HWND hwnd, TreeViewState* pState, HDC hdc);
 LRESULT OnTreeInput(HWND hwnd, TreeViewState* pState, UINT message, WPARAM wParam, LPARAM lParam, bool* pHandled);
