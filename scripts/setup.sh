@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ clang ninja-build pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
   libpixman-1-dev libpng-dev libsqlcipher-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   xvfb xauth libclang-rt-14-dev

@@ -28,6 +28,7 @@ enum class HandleType : uint8_t {
   Hook,
   Accel,
   Cursor,
+  GlobalMemory,
   Count
 };
 

@@ -2,28 +2,12 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/utf8_append.h"
 #include "platform/resources/resources.h"
 
-namespace {
+using px::AppendUtf8;
 
-// Appends one code point as UTF-8.
-void AppendUtf8(std::string* pOut, uint32_t cp) {
-  if (cp < 0x80) {
-    pOut->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    pOut->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    pOut->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    pOut->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    pOut->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    pOut->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    pOut->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    pOut->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    pOut->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    pOut->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
+namespace {
 
 WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
 

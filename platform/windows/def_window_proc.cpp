@@ -6,11 +6,13 @@
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/cursor.h"
 #include "platform/windows/focus.h"
+#include "platform/windows/internal/menu_tracker.h"
 #include "platform/windows/internal/painting.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/internal/window_tree.h"
+#include "platform/windows/menu.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/nonclient/internal/nonclient.h"
 #include "platform/windows/paint.h"
@@ -128,9 +130,26 @@ LRESULT SysCommandDefault(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
+    case SC_MOUSEMENU: px::TrackMenuBar(hwnd, ptScreen); break;
+    case SC_KEYMENU:
+      if (lParam == ' ')
+        px::TrackSystemMenu(hwnd);
+      else
+        px::TrackMenuBarByKey(hwnd, static_cast<unsigned>(lParam));
+      break;
     default: break;
   }
   return 0;
+}
+
+bool g_bAltAlone = false;  // the last system key pressed was Alt, nothing else since
+
+// Alt, F10 and Alt+letter belong to the top-level window's menu bar (Alt+Space: its system menu).
+void SendKeyMenu(WindowObject* pWnd, unsigned ch) {
+  WindowObject* pTop = px::TopLevelOf(pWnd);
+  if (!pTop) return;
+  if (ch == ' ' ? !(pTop->dwStyle & WS_SYSMENU) : !GetMenu(pTop->hwnd)) return;
+  SendMessage(pTop->hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(ch));
 }
 
 }  // namespace
@@ -224,10 +243,22 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SYSCOMMAND: return SysCommandDefault(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
+      g_bAltAlone = wParam == VK_MENU;
       if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) {
         WindowObject* pTop = px::TopLevelOf(pWnd);
         if (pTop) PostMessage(pTop->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      } else if (wParam == VK_F10) {
+        SendKeyMenu(pWnd, 0);
       }
+      return 0;
+    case WM_SYSKEYUP:
+      // Alt pressed and released on its own enters the menu bar.
+      if (wParam == VK_MENU && g_bAltAlone) SendKeyMenu(pWnd, 0);
+      g_bAltAlone = false;
+      return 0;
+    case WM_SYSCHAR:
+      g_bAltAlone = false;
+      SendKeyMenu(pWnd, static_cast<unsigned>(wParam));
       return 0;
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:

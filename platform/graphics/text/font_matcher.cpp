@@ -20,9 +20,9 @@ struct FaceAlias {
 };
 
 const FaceAlias kAliases[] = {
-    {"MS Sans Serif", "DejaVu Sans"},    {"Helv", "DejaVu Sans"},
+    {"MS Sans Serif", "Liberation Sans"}, {"Helv", "Liberation Sans"},
     {"MS Shell Dlg", "DejaVu Sans"},     {"MS Shell Dlg 2", "DejaVu Sans"},
-    {"Arial", "DejaVu Sans"},            {"Tahoma", "DejaVu Sans"},
+    {"Arial", "Liberation Sans"},        {"Tahoma", "DejaVu Sans"},
     {"Verdana", "DejaVu Sans"},          {"System", "DejaVu Sans"},
     {"Microsoft Sans Serif", "DejaVu Sans"},
     {"Times New Roman", "DejaVu Serif"}, {"Times", "DejaVu Serif"},

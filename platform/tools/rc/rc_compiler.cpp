@@ -62,7 +62,7 @@ const ControlKind kControlKinds[] = {
     {"PUSHBOX", kClassButton, 0x000A | kWsTabStop, true},
     {"EDITTEXT", kClassEdit, 0x0000 | kWsBorder | kWsTabStop, false},
     {"LISTBOX", kClassListBox, 0x0001 | kWsBorder, false},
-    {"COMBOBOX", kClassComboBox, 0x0001 | kWsTabStop, false},
+    {"COMBOBOX", kClassComboBox, kWsTabStop, false},  // CBS_SIMPLE unless a kind is given
     {"SCROLLBAR", kClassScrollBar, 0x0000, false},
 };
 
@@ -322,7 +322,10 @@ class ScriptParser {
     } else if (simple("DLGINIT") || simple("HTML")) {
       Next();
       Add(NameOrId::Id(typeToken.IsKeyword("HTML") ? kRtHtml : kRtDlgInit), std::move(name), ParseRawOrFile(), where);
-    } else if (simple("ICON") || simple("CURSOR") || simple("ACCELERATORS") || simple("VERSIONINFO") ||
+    } else if (simple("ACCELERATORS")) {
+      Next();
+      Add(NameOrId::Id(kRtAccelerator), std::move(name), ParseAccelerators(), where);
+    } else if (simple("ICON") || simple("CURSOR") || simple("VERSIONINFO") ||
                simple("MESSAGETABLE") || simple("FONT") || simple("STRINGTABLE")) {
       Fail("resource type " + UpperAscii(typeToken.text) + " is not supported");
     } else {
@@ -389,6 +392,73 @@ class ScriptParser {
           w.Word(static_cast<uint16_t>(v));
       }
       Accept(",");
+    }
+    return w.Take();
+  }
+
+  // Entries "key", id [, options]: a string names a character ("^C" is Control+C), a number a
+  // character code or, with VIRTKEY, a virtual key. Written as 8-byte entries (flags, key,
+  // command, padding), the last one marked with 0x80.
+  std::vector<uint8_t> ParseAccelerators() {
+    constexpr uint16_t kVirtKey = 0x01, kNoInvert = 0x02, kShift = 0x04, kControl = 0x08, kAlt = 0x10, kLast = 0x80;
+    SkipMemoryOptions();
+    while (SkipCommonStatement()) {
+    }
+    ExpectBegin();
+    struct Entry {
+      uint16_t flags, key, cmd;
+    };
+    std::vector<Entry> entries;
+    while (!AcceptEnd()) {
+      SourceLocation where = Where();
+      Entry e = {0, 0, 0};
+      bool fromString = Peek().kind == TokenKind::String;
+      bool control = false;
+      if (fromString) {
+        std::u32string key = String();
+        if (key.size() == 2 && key[0] == U'^') {
+          control = true;
+          key.erase(0, 1);
+        }
+        if (key.size() != 1 || key[0] > 0xFFFF) throw CompileError(where, "an accelerator key is one character");
+        e.key = static_cast<uint16_t>(key[0]);
+      } else {
+        e.key = Word();
+      }
+      Expect(",");
+      e.cmd = Word();
+      bool ascii = false;
+      while (Accept(",")) {
+        if (AcceptKeyword("VIRTKEY")) e.flags |= kVirtKey;
+        else if (AcceptKeyword("ASCII")) ascii = true;
+        else if (AcceptKeyword("NOINVERT")) e.flags |= kNoInvert;
+        else if (AcceptKeyword("SHIFT")) e.flags |= kShift;
+        else if (AcceptKeyword("CONTROL")) e.flags |= kControl;
+        else if (AcceptKeyword("ALT")) e.flags |= kAlt;
+        else Fail("expected an accelerator option but found " + Describe(Peek()));
+      }
+      if (ascii && (e.flags & kVirtKey)) throw CompileError(where, "ASCII and VIRTKEY exclude each other");
+      if (control) {
+        if (e.flags & kVirtKey) {
+          e.flags |= kControl;
+          e.key = static_cast<uint16_t>(std::toupper(e.key));
+        } else {
+          e.key = static_cast<uint16_t>(std::toupper(e.key) & 0x1F);  // the control character
+        }
+      } else if (fromString && (e.flags & kVirtKey)) {
+        e.key = static_cast<uint16_t>(std::toupper(e.key));  // virtual keys of letters are capitals
+      }
+      if (!(e.flags & kVirtKey) && (e.flags & (kShift | kControl)))
+        throw CompileError(where, "SHIFT and CONTROL need VIRTKEY");
+      entries.push_back(e);
+    }
+    if (entries.empty()) Fail("an accelerator table needs at least one entry");
+    BinaryWriter w;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      w.Word(static_cast<uint16_t>(entries[i].flags | (i + 1 == entries.size() ? kLast : 0)));
+      w.Word(entries[i].key);
+      w.Word(entries[i].cmd);
+      w.Word(0);
     }
     return w.Take();
   }
@@ -644,6 +714,8 @@ class ScriptParser {
       Expect(",");
       ControlRect(&c, false);
       ControlTail(&c, base | kind.style, extended, false);
+      // The combo box kind (simple, drop-down, drop-down list) is a value, not a flag to add.
+      if (kind.windowClass == kClassComboBox && (c.style & 0x0003) == 0) c.style |= 0x0001;
       return c;
     }
     Fail("unknown control statement " + Describe(Peek()));

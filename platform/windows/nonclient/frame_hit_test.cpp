@@ -37,6 +37,7 @@ LRESULT HitTestFrame(const FrameLayout& layout, POINT ptLayout) {
     if (PtInRect(&layout.rcSysMenu, ptLayout)) return HTSYSMENU;
     return HTCAPTION;
   }
+  if (PtInRect(&layout.rcMenuBar, ptLayout)) return HTMENU;
   if (PtInRect(&layout.rcClient, ptLayout)) return HTCLIENT;
   if (layout.bVScroll && PtInRect(&layout.rcVScroll, ptLayout)) return HTVSCROLL;
   if (layout.bHScroll && PtInRect(&layout.rcHScroll, ptLayout)) return HTHSCROLL;

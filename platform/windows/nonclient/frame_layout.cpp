@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/system_metrics.h"
+#include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/styles.h"
 
 namespace px {
@@ -71,7 +72,7 @@ void LayOutScrollBars(FrameLayout& layout, DWORD dwStyle) {
 
 }  // namespace
 
-FrameLayout ComputeFrameLayout(DWORD dwStyle, DWORD dwExStyle, const RECT& rcWindow) {
+FrameLayout ComputeFrameLayout(DWORD dwStyle, DWORD dwExStyle, const RECT& rcWindow, HMENU hMenuBar) {
   FrameLayout layout;
   layout.rcWindow = rcWindow;
   if (layout.rcWindow.right < layout.rcWindow.left) layout.rcWindow.right = layout.rcWindow.left;
@@ -101,6 +102,12 @@ FrameLayout ComputeFrameLayout(DWORD dwStyle, DWORD dwExStyle, const RECT& rcWin
   if (layout.bCaption) {
     LayOutCaption(layout, dwStyle);
     rcBelowCaption.top = layout.rcCaptionBand.bottom;
+  }
+  if (hMenuBar) {
+    int cyBar = std::min(MenuBarHeight(hMenuBar, rcBelowCaption.right - rcBelowCaption.left),
+                         static_cast<int>(rcBelowCaption.bottom - rcBelowCaption.top));
+    layout.rcMenuBar = {rcBelowCaption.left, rcBelowCaption.top, rcBelowCaption.right, rcBelowCaption.top + cyBar};
+    rcBelowCaption.top += cyBar;
   }
 
   // A client edge (2 pixels, sunken) and a static edge (1 pixel) nest when both are asked for.

@@ -4,6 +4,8 @@
 #include "platform/graphics/gdi.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/message_queue.h"
+#include "platform/windows/internal/menu_bar.h"
+#include "platform/windows/internal/menu_tracker.h"
 #include "platform/windows/nonclient/internal/close_button_tracker.h"
 #include "platform/windows/nonclient/internal/frame_hit_test.h"
 #include "platform/windows/nonclient/internal/frame_layout.h"
@@ -15,7 +17,7 @@
 void PxNcCalcClientRect(HWND hwnd, RECT* prcWindow) {
   px::WindowObject* wnd = px::LookupWindow(hwnd);
   if (!wnd || !prcWindow) return;
-  *prcWindow = px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, *prcWindow).rcClient;
+  *prcWindow = px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, *prcWindow, px::MenuBarOf(*wnd)).rcClient;
 }
 
 void PxNcPaint(HWND hwnd, HRGN hrgnUpdate) { px::PaintNonClient(hwnd, hrgnUpdate); }
@@ -35,7 +37,7 @@ LRESULT PxNcHitTest(HWND hwnd, POINT ptScreen) {
       !PtInRegion(wnd->hrgnWindow, ptScreen.x - wnd->rcWindowScreen.left, ptScreen.y - wnd->rcWindowScreen.top)) {
     return HTNOWHERE;
   }
-  return px::HitTestFrame(px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, wnd->rcWindowScreen), ptScreen);
+  return px::HitTestFrame(px::ComputeFrameLayout(wnd->dwStyle, wnd->dwExStyle, wnd->rcWindowScreen, px::MenuBarOf(*wnd)), ptScreen);
 }
 
 void PxNcLButtonDown(HWND hwnd, WPARAM nHitTest, POINT ptScreen) {
@@ -69,6 +71,12 @@ void PxNcLButtonDown(HWND hwnd, WPARAM nHitTest, POINT ptScreen) {
       break;
     case HTCLOSE:
       px::RunCloseButtonLoop(hwnd, ptScreen);
+      break;
+    case HTMENU:
+      px::TrackMenuBar(hwnd, ptScreen);
+      break;
+    case HTSYSMENU:
+      px::TrackSystemMenu(hwnd);
       break;
     default:
       break;

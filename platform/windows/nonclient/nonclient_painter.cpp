@@ -3,6 +3,7 @@
 #include "platform/graphics/gdi.h"
 #include "platform/windows/focus.h"
 #include "platform/windows/internal/window_system.h"
+#include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/nonclient/internal/frame_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 #include "platform/windows/paint.h"
@@ -42,7 +43,7 @@ const NcPressState& GetNcPressState() { return Pressed(); }
 FrameLayout WindowFrameLayout(const WindowObject& wnd) {
   const RECT& rcScreen = wnd.rcWindowScreen;
   RECT rcWindow = {0, 0, rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top};
-  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rcWindow);
+  return ComputeFrameLayout(wnd.dwStyle, wnd.dwExStyle, rcWindow, MenuBarOf(wnd));
 }
 
 ScrollBarGeometry WindowScrollBarGeometry(const WindowObject& wnd, const FrameLayout& layout, int nBar) {
@@ -80,6 +81,7 @@ void PaintNonClient(HWND hwnd, HRGN hrgnUpdate) {
     if (clip) DeleteObject(clip);
   }
   PaintFrame(hdc, layout, wnd->dwStyle, FrameStateOf(*wnd));
+  if (!IsRectEmpty(&layout.rcMenuBar)) PaintMenuBar(hwnd, hdc, layout.rcMenuBar);
   for (int nBar : {SB_HORZ, SB_VERT}) {
     if (!(nBar == SB_VERT ? layout.bVScroll : layout.bHScroll)) continue;
     ScrollBarPart pressed = Pressed().hwnd == hwnd && Pressed().nBar == nBar ? Pressed().part : ScrollBarPart::kNone;

@@ -1,10 +1,11 @@
 // The standard scroll bars' state calls. A bar appears when its range needs scrolling and
-// disappears when it does not (or turns disabled with SIF_DISABLENOSCROLL); scroll-bar
-// controls (SB_CTL) are not handled here.
+// disappears when it does not (or turns disabled with SIF_DISABLENOSCROLL). SB_CTL goes to
+// the scroll-bar control itself as its SBM_ message.
 #include "platform/windows/scroll_info.h"
 
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/internal/window_system.h"
+#include "platform/windows/message_queue.h"
 #include "platform/windows/nonclient/internal/nonclient_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_geometry.h"
 #include "platform/windows/styles.h"
@@ -36,6 +37,7 @@ bool SetBarsShown(px::WindowObject* wnd, DWORD dwBits, bool bShow) {
 }  // namespace
 
 int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
+  if (nBar == SB_CTL) return lpsi ? static_cast<int>(SendMessage(hwnd, SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(lpsi))) : 0;
   px::WindowObject* wnd = px::LookupWindow(hwnd);
   if (!wnd || !lpsi || !IsWindowBar(nBar)) return 0;
   SCROLLINFO& si = wnd->scroll[nBar];
@@ -69,6 +71,7 @@ int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
 }
 
 BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
+  if (nBar == SB_CTL) return lpsi && SendMessage(hwnd, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(lpsi)) ? TRUE : FALSE;
   px::WindowObject* wnd = px::LookupWindow(hwnd);
   if (!wnd || !lpsi || !IsWindowBar(nBar)) return FALSE;
   if (!(lpsi->fMask & (SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS))) return FALSE;
@@ -89,6 +92,7 @@ BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
 }
 
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
+  if (nBar == SB_CTL) return static_cast<int>(SendMessage(hWnd, SBM_SETPOS, static_cast<WPARAM>(nPos), bRedraw));
   px::WindowObject* wnd = px::LookupWindow(hWnd);
   if (!wnd || !IsWindowBar(nBar)) return 0;
   int old = wnd->scroll[nBar].nPos;
@@ -98,12 +102,18 @@ int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
 }
 
 int GetScrollPos(HWND hWnd, int nBar) {
+  if (nBar == SB_CTL) return static_cast<int>(SendMessage(hWnd, SBM_GETPOS, 0, 0));
   px::WindowObject* wnd = px::LookupWindow(hWnd);
   if (!wnd || !IsWindowBar(nBar)) return 0;
   return wnd->scroll[nBar].nPos;
 }
 
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw) {
+  if (nBar == SB_CTL) {
+    if (!IsWindow(hWnd)) return FALSE;
+    SendMessage(hWnd, bRedraw ? SBM_SETRANGEREDRAW : SBM_SETRANGE, static_cast<WPARAM>(nMinPos), nMaxPos);
+    return TRUE;
+  }
   if (!px::LookupWindow(hWnd) || !IsWindowBar(nBar)) return FALSE;
   SCROLLINFO si = {sizeof si, SIF_RANGE, nMinPos, nMaxPos, 0, 0, 0};
   SetScrollInfo(hWnd, nBar, &si, bRedraw);
@@ -111,6 +121,11 @@ BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 }
 
 BOOL GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos) {
+  if (nBar == SB_CTL) {
+    if (!IsWindow(hWnd) || !lpMinPos || !lpMaxPos) return FALSE;
+    SendMessage(hWnd, SBM_GETRANGE, reinterpret_cast<WPARAM>(lpMinPos), reinterpret_cast<LPARAM>(lpMaxPos));
+    return TRUE;
+  }
   px::WindowObject* wnd = px::LookupWindow(hWnd);
   if (!wnd || !IsWindowBar(nBar) || !lpMinPos || !lpMaxPos) return FALSE;
   *lpMinPos = wnd->scroll[nBar].nMin;
@@ -128,6 +143,7 @@ BOOL ShowScrollBar(HWND hWnd, int wBar, BOOL bShow) {
 }
 
 BOOL EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows) {
+  if (wSBflags == SB_CTL) return IsWindow(hWnd) && SendMessage(hWnd, SBM_ENABLE_ARROWS, wArrows, 0) ? TRUE : FALSE;
   px::WindowObject* wnd = px::LookupWindow(hWnd);
   if (!wnd || (wSBflags != SB_HORZ && wSBflags != SB_VERT && wSBflags != SB_BOTH)) return FALSE;
   wArrows &= ESB_DISABLE_BOTH;

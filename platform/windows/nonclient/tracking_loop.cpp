@@ -1,12 +1,11 @@
 #include "platform/windows/nonclient/internal/tracking_loop.h"
 
-#include "platform/windows/clock.h"
-#include "platform/windows/display.h"
 #include "platform/windows/focus.h"
 #include "platform/windows/internal/key_state_table.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/key_state.h"
 #include "platform/windows/message_queue.h"
+#include "platform/windows/modal_loop.h"
 #include "platform/windows/timer.h"
 #include "platform/windows/window.h"
 
@@ -56,17 +55,7 @@ bool TrackingLoop::Next(MSG* pMsg) {
     // A release is queued when it happens: a button that is up with nothing queued went up
     // where this loop could not see it (another application, a lost event).
     if (!(PxAsyncKeyBits(VK_LBUTTON) & 0x80)) return false;
-    if (!PxIsVirtualClock()) {
-      WaitMessage();
-      continue;
-    }
-    // The virtual clock moves only when the test moves it: its idle script may inject input
-    // or advance time; when it has nothing more to do, nothing can ever arrive.
-    const PxDisplay* display = PxGetDisplay();
-    if (display && display->PumpEvents) display->PumpEvents(0);
-    if (GetQueueStatus(QS_ALLINPUT) != 0) continue;
-    if (RunIdleHook()) continue;
-    return false;
+    if (!PxWaitForModalInput()) return false;
   }
 }
 

@@ -23,6 +23,7 @@ struct FrameLayout {
   RECT rcSysMenu = {};        // WS_SYSMENU: the system-menu box at the caption's left
   RECT rcClose = {};          // WS_SYSMENU: the close button at the caption's right
   RECT rcTitle = {};          // where the title text goes
+  RECT rcMenuBar = {};        // the menu bar below the caption
   bool bClientEdge = false;   // WS_EX_CLIENTEDGE
   bool bStaticEdge = false;   // WS_EX_STATICEDGE
   int cxEdge = 0;             // thickness of both edges together
@@ -36,7 +37,7 @@ struct FrameLayout {
   RECT rcClient = {};
 };
 
-// Lays out a window of these styles over rcWindow.
-FrameLayout ComputeFrameLayout(DWORD dwStyle, DWORD dwExStyle, const RECT& rcWindow);
+// Lays out a window of these styles over rcWindow, with the menu bar of hMenuBar if any.
+FrameLayout ComputeFrameLayout(DWORD dwStyle, DWORD dwExStyle, const RECT& rcWindow, HMENU hMenuBar = nullptr);
 
 }  // namespace px

@@ -1,0 +1,761 @@
+// The "ListBox" class, and the "ComboLBox" drop-down list of combo boxes (the same code; the
+// drop-down one notifies its combo instead of its parent).
+//
+// Mouse, by selection kind:
+//   single     press / drag: the item under the pointer becomes the selection
+//   multiple   press: the item's selection toggles
+//   extended   press: only that item (Ctrl: toggles it, Shift: the range from the anchor);
+//              drag: the range from the anchor to the pointer
+// Dropped-down combo list: see internal/combo_list.h.
+#include <dirent.h>
+#include <fnmatch.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/controls/internal/combo_list.h"
+#include "platform/controls/internal/control_support.h"
+#include "platform/controls/internal/list_box_items.h"
+#include "platform/controls/list_box.h"
+
+namespace px::controls {
+namespace {
+
+constexpr DWORD kTypeAheadMs = 1000;
+
+struct ListBoxState {
+  ListBoxItems items;
+  long curSel = -1;     // single selection
+  long caret = 0;       // the focus item
+  long anchor = 0;      // extended selection's fixed end
+  size_t topIndex = 0;
+  int itemHeight = 0;
+  HFONT hFont = nullptr;
+  bool bFocus = false;
+  bool bTracking = false;
+  HWND hwndCombo = nullptr;  // a drop-down list's combo box
+  bool bDropped = false;
+  bool bScrollBar = false;  // made with WS_VSCROLL: the bar comes and goes with the need
+  std::string typed;    // type-to-find
+  DWORD lastTypedTick = 0;
+};
+
+DWORD StyleBits(HWND hwnd) { return StyleOf(hwnd); }
+bool IsMulti(HWND hwnd) { return (StyleBits(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
+bool IsOwnerDraw(HWND hwnd) { return (StyleBits(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool HasStrings(HWND hwnd) { return !IsOwnerDraw(hwnd) || (StyleBits(hwnd) & LBS_HASSTRINGS); }
+
+HWND Target(HWND hwnd, const ListBoxState& state) { return state.hwndCombo ? state.hwndCombo : NotifyTarget(hwnd); }
+
+void Notify(HWND hwnd, ListBoxState* pState, UINT code) {
+  if ((StyleBits(hwnd) & LBS_NOTIFY) || pState->hwndCombo) SendCommand(hwnd, Target(hwnd, *pState), code);
+}
+
+int ItemHeight(HWND hwnd, ListBoxState* pState) {
+  if (pState->itemHeight > 0) return pState->itemHeight;
+  HDC hdc = GetDC(hwnd);
+  HGDIOBJ hOld = SelectObject(hdc, FontOrDefault(pState->hFont));
+  pState->itemHeight = FontLineHeight(hdc);
+  SelectObject(hdc, hOld);
+  ReleaseDC(hwnd, hdc);
+  return pState->itemHeight;
+}
+
+long Count(const ListBoxState& state) { return static_cast<long>(state.items.Size()); }
+
+size_t PageSize(HWND hwnd, ListBoxState* pState) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  int n = (rc.bottom - rc.top) / ItemHeight(hwnd, pState);
+  return n > 0 ? static_cast<size_t>(n) : 1;
+}
+
+void UpdateScrollBar(HWND hwnd, ListBoxState* pState) {
+  if (!pState->bScrollBar) return;
+  SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(std::max(0L, Count(*pState) - 1)),
+                   static_cast<UINT>(PageSize(hwnd, pState)), static_cast<int>(pState->topIndex), 0};
+  if (StyleBits(hwnd) & LBS_DISABLENOSCROLL) si.fMask |= SIF_DISABLENOSCROLL;
+  SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+}
+
+void SetTopIndex(HWND hwnd, ListBoxState* pState, long top) {
+  long maxTop = std::max(0L, Count(*pState) - static_cast<long>(PageSize(hwnd, pState)));
+  top = std::clamp(top, 0L, maxTop);
+  if (static_cast<size_t>(top) != pState->topIndex) {
+    pState->topIndex = static_cast<size_t>(top);
+    InvalidateRect(hwnd, nullptr, TRUE);
+  }
+  UpdateScrollBar(hwnd, pState);
+}
+
+void MakeVisible(HWND hwnd, ListBoxState* pState, long index) {
+  if (index < 0) return;
+  long top = static_cast<long>(pState->topIndex), page = static_cast<long>(PageSize(hwnd, pState));
+  if (index < top) SetTopIndex(hwnd, pState, index);
+  else if (index >= top + page) SetTopIndex(hwnd, pState, index - page + 1);
+}
+
+RECT ItemRect(HWND hwnd, ListBoxState* pState, long index) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  int cy = ItemHeight(hwnd, pState);
+  rc.top = (static_cast<int>(index) - static_cast<int>(pState->topIndex)) * cy;
+  rc.bottom = rc.top + cy;
+  return rc;
+}
+
+long ItemAt(HWND hwnd, ListBoxState* pState, POINT pt) {
+  int cy = ItemHeight(hwnd, pState);
+  long index = static_cast<long>(pState->topIndex) + (pt.y < 0 ? -1 : pt.y / cy);
+  return std::clamp(index, 0L, std::max(0L, Count(*pState) - 1));
+}
+
+bool IsSelected(HWND hwnd, const ListBoxState& state, long index) {
+  if (index < 0 || index >= Count(state)) return false;
+  return IsMulti(hwnd) ? state.items.At(static_cast<size_t>(index)).bSelected : index == state.curSel;
+}
+
+void SetCaret(HWND hwnd, ListBoxState* pState, long index) {
+  if (index == pState->caret) return;
+  pState->caret = index;
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// Single selection (also a multi-selection list's "only this one").
+bool SelectOnly(HWND hwnd, ListBoxState* pState, long index) {
+  bool changed = false;
+  if (IsMulti(hwnd)) {
+    for (size_t i = 0; i < pState->items.Size(); ++i) {
+      bool want = static_cast<long>(i) == index;
+      ListItem& item = pState->items.At(i);
+      if (item.bSelected != want) {
+        item.bSelected = want;
+        changed = true;
+      }
+    }
+  } else if (pState->curSel != index) {
+    pState->curSel = index;
+    changed = true;
+  }
+  if (index >= 0) pState->caret = index;
+  if (changed) InvalidateRect(hwnd, nullptr, FALSE);
+  return changed;
+}
+
+bool SelectRange(HWND hwnd, ListBoxState* pState, long from, long to, bool bClearOthers) {
+  if (from > to) std::swap(from, to);
+  bool changed = false;
+  for (size_t i = 0; i < pState->items.Size(); ++i) {
+    long n = static_cast<long>(i);
+    ListItem& item = pState->items.At(i);
+    bool inside = n >= from && n <= to;
+    bool want = inside || (!bClearOthers && item.bSelected);
+    if (item.bSelected != want) {
+      item.bSelected = want;
+      changed = true;
+    }
+  }
+  if (changed) InvalidateRect(hwnd, nullptr, FALSE);
+  return changed;
+}
+
+// A user's choice of an item, by mouse or key: the selection kind decides what changes.
+bool ChooseItem(HWND hwnd, ListBoxState* pState, long index, bool bToggle, bool bRange) {
+  if (index < 0 || index >= Count(*pState)) return false;
+  DWORD dwStyle = StyleBits(hwnd);
+  bool changed = false;
+  if (dwStyle & LBS_MULTIPLESEL) {
+    if (bToggle) {
+      ListItem& item = pState->items.At(static_cast<size_t>(index));
+      item.bSelected = !item.bSelected;
+      changed = true;
+      InvalidateRect(hwnd, nullptr, FALSE);
+    }
+    SetCaret(hwnd, pState, index);
+  } else if (dwStyle & LBS_EXTENDEDSEL) {
+    if (bRange) {
+      changed = SelectRange(hwnd, pState, pState->anchor, index, !bToggle);
+    } else if (bToggle) {
+      ListItem& item = pState->items.At(static_cast<size_t>(index));
+      item.bSelected = !item.bSelected;
+      changed = true;
+      pState->anchor = index;
+      InvalidateRect(hwnd, nullptr, FALSE);
+    } else {
+      changed = SelectOnly(hwnd, pState, index);
+      pState->anchor = index;
+    }
+    SetCaret(hwnd, pState, index);
+  } else {
+    changed = SelectOnly(hwnd, pState, index);
+  }
+  MakeVisible(hwnd, pState, index);
+  return changed;
+}
+
+// --- Items -----------------------------------------------------------------------------------
+
+ListItem MakeItem(HWND hwnd, LPARAM lParam) {
+  ListItem item;
+  if (HasStrings(hwnd)) {
+    if (lParam) item.text = reinterpret_cast<const char*>(lParam);
+  } else {
+    item.data = static_cast<ULONG_PTR>(lParam);
+  }
+  return item;
+}
+
+void AfterInsert(HWND hwnd, ListBoxState* pState, long index) {
+  if (!IsMulti(hwnd) && pState->curSel >= index) ++pState->curSel;
+  if (pState->caret > index) ++pState->caret;
+  if (pState->anchor > index) ++pState->anchor;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  UpdateScrollBar(hwnd, pState);
+}
+
+LRESULT InsertItem(HWND hwnd, ListBoxState* pState, long index, LPARAM lParam, bool bSorted) {
+  if (index < -1 || index > Count(*pState)) return LB_ERR;
+  ListItem item = MakeItem(hwnd, lParam);
+  size_t at = index == -1 ? pState->items.Size() : static_cast<size_t>(index);
+  if (bSorted && (StyleBits(hwnd) & LBS_SORT) && HasStrings(hwnd)) at = pState->items.SortedPosition(item.text);
+  pState->items.Insert(at, std::move(item));
+  AfterInsert(hwnd, pState, static_cast<long>(at));
+  return static_cast<LRESULT>(at);
+}
+
+LRESULT DeleteItem(HWND hwnd, ListBoxState* pState, WPARAM wParam) {
+  long index = static_cast<long>(static_cast<int>(wParam));
+  if (index < 0 || index >= Count(*pState)) return LB_ERR;
+  pState->items.Erase(static_cast<size_t>(index));
+  if (pState->curSel == index) pState->curSel = -1;
+  else if (pState->curSel > index) --pState->curSel;
+  if (pState->caret > index) --pState->caret;
+  if (pState->anchor > index) --pState->anchor;
+  pState->caret = std::clamp(pState->caret, 0L, std::max(0L, Count(*pState) - 1));
+  SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex));
+  InvalidateRect(hwnd, nullptr, TRUE);
+  return Count(*pState);
+}
+
+void ResetContent(HWND hwnd, ListBoxState* pState) {
+  pState->items.Clear();
+  pState->curSel = -1;
+  pState->caret = pState->anchor = 0;
+  pState->topIndex = 0;
+  InvalidateRect(hwnd, nullptr, TRUE);
+  UpdateScrollBar(hwnd, pState);
+}
+
+// LB_FINDSTRING (prefix) and LB_FINDSTRINGEXACT: the first match after wParam, wrapping.
+LRESULT FindString(HWND hwnd, ListBoxState* pState, WPARAM wParam, LPARAM lParam, bool bExact) {
+  long n = Count(*pState);
+  if (n == 0) return LB_ERR;
+  long start = static_cast<long>(static_cast<int>(wParam));
+  if (start < -1 || start >= n) start = -1;
+  for (long k = 1; k <= n; ++k) {
+    long i = (start + k) % n;
+    const ListItem& item = pState->items.At(static_cast<size_t>(i));
+    if (!HasStrings(hwnd)) {
+      if (item.data == static_cast<ULONG_PTR>(lParam)) return i;
+      continue;
+    }
+    if (!lParam) return LB_ERR;
+    std::string s = reinterpret_cast<const char*>(lParam);
+    if (bExact ? CompareListText(item.text, s) == 0 : ListTextStartsWith(item.text, s)) return i;
+  }
+  return LB_ERR;
+}
+
+LRESULT GetItemText(HWND hwnd, ListBoxState* pState, WPARAM wParam, LPARAM lParam) {
+  long index = static_cast<long>(static_cast<int>(wParam));
+  if (index < 0 || index >= Count(*pState) || !lParam) return LB_ERR;
+  const ListItem& item = pState->items.At(static_cast<size_t>(index));
+  if (!HasStrings(hwnd)) {
+    std::memcpy(reinterpret_cast<void*>(lParam), &item.data, sizeof item.data);
+    return sizeof item.data;
+  }
+  std::memcpy(reinterpret_cast<char*>(lParam), item.text.c_str(), item.text.size() + 1);
+  return static_cast<LRESULT>(item.text.size());
+}
+
+// LB_DIR: the files matching a wildcard path ("dir/*.txt"), with DDL_DIRECTORY folders as
+// "[name]"; DDL_EXCLUSIVE lists only the kinds asked for. Returns the last index added.
+LRESULT AddDirectory(HWND hwnd, ListBoxState* pState, UINT flags, const char* pszSpec) {
+  if (!pszSpec || !HasStrings(hwnd)) return LB_ERR;
+  std::string spec = pszSpec;
+  size_t slash = spec.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : spec.substr(0, slash));
+  std::string pattern = slash == std::string::npos ? spec : spec.substr(slash + 1);
+  if (pattern.empty() || pattern == "*.*") pattern = "*";
+  DIR* pDir = opendir(dir.c_str());
+  if (!pDir) return LB_ERR;
+  LRESULT last = LB_ERR;
+  bool bFilesToo = !(flags & DDL_EXCLUSIVE);
+  while (dirent* pEntry = readdir(pDir)) {
+    std::string name = pEntry->d_name;
+    if (name == ".") continue;
+    struct stat st = {};
+    if (stat((dir + "/" + name).c_str(), &st) != 0) continue;
+    bool bDir = S_ISDIR(st.st_mode);
+    bool bHidden = name[0] == '.' && name != "..";
+    if (bHidden && !(flags & DDL_HIDDEN)) continue;
+    std::string entry;
+    if (bDir) {
+      if (!(flags & DDL_DIRECTORY)) continue;
+      entry = "[" + name + "]";
+    } else {
+      bool bReadOnly = access((dir + "/" + name).c_str(), W_OK) != 0;
+      if (!bFilesToo && !((flags & DDL_READONLY) && bReadOnly)) continue;
+      if (fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+      entry = name;
+    }
+    last = InsertItem(hwnd, pState, -1, reinterpret_cast<LPARAM>(entry.c_str()), true);
+    if (!(pState = StateOf<ListBoxState>(hwnd))) break;
+  }
+  closedir(pDir);
+  return last;
+}
+
+// --- Painting --------------------------------------------------------------------------------
+
+void DrawItem(HWND hwnd, ListBoxState* pState, HDC hdc, long index, const RECT& rcItem, bool bEnabled) {
+  const ListItem& item = pState->items.At(static_cast<size_t>(index));
+  bool bSelected = IsSelected(hwnd, *pState, index);
+  bool bFocusItem = pState->bFocus && index == pState->caret;
+  if (IsOwnerDraw(hwnd)) {
+    DRAWITEMSTRUCT dis = {};
+    dis.CtlType = pState->hwndCombo ? ODT_COMBOBOX : ODT_LISTBOX;
+    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(pState->hwndCombo ? pState->hwndCombo : hwnd));
+    dis.itemID = static_cast<UINT>(index);
+    dis.itemAction = ODA_DRAWENTIRE;
+    dis.itemState = (bSelected ? ODS_SELECTED : 0) | (bFocusItem ? ODS_FOCUS : 0) | (bEnabled ? 0 : ODS_DISABLED);
+    dis.hwndItem = hwnd;
+    dis.hDC = hdc;
+    dis.rcItem = rcItem;
+    dis.itemData = item.data;
+    HWND hwndTarget = pState->hwndCombo ? NotifyTarget(pState->hwndCombo) : NotifyTarget(hwnd);
+    if (hwndTarget) SendMessage(hwndTarget, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    return;
+  }
+  RECT rcText = rcItem;
+  rcText.left += 2;
+  if (bSelected) {
+    int nSaved = SaveDC(hdc);
+    FillRect(hdc, &rcItem, GetSysColorBrush(COLOR_HIGHLIGHT));
+    SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
+    SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    DrawText(hdc, item.text.c_str(), -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
+    RestoreDC(hdc, nSaved);
+  } else {
+    DrawControlText(hdc, item.text.c_str(), rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS, bEnabled);
+  }
+  if (bFocusItem) DrawFocusRect(hdc, &rcItem);
+}
+
+void Paint(HWND hwnd, ListBoxState* pState, HDC hdc) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  SelectObject(hdc, FontOrDefault(pState->hFont));
+  HBRUSH hbr = AskCtlColor(hwnd, Target(hwnd, *pState), WM_CTLCOLORLISTBOX, hdc);
+  if (!StillAlive(hwnd, pState)) return;
+  FillWithBrush(hdc, rc, hbr);
+  bool bEnabled = IsWindowEnabled(hwnd) != FALSE;
+  for (long i = static_cast<long>(pState->topIndex); i < Count(*pState); ++i) {
+    RECT rcItem = ItemRect(hwnd, pState, i);
+    if (rcItem.top >= rc.bottom) break;
+    DrawItem(hwnd, pState, hdc, i, rcItem, bEnabled);
+    if (!StillAlive(hwnd, pState)) return;
+  }
+}
+
+// --- Input -----------------------------------------------------------------------------------
+
+void KeyMove(HWND hwnd, ListBoxState* pState, WPARAM vk) {
+  long n = Count(*pState);
+  if (n == 0) return;
+  long from = IsMulti(hwnd) ? pState->caret : std::max(pState->curSel, 0L);
+  if (!IsMulti(hwnd) && pState->curSel < 0 && vk != VK_HOME && vk != VK_END) from = -1;
+  long page = static_cast<long>(PageSize(hwnd, pState));
+  long to = from;
+  switch (vk) {
+    case VK_UP: to = from - 1; break;
+    case VK_DOWN: to = from + 1; break;
+    case VK_PRIOR: to = from - page + 1; break;
+    case VK_NEXT: to = from + page - 1; break;
+    case VK_HOME: to = 0; break;
+    case VK_END: to = n - 1; break;
+    case VK_SPACE:
+      if (StyleBits(hwnd) & LBS_MULTIPLESEL) {
+        if (ChooseItem(hwnd, pState, pState->caret, true, false)) Notify(hwnd, pState, LBN_SELCHANGE);
+      }
+      return;
+    default: return;
+  }
+  to = std::clamp(to, 0L, n - 1);
+  if (StyleBits(hwnd) & LBS_MULTIPLESEL) {
+    SetCaret(hwnd, pState, to);
+    MakeVisible(hwnd, pState, to);
+    return;
+  }
+  bool bShift = KeyDown(VK_SHIFT) && (StyleBits(hwnd) & LBS_EXTENDEDSEL);
+  if (ChooseItem(hwnd, pState, to, false, bShift)) Notify(hwnd, pState, LBN_SELCHANGE);
+}
+
+void TypeToFind(HWND hwnd, ListBoxState* pState, WPARAM ch) {
+  if (ch < 0x20 || ch >= 0x80 || !HasStrings(hwnd)) return;
+  DWORD now = GetTickCount();
+  if (now - pState->lastTypedTick > kTypeAheadMs) pState->typed.clear();
+  pState->lastTypedTick = now;
+  pState->typed += static_cast<char>(ch);
+  long from = IsMulti(hwnd) ? pState->caret : pState->curSel;
+  // A new first letter looks past the current item; a longer prefix may stay on it.
+  LRESULT found = FindString(hwnd, pState, static_cast<WPARAM>(pState->typed.size() == 1 ? from : from - 1),
+                             reinterpret_cast<LPARAM>(pState->typed.c_str()), false);
+  if (found == LB_ERR) return;
+  if (ChooseItem(hwnd, pState, static_cast<long>(found), false, false)) Notify(hwnd, pState, LBN_SELCHANGE);
+}
+
+void MouseChoose(HWND hwnd, ListBoxState* pState, POINT pt, WPARAM keys, bool bPress) {
+  if (Count(*pState) == 0) return;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  if (!bPress && (pt.y < 0 || pt.y >= rc.bottom)) {
+    // Dragging above or below the list scrolls it a line at a time.
+    long top = static_cast<long>(pState->topIndex);
+    SetTopIndex(hwnd, pState, pt.y < 0 ? top - 1 : top + 1);
+  }
+  long index = ItemAt(hwnd, pState, pt);
+  DWORD dwStyle = StyleBits(hwnd);
+  bool changed = false;
+  if (dwStyle & LBS_MULTIPLESEL) {
+    if (bPress) changed = ChooseItem(hwnd, pState, index, true, false);
+  } else if (dwStyle & LBS_EXTENDEDSEL) {
+    bool bCtrl = (keys & MK_CONTROL) != 0, bShift = (keys & MK_SHIFT) != 0;
+    changed = bPress ? ChooseItem(hwnd, pState, index, bCtrl, bShift) : ChooseItem(hwnd, pState, index, false, true);
+  } else {
+    changed = ChooseItem(hwnd, pState, index, false, false);
+  }
+  if (changed && !pState->bDropped) Notify(hwnd, pState, LBN_SELCHANGE);
+}
+
+// The dropped-down list of a combo box holds the capture: see internal/combo_list.h.
+bool DroppedMouse(HWND hwnd, ListBoxState* pState, UINT message, LPARAM lParam) {
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  POINT pt = PointOf(lParam);
+  bool bInside = PtInRect(&rc, pt) != FALSE;
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (bInside && Count(*pState) > 0) SelectOnly(hwnd, pState, ItemAt(hwnd, pState, pt));
+      return true;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (bInside) {
+        if (Count(*pState) > 0) SelectOnly(hwnd, pState, ItemAt(hwnd, pState, pt));
+        pState->bTracking = true;
+      } else {
+        ComboListFinished(pState->hwndCombo, false);
+      }
+      return true;
+    case WM_LBUTTONUP:
+      if (bInside) ComboListFinished(pState->hwndCombo, true);
+      return true;
+    default: return false;
+  }
+}
+
+void SetFocusState(HWND hwnd, ListBoxState* pState, bool bFocus) {
+  pState->bFocus = bFocus;
+  InvalidateRect(hwnd, nullptr, FALSE);
+  if (!pState->hwndCombo) Notify(hwnd, pState, bFocus ? LBN_SETFOCUS : LBN_KILLFOCUS);
+}
+
+void MeasureOwnerDrawItems(HWND hwnd, ListBoxState* pState) {
+  // A combo's list is measured for the combo, by the combo's parent.
+  HWND hwndOwner = pState->hwndCombo ? pState->hwndCombo : hwnd;
+  MEASUREITEMSTRUCT mis = {};
+  mis.CtlType = pState->hwndCombo ? ODT_COMBOBOX : ODT_LISTBOX;
+  mis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwndOwner));
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  mis.itemWidth = static_cast<UINT>(rc.right);
+  mis.itemHeight = static_cast<UINT>(ItemHeight(hwnd, pState));
+  if (HWND hwndTarget = NotifyTarget(hwndOwner)) SendMessage(hwndTarget, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+  if ((pState = StateOf<ListBoxState>(hwnd)) && mis.itemHeight > 0 && mis.itemHeight < 256)
+    pState->itemHeight = static_cast<int>(mis.itemHeight);
+}
+
+// Without LBS_NOINTEGRALHEIGHT the list is as high as a whole number of items.
+void FitIntegralHeight(HWND hwnd, ListBoxState* pState) {
+  if (StyleBits(hwnd) & LBS_NOINTEGRALHEIGHT) return;
+  RECT rcClient, rcWindow;
+  GetClientRect(hwnd, &rcClient);
+  GetWindowRect(hwnd, &rcWindow);
+  int cy = ItemHeight(hwnd, pState);
+  int extra = rcClient.bottom % cy;
+  if (extra == 0 || rcClient.bottom < cy) return;
+  SetWindowPos(hwnd, nullptr, 0, 0, rcWindow.right - rcWindow.left, rcWindow.bottom - rcWindow.top - extra,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT SelectionMessage(HWND hwnd, ListBoxState* pState, UINT message, WPARAM wParam, LPARAM lParam) {
+  long n = Count(*pState);
+  switch (message) {
+    case LB_SETCURSEL: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (IsMulti(hwnd)) return LB_ERR;
+      if (index < 0 || index >= n) {
+        SelectOnly(hwnd, pState, -1);
+        return index == -1 ? 0 : LB_ERR;
+      }
+      SelectOnly(hwnd, pState, index);
+      MakeVisible(hwnd, pState, index);
+      return index;
+    }
+    case LB_GETCURSEL:
+      if (IsMulti(hwnd)) return pState->caret < n ? pState->caret : LB_ERR;
+      return pState->curSel;
+    case LB_SETSEL: {
+      long index = static_cast<long>(static_cast<int>(lParam));
+      if (!IsMulti(hwnd) || index < -1 || index >= n) return LB_ERR;
+      for (long i = (index == -1 ? 0 : index); i < (index == -1 ? n : index + 1); ++i)
+        pState->items.At(static_cast<size_t>(i)).bSelected = wParam != 0;
+      if (index >= 0) pState->caret = index;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    }
+    case LB_GETSEL: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= n) return LB_ERR;
+      return IsSelected(hwnd, *pState, index) ? 1 : 0;
+    }
+    case LB_GETSELCOUNT: {
+      if (!IsMulti(hwnd)) return LB_ERR;
+      long count = 0;
+      for (long i = 0; i < n; ++i) count += pState->items.At(static_cast<size_t>(i)).bSelected;
+      return count;
+    }
+    case LB_GETSELITEMS: {
+      long cMax = static_cast<long>(static_cast<int>(wParam));
+      if (!IsMulti(hwnd) || cMax < 0 || (!lParam && cMax > 0)) return LB_ERR;
+      int* pItems = reinterpret_cast<int*>(lParam);
+      long count = 0;
+      for (long i = 0; i < n && count < cMax; ++i)
+        if (pState->items.At(static_cast<size_t>(i)).bSelected) pItems[count++] = static_cast<int>(i);
+      return count;
+    }
+    case LB_SELITEMRANGE:
+    case LB_SELITEMRANGEEX: {
+      if (!IsMulti(hwnd)) return LB_ERR;
+      long first = message == LB_SELITEMRANGE ? LOWORD(lParam) : static_cast<long>(static_cast<int>(wParam));
+      long last = message == LB_SELITEMRANGE ? HIWORD(lParam) : static_cast<long>(static_cast<int>(lParam));
+      bool bSelect = message == LB_SELITEMRANGE ? wParam != 0 : first <= last;
+      if (first > last) std::swap(first, last);
+      first = std::max(first, 0L);
+      last = std::min(last, n - 1);
+      for (long i = first; i <= last; ++i) pState->items.At(static_cast<size_t>(i)).bSelected = bSelect;
+      InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    }
+    case LB_SELECTSTRING: {
+      LRESULT found = FindString(hwnd, pState, wParam, lParam, false);
+      if (found == LB_ERR || IsMulti(hwnd)) return LB_ERR;
+      SelectOnly(hwnd, pState, static_cast<long>(found));
+      MakeVisible(hwnd, pState, static_cast<long>(found));
+      return found;
+    }
+    default: return LB_ERR;
+  }
+}
+
+}  // namespace
+
+// Called by the combo box when it shows or hides its list.
+void SetComboListDropped(HWND hwndList, bool bDropped) {
+  ListBoxState* pState = StateOf<ListBoxState>(hwndList);
+  if (!pState) return;
+  pState->bDropped = bDropped;
+  pState->bTracking = false;
+  if (bDropped) {
+    SetTopIndex(hwndList, pState, static_cast<long>(pState->topIndex));
+    MakeVisible(hwndList, pState, pState->curSel);
+  }
+}
+
+}  // namespace px::controls
+
+using namespace px::controls;
+
+LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ListBoxState* pState = StateForMessage<ListBoxState>(hwnd, message);
+  if (!pState) return DefWindowProc(hwnd, message, wParam, lParam);
+  if (pState->bDropped && DroppedMouse(hwnd, pState, message, lParam)) return 0;
+  switch (message) {
+    case WM_NCCREATE: {
+      char szClass[16] = {};
+      auto* pcs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+      if (GetClassName(hwnd, szClass, sizeof szClass) && strcasecmp(szClass, PX_WC_COMBOLBOX) == 0 && pcs)
+        pState->hwndCombo = reinterpret_cast<HWND>(pcs->lpCreateParams);
+      pState->bScrollBar = (StyleBits(hwnd) & WS_VSCROLL) != 0;
+      return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+    case WM_CREATE:
+      if (IsOwnerDraw(hwnd)) MeasureOwnerDrawItems(hwnd, pState);
+      if ((pState = StateOf<ListBoxState>(hwnd)) && !pState->hwndCombo) FitIntegralHeight(hwnd, pState);
+      if ((pState = StateOf<ListBoxState>(hwnd))) UpdateScrollBar(hwnd, pState);
+      return 0;
+    case WM_NCDESTROY:
+      DeleteState<ListBoxState>(hwnd);
+      return DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      PaintDC dc(hwnd, message, wParam);
+      if (dc.hdc()) Paint(hwnd, pState, dc.hdc());
+      return 0;
+    }
+    case WM_SIZE: SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex)); return 0;
+    case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+    case WM_SETFONT:
+      pState->hFont = reinterpret_cast<HFONT>(wParam);
+      if (!IsOwnerDraw(hwnd)) pState->itemHeight = 0;
+      UpdateScrollBar(hwnd, pState);
+      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(pState->hFont);
+    case WM_SETFOCUS: SetFocusState(hwnd, pState, true); return 0;
+    case WM_KILLFOCUS: SetFocusState(hwnd, pState, false); return 0;
+    case WM_LBUTTONDOWN:
+      if (GetFocus() != hwnd && !pState->hwndCombo) SetFocus(hwnd);
+      if (!(pState = StateOf<ListBoxState>(hwnd))) return 0;
+      pState->bTracking = true;
+      SetCapture(hwnd);
+      MouseChoose(hwnd, pState, PointOf(lParam), wParam, true);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (pState->bTracking && !(StyleBits(hwnd) & LBS_MULTIPLESEL)) MouseChoose(hwnd, pState, PointOf(lParam), wParam, false);
+      return 0;
+    case WM_LBUTTONUP:
+      if (pState->bTracking) {
+        pState->bTracking = false;
+        ReleaseCapture();
+      }
+      return 0;
+    case WM_CAPTURECHANGED: pState->bTracking = false; return 0;
+    case WM_LBUTTONDBLCLK: Notify(hwnd, pState, LBN_DBLCLK); return 0;
+    case WM_KEYDOWN: KeyMove(hwnd, pState, wParam); return 0;
+    case WM_CHAR: TypeToFind(hwnd, pState, wParam); return 0;
+    case WM_VSCROLL: {
+      long top = static_cast<long>(pState->topIndex), page = static_cast<long>(PageSize(hwnd, pState));
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: --top; break;
+        case SB_LINEDOWN: ++top; break;
+        case SB_PAGEUP: top -= page; break;
+        case SB_PAGEDOWN: top += page; break;
+        case SB_TOP: top = 0; break;
+        case SB_BOTTOM: top = Count(*pState); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+          SCROLLINFO si = {sizeof si, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+          GetScrollInfo(hwnd, SB_VERT, &si);
+          top = si.nTrackPos;
+          break;
+        }
+        default: return 0;
+      }
+      SetTopIndex(hwnd, pState, top);
+      return 0;
+    }
+    case WM_MOUSEWHEEL:
+      SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex) - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+      return 0;
+    case LB_ADDSTRING: return InsertItem(hwnd, pState, -1, lParam, true);
+    case LB_INSERTSTRING: return InsertItem(hwnd, pState, static_cast<long>(static_cast<int>(wParam)), lParam, false);
+    case LB_DELETESTRING: return DeleteItem(hwnd, pState, wParam);
+    case LB_RESETCONTENT: ResetContent(hwnd, pState); return 0;
+    case LB_GETCOUNT: return Count(*pState);
+    case LB_GETTEXT: return GetItemText(hwnd, pState, wParam, lParam);
+    case LB_GETTEXTLEN: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= Count(*pState)) return LB_ERR;
+      return HasStrings(hwnd) ? static_cast<LRESULT>(pState->items.At(static_cast<size_t>(index)).text.size())
+                              : static_cast<LRESULT>(sizeof(ULONG_PTR));
+    }
+    case LB_GETITEMDATA: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= Count(*pState)) return LB_ERR;
+      return static_cast<LRESULT>(pState->items.At(static_cast<size_t>(index)).data);
+    }
+    case LB_SETITEMDATA: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= Count(*pState)) return LB_ERR;
+      pState->items.At(static_cast<size_t>(index)).data = static_cast<ULONG_PTR>(lParam);
+      return 0;
+    }
+    case LB_FINDSTRING: return FindString(hwnd, pState, wParam, lParam, false);
+    case LB_FINDSTRINGEXACT: return FindString(hwnd, pState, wParam, lParam, true);
+    case LB_SETTOPINDEX: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || (index >= Count(*pState) && index > 0)) return LB_ERR;
+      SetTopIndex(hwnd, pState, index);
+      return 0;
+    }
+    case LB_GETTOPINDEX: return static_cast<LRESULT>(pState->topIndex);
+    case LB_GETITEMRECT: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (!lParam || index < 0 || (index >= Count(*pState) && index > 0)) return LB_ERR;
+      *reinterpret_cast<RECT*>(lParam) = ItemRect(hwnd, pState, index);
+      return 0;
+    }
+    case LB_SETITEMHEIGHT: {
+      int cy = static_cast<int>(LOWORD(lParam));
+      if (cy <= 0 || cy > 255) return LB_ERR;
+      pState->itemHeight = cy;
+      SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex));
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return 0;
+    }
+    case LB_GETITEMHEIGHT: return ItemHeight(hwnd, pState);
+    case LB_SETCARETINDEX: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= Count(*pState)) return LB_ERR;
+      SetCaret(hwnd, pState, index);
+      MakeVisible(hwnd, pState, index);
+      return 0;
+    }
+    case LB_GETCARETINDEX: return Count(*pState) ? pState->caret : (IsMulti(hwnd) ? 0 : LB_ERR);
+    case LB_SETANCHORINDEX: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (index < 0 || index >= Count(*pState)) return LB_ERR;
+      pState->anchor = index;
+      return 0;
+    }
+    case LB_GETANCHORINDEX: return pState->anchor;
+    case LB_ITEMFROMPOINT: {
+      POINT pt = PointOf(lParam);
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      if (Count(*pState) == 0) return MAKELRESULT(0, 1);
+      long index = ItemAt(hwnd, pState, pt);
+      bool bOutside = !PtInRect(&rc, pt) || pt.y >= (index - static_cast<long>(pState->topIndex) + 1) * ItemHeight(hwnd, pState);
+      return MAKELRESULT(static_cast<WORD>(index), bOutside ? 1 : 0);
+    }
+    case LB_INITSTORAGE: return Count(*pState);
+    case LB_DIR: return AddDirectory(hwnd, pState, static_cast<UINT>(wParam), reinterpret_cast<const char*>(lParam));
+    case LB_SETCURSEL:
+    case LB_GETCURSEL:
+    case LB_SETSEL:
+    case LB_GETSEL:
+    case LB_GETSELCOUNT:
+    case LB_GETSELITEMS:
+    case LB_SELITEMRANGE:
+    case LB_SELITEMRANGEEX:
+    case LB_SELECTSTRING: return SelectionMessage(hwnd, pState, message, wParam, lParam);
+    default: break;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
