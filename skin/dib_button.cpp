@@ -1,10 +1,6 @@
 #include "skin/dib_button.h"
 
-namespace {
-
-constexpr WORD kClickCode = 0;  // the notification code of a push button's click
-
-}  // namespace
+#include "platform/controls/button.h"
 
 BEGIN_MESSAGE_MAP(CDibButton, CDibCtrl)
   ON_WM_LBUTTONDOWN()
@@ -68,7 +64,7 @@ void CDibButton::OnLButtonUp(UINT, CPoint ptClient) {
   Capture(0);
   if (!IsValidPoint(ptClient) || !IsWindowEnabled()) return;
   if (CWnd* pParent = GetParent())
-    pParent->SendMessage(WM_COMMAND, MAKEWPARAM(UINT(GetDlgCtrlID()), kClickCode), reinterpret_cast<LPARAM>(m_hWnd));
+    pParent->SendMessage(WM_COMMAND, MAKEWPARAM(UINT(GetDlgCtrlID()), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 void CDibButton::Capture(int bOn) {

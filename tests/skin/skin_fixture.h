@@ -24,13 +24,14 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 // screen's static colors, so that it survives every conversion.
 constexpr COLORREF kDesktop = RGB(128, 128, 128);
 
-// The test's top-level window: records the commands and child activations it gets.
+// The test's top-level window: records the commands and child activations it gets, and
+// reflects control notifications as the framework does.
 class CParentWnd : public CWnd {
  public:
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
     m_log.push_back("command " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)) +
                     (lParam ? " from window" : ""));
-    return TRUE;
+    return CWnd::OnCommand(wParam, lParam);  // the control's own handlers see it first
   }
   void OnChildActivate() { m_log.push_back("childactivate"); }
   BOOL OnEraseBkgnd(CDC* pDC) {

@@ -8,3 +8,9 @@
 #define IDB_BUTTON_DISABLED 105
 #define IDB_CAPTION 106
 #define IDB_SHAPE 107
+
+#define IDD_SKINNED 200
+#define IDC_LABEL 201
+#define IDC_CHECK 202
+#define IDC_PLAIN 203
+#define IDC_NAME 204
