@@ -44,7 +44,7 @@ TEST_P(DibButtonTest, CreatedAtItsPointSizedToTheNormalImageAndPaintedTransparen
   Create(button);
   CRect rcWindow;
   button.GetWindowRect(&rcWindow);
-  EXPECT_EQ(rcWindow, CRect(m_rcParentScreen.TopLeft() + kButtonInParent, CSize(48, 20)));
+  EXPECT_EQ(rcWindow, CRect(m_rcParentScreen.TopLeft() + kButtonInParent, CSize(64, 20)));
   EXPECT_TRUE(button.IsWindowVisible());
   RepaintCounting(button);
   EXPECT_EQ(Body(button), Color(kButtonNormal));
@@ -135,7 +135,7 @@ TEST_P(DibButtonTest, PressedTextMovesOnePixelAndAPressWithoutPressedImageShowsT
   auto inkBox = [&](CDibButton& button) {
     CRect box(100, 100, -1, -1);
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 48; ++x)
+      for (int x = 0; x < 64; ++x)
         if (ClientPixel(button, x, y) == Color(kBlack)) {
           box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
           box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);

@@ -29,20 +29,20 @@ TEST_P(DibWndTest, UntiledInitSizesTheWindowToTheSkinAndLeavesTheRestUnpainted) 
   ASSERT_TRUE(ctrl.Init(nullptr, IDB_BUTTON_NORMAL, 0, 0));
   CRect rcWindow;
   ctrl.GetWindowRect(&rcWindow);
-  EXPECT_EQ(rcWindow.Size(), CSize(48, 20));
+  EXPECT_EQ(rcWindow.Size(), CSize(64, 20));
   EXPECT_FALSE(ctrl.IsSet(DIBWND_TILED | DIBWND_TRANSPARENT));
 
   // A window larger than its skin: the part outside the bitmap is not painted.
-  ctrl.SetWindowPos(nullptr, 0, 0, 60, 30, SWP_NOMOVE | SWP_NOZORDER);
+  ctrl.SetWindowPos(nullptr, 0, 0, 80, 30, SWP_NOMOVE | SWP_NOZORDER);
   RepaintCounting(ctrl);
   EXPECT_EQ(ClientPixel(ctrl, 10, 10), Color(kButtonNormal));
   EXPECT_EQ(ClientPixel(ctrl, 0, 0), Color(kTransparent));  // opaque copy: corners show magenta
-  EXPECT_EQ(ClientPixel(ctrl, 55, 10), kDesktop);
+  EXPECT_EQ(ClientPixel(ctrl, 70, 10), kDesktop);
   EXPECT_EQ(ClientPixel(ctrl, 10, 25), kDesktop);
   CPoint ptScreen(0, 0);
   ctrl.ClientToScreen(&ptScreen);
   EXPECT_EQ(PxTestScreenWrites(ptScreen.x + 10, ptScreen.y + 10), 1);
-  EXPECT_EQ(PxTestScreenWrites(ptScreen.x + 55, ptScreen.y + 10), 0);
+  EXPECT_EQ(PxTestScreenWrites(ptScreen.x + 70, ptScreen.y + 10), 0);
 }
 
 TEST_P(DibWndTest, TiledSkinFillsTheClientWithPartialLastTilesInOneWrite) {
@@ -107,7 +107,7 @@ TEST_P(DibWndTest, InitSizingCountsScrollBarsCaptionAndFrameAndFailureChangesNot
 
   ASSERT_TRUE(ctrl.Init(nullptr, IDB_BUTTON_NORMAL, 0, 0));
   ctrl.GetWindowRect(&rcWindow);
-  EXPECT_EQ(rcWindow.Width(), 48 + GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(rcWindow.Width(), 64 + GetSystemMetrics(SM_CXVSCROLL));
   EXPECT_EQ(rcWindow.Height(),
             20 + GetSystemMetrics(SM_CYHSCROLL) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME));
 }
@@ -231,7 +231,7 @@ TEST_P(DibWndTest, HitTestsFollowTheSkinsOpaquePixels) {
   ASSERT_TRUE(ctrl.Init(nullptr, IDB_BUTTON_NORMAL, 1, 0));
   EXPECT_FALSE(ctrl.IsValidPoint(CPoint(0, 0)));   // transparent corner
   EXPECT_TRUE(ctrl.IsValidPoint(CPoint(10, 10)));  // body
-  EXPECT_FALSE(ctrl.IsValidPoint(CPoint(48, 10)));  // outside the bitmap
+  EXPECT_FALSE(ctrl.IsValidPoint(CPoint(64, 10)));  // outside the bitmap
   EXPECT_FALSE(ctrl.IsValidPoint(CPoint(-1, 10)));
 }
 

@@ -32,7 +32,7 @@ def tile():
 
 
 def button(body):
-    w, h = 48, 20
+    w, h = 64, 20
     rows = []
     for y in range(h):
         row = []
