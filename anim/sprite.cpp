@@ -74,19 +74,19 @@ void CSprite::Move(CDC* pDC, CPoint pt) {
   // The union as the device shows it now, with the sprite at its old place.
   CDib work;
   if (!CDib::SaveBackground(pDC, &work, m_pPalette, &rcUnion)) return;
-  CDC* pWorkDC = work.GetMemDC(pDC);
-  if (!pWorkDC) return;
-  m_dibBackground.Draw(pWorkDC, CPoint(rcOld.left - rcUnion.left, rcOld.top - rcUnion.top));
+  // The work bitmap and the background share the sprite's palette, so pixels move as indices.
+  m_dibBackground.CopyBits(&work, 0, 0, 0, 0, rcOld.left - rcUnion.left, rcOld.top - rcUnion.top, 0);
   m_ptPos = pt;
   const CPoint ptNewInWork(rcNew.left - rcUnion.left, rcNew.top - rcUnion.top);
-  CDib::SaveBackground(pWorkDC, &m_dibBackground, m_pPalette, ptNewInWork.x, ptNewInWork.y, m_nWidth, m_nHeight);
+  if (m_dibBackground.Width() != m_nWidth || m_dibBackground.Height() != m_nHeight) {
+    m_dibBackground.DeleteObject();
+    m_dibBackground.Create(m_pPalette, m_nWidth, m_nHeight);
+  }
+  work.CopyBits(&m_dibBackground, ptNewInWork.x, ptNewInWork.y, m_nWidth, m_nHeight, 0, 0, 0);
   m_pFrame->Draw(&work, ptNewInWork, 0, nullptr);
-  // The finished picture of the whole union goes to the device in one blit.
-  CPalette* pOldPalette = pDC->SelectPalette(m_pPalette, FALSE);
-  pDC->RealizePalette();
-  pDC->BitBlt(rcUnion.left, rcUnion.top, rcUnion.Width(), rcUnion.Height(), pWorkDC, 0, 0, SRCCOPY);
-  if (pOldPalette) pDC->SelectPalette(pOldPalette, TRUE);
-  work.ReleaseMemDC(pWorkDC);
+  // The finished picture of the whole union goes to the device in one blit, through the
+  // sprite's palette.
+  work.Draw(pDC, rcUnion.TopLeft());
 }
 
 void CSprite::ClientToScreen(CWnd* pWnd, CPoint& pt) {
