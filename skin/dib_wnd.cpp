@@ -301,7 +301,7 @@ void CDibWnd::SetText(char* pszText, unsigned long nFormat) {
     pWnd->GetClientRect(&rcClient);
     // Measured with the fresh DC's own font, not the window's.
     CClientDC dc(pWnd);
-    ::GetTextExtentPoint32(dc.GetSafeHdc(), pszText, int(std::strlen(pszText)), &sizeText);
+    ::GetTextExtentPointA(dc.GetSafeHdc(), pszText, int(std::strlen(pszText)), &sizeText);
   }
   int x = (nFormat & DIBTEXT_LEFT) ? 0 : sizeText.cx;
   if (nFormat & DIBTEXT_RIGHT) x = rcClient.right - sizeText.cx;
