@@ -11,7 +11,7 @@ END_MESSAGE_MAP()
 
 int CDibView::Init(HINSTANCE hInstance, int nID, int bTransparent, int bTiled) {
   if (!CDibWnd::Init(hInstance, nID, bTransparent, bTiled)) return 0;
-  FitFrameToSkin(GetParentFrame(), bTiled);
+  FitFrameToSkin(GetParentFrame(), bTiled, false);
   return 1;
 }
 

@@ -109,11 +109,12 @@ class CDibWnd {
   virtual int Init(int bTransparent, int bTiled);
   // Makes m_pRgn the window region of pWnd: the window owns the handle from then on.
   void ApplyRegionToWindow(CWnd* pWnd);
-  // After a successful Init of a view: untiled, the frame can no longer be resized and takes
-  // the skin's outer size; transparent, it loses its caption and client edges and takes the
-  // outline of the skin's opaque pixels as its window region, and the skin is copied opaque
-  // from then on.
-  void FitFrameToSkin(CWnd* pFrame, int bTiled);
+  // After a successful Init of a view or MDI client: untiled, the frame can no longer be
+  // resized and takes the skin's outer size; transparent, it loses its caption and client
+  // edges and takes the outline of the skin's opaque pixels as its window region, and the
+  // skin is copied opaque from then on. bMdiClient also drops the client's caption bits and
+  // the frame's menu.
+  void FitFrameToSkin(CWnd* pFrame, int bTiled, bool bMdiClient);
 
  private:
   void CopyRegionFrom(const CDibWnd& other);

@@ -1,8 +1,9 @@
-// How a skinned view fits and shapes its frame.
+// How a skinned view or MDI client fits and shapes its frame.
 #include "platform/framework/afxwin.h"
+#include "platform/windows/menu.h"
 #include "skin/dib_wnd.h"
 
-void CDibWnd::FitFrameToSkin(CWnd* pFrame, int bTiled) {
+void CDibWnd::FitFrameToSkin(CWnd* pFrame, int bTiled, bool bMdiClient) {
   CWnd* pSkinned = GetWnd();
   if (!pFrame || !pFrame->GetSafeHwnd() || !pSkinned || !pSkinned->GetSafeHwnd()) return;
   // Both rectangles as they are before any change below.
@@ -18,6 +19,10 @@ void CDibWnd::FitFrameToSkin(CWnd* pFrame, int bTiled) {
     pFrame->ModifyStyle(WS_CAPTION, 0);
     pFrame->ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     pSkinned->ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+    if (bMdiClient) {
+      pSkinned->ModifyStyle(WS_CAPTION, 0);
+      ::SetMenu(pFrame->GetSafeHwnd(), nullptr);
+    }
     auto* pRgn = new CRgn;
     if (m_dib.CreateRegion(*pRgn, cm_nTransIndex)) {
       SetRegion(pRgn);  // clears DIBWND_TRANSPARENT: the region alone gives the shape
