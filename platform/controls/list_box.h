@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/dialog_codes.h"
+#include "platform/windows/styles.h"  // LBS_STANDARD
 
 #define WC_LISTBOX "ListBox"
 

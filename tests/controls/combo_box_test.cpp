@@ -52,6 +52,24 @@ TEST_F(ComboBoxTest, EditIsTheFirstChildAndTheListAPopup) {
   EXPECT_LT(rcWindow.bottom - rcWindow.top, 40);  // only the closed face
 }
 
+TEST_F(ComboBoxTest, ScrollBarStylesGoToTheList) {
+  for (DWORD dwKind : {CBS_DROPDOWN, CBS_DROPDOWNLIST, CBS_SIMPLE}) {
+    for (DWORD dwScroll : {DWORD{0}, DWORD{WS_VSCROLL}}) {
+      // CBS_DISABLENOSCROLL keeps a list's bar while nothing needs it.
+      HWND hwnd = Make(WC_COMBOBOX, "", dwKind | CBS_HASSTRINGS | CBS_DISABLENOSCROLL | dwScroll, 20, 20, 120, 100, 9);
+      HWND hwndList = dwKind == CBS_SIMPLE ? GetWindow(GetWindow(hwnd, GW_CHILD), GW_HWNDNEXT) : ListOf(hwnd);
+      ASSERT_NE(hwndList, nullptr);
+      EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) << dwKind;
+      EXPECT_EQ(static_cast<DWORD>(GetWindowLong(hwndList, GWL_STYLE)) & WS_VSCROLL, dwScroll) << dwKind;
+      RECT rcWindow, rcClient;
+      GetWindowRect(hwnd, &rcWindow);
+      GetClientRect(hwnd, &rcClient);
+      EXPECT_EQ(rcClient.right, rcWindow.right - rcWindow.left) << "no bar in the combo's own frame";
+      DestroyWindow(hwnd);
+    }
+  }
+}
+
 TEST_F(ComboBoxTest, DroppedControlRectHasTheCreationHeight) {
   HWND hwnd = MakeCombo(CBS_DROPDOWNLIST, 150);
   RECT rcWindow, rcDropped;

@@ -132,6 +132,18 @@ TEST_F(EditTest, TypingNotifiesAndKeepsToLimitAndStyles) {
   }
 }
 
+TEST_F(EditTest, NumberFiltersOnlyWhatIsTyped) {
+  HWND hwnd = MakeEdit("-5", ES_AUTOHSCROLL | ES_NUMBER);
+  EXPECT_EQ(TextOf(hwnd), "-5");
+  SetWindowText(hwnd, "-12.5");
+  EXPECT_EQ(TextOf(hwnd), "-12.5");
+  SendMessage(hwnd, EM_SETSEL, 0, -1);
+  SendMessage(hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("x7"));
+  EXPECT_EQ(TextOf(hwnd), "x7");
+  PxTestType("-3");
+  EXPECT_EQ(TextOf(hwnd), "x73");
+}
+
 TEST_F(EditTest, ReadOnlyAndDisabledAskForStaticColors) {
   struct {
     DWORD style;

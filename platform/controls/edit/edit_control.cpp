@@ -251,8 +251,9 @@ void SetSelection(HWND hwnd, EditState* pState, size_t anchor, size_t caret, boo
   if (StillAlive(hwnd, pState)) PlaceCaret(hwnd, pState);
 }
 
-// Characters the styles let in: line breaks only in multi-line edits, digits only with
-// ES_NUMBER, case changed with ES_UPPERCASE / ES_LOWERCASE.
+// Characters the styles let in: line breaks only in multi-line edits, case changed with
+// ES_UPPERCASE / ES_LOWERCASE. ES_NUMBER filters typed characters only (see OnChar): text the
+// program sets or the user pastes goes in as it is.
 std::string Filter(HWND hwnd, std::string_view s) {
   DWORD dwStyle = StyleOf(hwnd);
   std::string out;
@@ -267,7 +268,6 @@ std::string Filter(HWND hwnd, std::string_view s) {
       out += "\r\n";
       continue;
     }
-    if ((dwStyle & ES_NUMBER) && !(c >= '0' && c <= '9')) continue;
     if (dwStyle & ES_UPPERCASE) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (dwStyle & ES_LOWERCASE) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     out += c;
@@ -666,9 +666,10 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       if (IsMultiLine(hwnd)) code |= DLGC_WANTALLKEYS;
       auto* pMsg = reinterpret_cast<const MSG*>(lParam);
-      if (pMsg && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) &&
-          !(StyleOf(hwnd) & ES_WANTRETURN))
-        code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+      // Escape always goes to the dialog (IDCANCEL); Enter only without ES_WANTRETURN.
+      bool bDialogKey = pMsg && pMsg->message == WM_KEYDOWN &&
+                        (pMsg->wParam == VK_ESCAPE || (pMsg->wParam == VK_RETURN && !(StyleOf(hwnd) & ES_WANTRETURN)));
+      if (bDialogKey) code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
       return code;
     }
     case WM_ERASEBKGND: return 1;
