@@ -556,12 +556,12 @@ LRESULT CALLBACK PxComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         }
         return CB_OKAY;
       }
-      return ToList(pState, LB_SETITEMHEIGHT, 0, MAKELPARAM(cy, 0));
+      return ToList(pState, LB_SETITEMHEIGHT, static_cast<WPARAM>(std::max(index, 0L)), MAKELPARAM(cy, 0));
     }
     case CB_GETITEMHEIGHT: {
       long index = static_cast<long>(static_cast<int>(wParam));
       if (index == -1) return FaceHeight(hwnd, pState) - 2 * kBorder;
-      return ToList(pState, LB_GETITEMHEIGHT);
+      return ToList(pState, LB_GETITEMHEIGHT, static_cast<WPARAM>(std::max(index, 0L)));
     }
     case CB_LIMITTEXT:
       if (!pState->hwndEdit) return CB_ERR;

@@ -259,6 +259,8 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
       px::WindowSystem::Current().bAltAlone = false;
       SendKeyMenu(pWnd, static_cast<unsigned>(wParam));
       return 0;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return -1;  // the list box's own handling of the key
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
