@@ -259,6 +259,11 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
       px::WindowSystem::Current().bAltAlone = false;
       SendKeyMenu(pWnd, static_cast<unsigned>(wParam));
       return 0;
+    case WM_HELP: {
+      // Help nobody answered goes up: to the parent of a child, the owner of a top-level window.
+      HWND hwndUp = (pWnd->dwStyle & WS_CHILD) ? GetParent(hWnd) : GetWindow(hWnd, GW_OWNER);
+      return hwndUp ? SendMessage(hwndUp, WM_HELP, wParam, lParam) : 0;
+    }
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM: return -1;  // the list box's own handling of the key
     case WM_CTLCOLORMSGBOX:
