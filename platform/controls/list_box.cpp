@@ -270,29 +270,34 @@ int MeasureItem(HWND hwnd, ListBoxState* pState, UINT itemID, ULONG_PTR itemData
   return mis.itemHeight > 0 && mis.itemHeight < 256 ? static_cast<int>(mis.itemHeight) : 0;
 }
 
-// Where a sorted list without strings puts new item data: the owner compares (WM_COMPAREITEM,
-// the list's item first, the new one second, -1 / 0 / 1), the new item goes after its equals.
-// Returns nothing when the list went away while the owner answered.
+// The owner's order of the list's item index and other item data (WM_COMPAREITEM, the list's
+// item first): < 0, 0 or > 0. Sorted lists without strings are ordered by it.
+int CompareByOwner(HWND hwnd, ListBoxState* pState, size_t index, ULONG_PTR data) {
+  COMPAREITEMSTRUCT cis = {};
+  cis.CtlType = ItemCtlType(*pState);
+  cis.CtlID = ItemCtlId(hwnd, *pState);
+  cis.hwndItem = ItemControl(hwnd, *pState);
+  cis.itemID1 = static_cast<UINT>(index);
+  cis.itemData1 = pState->items.At(index).data;
+  cis.itemID2 = static_cast<UINT>(-1);
+  cis.itemData2 = data;
+  HWND hwndOwner = ItemOwner(hwnd, *pState);
+  return hwndOwner ? static_cast<int>(SendMessage(hwndOwner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis))) : 0;
+}
+
+// Where new item data goes in a sorted list without strings: after its equals. Returns nothing
+// when the list went away while the owner answered.
 std::optional<size_t> PositionByOwner(HWND hwnd, ListBoxState* pState, ULONG_PTR data) {
   size_t low = 0, high = pState->items.Size();
   while (low < high) {
     size_t mid = low + (high - low) / 2;
-    COMPAREITEMSTRUCT cis = {};
-    cis.CtlType = ItemCtlType(*pState);
-    cis.CtlID = ItemCtlId(hwnd, *pState);
-    cis.hwndItem = ItemControl(hwnd, *pState);
-    cis.itemID1 = static_cast<UINT>(mid);
-    cis.itemData1 = pState->items.At(mid).data;
-    cis.itemID2 = static_cast<UINT>(-1);
-    cis.itemData2 = data;
-    HWND hwndOwner = ItemOwner(hwnd, *pState);
-    LRESULT order = hwndOwner ? SendMessage(hwndOwner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis)) : 0;
+    int order = CompareByOwner(hwnd, pState, mid, data);
     if (!StillAlive(hwnd, pState)) return std::nullopt;
     high = std::min(high, pState->items.Size());  // the owner may have taken items out meanwhile
-    if (static_cast<int>(order) > 0) high = mid;
-    else low = mid + 1;
+    if (order > 0) high = mid;
+    else low = std::min(mid + 1, high);
   }
-  return std::min(low, pState->items.Size());
+  return low;
 }
 
 // WM_DELETEITEM to the owner for items that went: owner-drawn ones and any with item data.
@@ -390,14 +395,23 @@ void ResetContent(HWND hwnd, ListBoxState* pState) {
   SendDeleteItems(hwnd, *pState, gone);
 }
 
-// LB_FINDSTRING (prefix) and LB_FINDSTRINGEXACT: the first match after wParam, wrapping.
+// LB_FINDSTRING (prefix) and LB_FINDSTRINGEXACT: the first match after wParam, wrapping. Items
+// without strings match by their data: equal data, or in a sorted list what the owner calls equal.
 LRESULT FindString(HWND hwnd, ListBoxState* pState, WPARAM wParam, LPARAM lParam, bool bExact) {
   long n = Count(*pState);
   if (n == 0) return LB_ERR;
   long start = static_cast<long>(static_cast<int>(wParam));
   if (start < -1 || start >= n) start = -1;
+  bool bOwnerCompares = !HasStrings(hwnd) && (StyleBits(hwnd) & LBS_SORT);
   for (long k = 1; k <= n; ++k) {
     long i = (start + k) % n;
+    if (bOwnerCompares) {
+      int order = CompareByOwner(hwnd, pState, static_cast<size_t>(i), static_cast<ULONG_PTR>(lParam));
+      if (!StillAlive(hwnd, pState)) return LB_ERR;
+      if (order == 0) return i;
+      if ((n = std::min(n, Count(*pState))) == 0) return LB_ERR;
+      continue;
+    }
     const ListItem& item = pState->items.At(static_cast<size_t>(i));
     if (!HasStrings(hwnd)) {
       if (item.data == static_cast<ULONG_PTR>(lParam)) return i;

@@ -242,6 +242,10 @@ TEST_F(ListBoxTest, OwnerComparesSortedItemsWithoutStringsAndHearsOfDeletedOnes)
   for (int i = 0; i < 5; ++i) order.push_back(SendMessage(hwnd, LB_GETITEMDATA, i, 0));
   EXPECT_EQ(order, (std::vector<LRESULT>{50, 40, 20, 20, 10}));
   EXPECT_FALSE(compared.empty());
+  compared.clear();
+  EXPECT_EQ(SendMessage(hwnd, LB_FINDSTRING, static_cast<WPARAM>(-1), 40), 1) << "found by the owner's comparison";
+  EXPECT_FALSE(compared.empty());
+  EXPECT_EQ(SendMessage(hwnd, LB_FINDSTRINGEXACT, 2, 20), 3);
   EXPECT_EQ(SendMessage(hwnd, LB_INSERTSTRING, 0, 99), 0) << "inserting keeps the place asked for";
 
   EXPECT_EQ(SendMessage(hwnd, LB_DELETESTRING, 1, 0), 5);
