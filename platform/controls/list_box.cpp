@@ -792,7 +792,7 @@ LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       if ((pState = StateOf<ListBoxState>(hwnd)) && !pState->hwndCombo) FitIntegralHeight(hwnd, pState);
       if ((pState = StateOf<ListBoxState>(hwnd))) UpdateScrollBar(hwnd, pState);
       return 0;
-    case WM_DESTROY: SendDeleteItems(hwnd, *pState, TakeAllItems(hwnd, pState)); return 0;
+    case WM_DESTROY: SendDeleteItems(hwnd, *pState, TakeAllItems(hwnd, pState)); break;
     case WM_NCDESTROY:
       DeleteState<ListBoxState>(hwnd);
       return DefWindowProc(hwnd, message, wParam, lParam);

@@ -175,6 +175,10 @@ INT_PTR CALLBACK MessageBoxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPara
       }
       return TRUE;
     }
+    case WM_HELP:  // F1 on one of the box's buttons
+      if (!pBox) return FALSE;
+      SendHelp(hDlg, pBox);
+      return TRUE;
     case WM_PAINT: {
       if (!pBox || IsRectEmpty(&pBox->rcIcon)) return FALSE;
       PAINTSTRUCT ps;

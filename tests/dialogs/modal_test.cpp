@@ -119,10 +119,14 @@ TEST_F(ModalTest, MessageBoxHelpAsksTheOwnerAndKeepsTheBoxOpen) {
     return std::nullopt;  // the child leaves it to DefWindowProc, which passes it up
   });
   IdleScript script;
-  script.Then([] { QueueKey(VK_TAB); }).Then([] { QueueKey(VK_SPACE); }).Then([] { QueueKey(VK_ESCAPE); });
+  script.Then([] { QueueKey(VK_TAB); }).Then([] { QueueKey(VK_SPACE); }).Then([] { QueueKey(VK_F1); }).Then([] {
+    QueueKey(VK_ESCAPE);
+  });
   EXPECT_EQ(MessageBoxA(hwndChild, "Text", "Caption", MB_OK | MB_HELP), IDOK);
   EXPECT_TRUE(script.Finished());
-  EXPECT_EQ(helped, (std::vector<std::pair<HWND, int>>{{hwndChild, IDHELP}, {m_hwndOwner, IDHELP}}));
+  // The Help button, then F1: each reaches the window named and, unanswered, its parent.
+  using Helped = std::vector<std::pair<HWND, int>>;
+  EXPECT_EQ(helped, (Helped{{hwndChild, IDHELP}, {m_hwndOwner, IDHELP}, {hwndChild, IDHELP}, {m_hwndOwner, IDHELP}}));
   SetHandler(nullptr);
 }
 
