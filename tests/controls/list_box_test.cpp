@@ -266,6 +266,38 @@ TEST_F(ListBoxTest, OwnerComparesSortedItemsWithoutStringsAndHearsOfDeletedOnes)
   SetHandler(nullptr);
 }
 
+TEST_F(ListBoxTest, AnOwnerThatDestroysTheListWhileAnsweringEndsTheCallCleanly) {
+  for (UINT killer : {UINT{WM_COMPAREITEM}, UINT{WM_DELETEITEM}, UINT{WM_MEASUREITEM}, UINT{WM_VKEYTOITEM}}) {
+    HWND hwnd = nullptr;
+    int nDeleted = 0;
+    SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_DELETEITEM) ++nDeleted;
+      if (message == killer && hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
+      return message == WM_COMPAREITEM || message == WM_VKEYTOITEM ? std::optional<LRESULT>(1) : std::nullopt;
+    });
+    DWORD dwStyle = killer == WM_MEASUREITEM ? LBS_OWNERDRAWVARIABLE : LBS_OWNERDRAWFIXED | LBS_SORT;
+    hwnd = Make(WC_LISTBOX, "", dwStyle | LBS_WANTKEYBOARDINPUT, 0, 0, 100, 60, 3);
+    HWND hwndKept = hwnd;
+    if (killer != WM_MEASUREITEM) {
+      UINT saved = killer;
+      killer = 0;  // let the first items in
+      for (LPARAM data : {1, 2}) SendMessage(hwnd, LB_ADDSTRING, 0, data);
+      killer = saved;
+    }
+    if (killer == WM_VKEYTOITEM) {
+      SetFocus(hwnd);
+      PxTestKeyPress(VK_DOWN);
+    } else if (killer == WM_DELETEITEM) {
+      SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
+      EXPECT_EQ(nDeleted, 2) << "the items taken out are still reported";
+    } else {
+      EXPECT_EQ(SendMessage(hwnd, LB_ADDSTRING, 0, 3), LB_ERR) << killer;
+    }
+    EXPECT_FALSE(IsWindow(hwndKept)) << killer;
+    SetHandler(nullptr);
+  }
+}
+
 TEST_F(ListBoxTest, KeyboardInputGoesToTheOwnerFirst) {
   struct Case {
     const char* name;
