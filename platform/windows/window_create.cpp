@@ -80,8 +80,10 @@ void SendNcDestroyAndFree(HWND hwnd) {
   for (HWND hwndChild : std::vector<HWND>(pWnd->children)) SendNcDestroyAndFree(hwndChild);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
   if ((pWnd = LookupWindow(hwnd)) == nullptr) return;
-  // The menu bar goes with its window (a program that shares a bar takes it off first).
-  if (HMENU hMenuBar = px::MenuBarOf(*pWnd)) {
+  // The menu bar goes with its window (a program that shares a bar takes it off first); a
+  // creation that fails leaves the caller's menu alone.
+  HMENU hMenuBar = px::MenuBarOf(*pWnd);
+  if (hMenuBar && (pWnd->bCreated || pWnd->bClassMenu)) {
     pWnd->id = 0;
     DestroyMenu(hMenuBar);
   }
@@ -198,6 +200,7 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
   if (HMENU hClassMenu = ClassMenuFor(*pClass, dwStyle, hMenu, hInstance); hClassMenu != hMenu) {
     pWnd->id = reinterpret_cast<LONG_PTR>(hClassMenu);
     cs.hMenu = hClassMenu;
+    pWnd->bClassMenu = hClassMenu != nullptr;
   }
 
   if (!(dwStyle & WS_CHILD)) {

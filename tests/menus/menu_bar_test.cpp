@@ -62,6 +62,10 @@ TEST_F(MenuBarTest, TheBarIsPartOfTheFrame) {
   EXPECT_EQ(SendMessage(m_hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTMENU);
 }
 
+LRESULT CALLBACK RefusingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return message == WM_CREATE ? -1 : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
 TEST_F(MenuBarTest, TheBarGoesWithItsWindowAndClassMenusAreLoaded) {
   HMENU hFile = GetSubMenu(m_hMenu, 0);
   ASSERT_TRUE(DestroyWindow(m_hwnd));
@@ -91,6 +95,17 @@ TEST_F(MenuBarTest, TheBarGoesWithItsWindowAndClassMenusAreLoaded) {
   HMENU hOwn = CreateMenu();
   HWND hwndOwn = CreateWindowEx(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 120, nullptr, hOwn, nullptr, nullptr);
   EXPECT_EQ(GetMenu(hwndOwn), hOwn);
+
+  // A creation that fails leaves the caller's menu to the caller.
+  WNDCLASS wcRefusing = {};
+  wcRefusing.lpfnWndProc = RefusingProc;
+  wcRefusing.lpszClassName = "PxTestRefusing";
+  ASSERT_TRUE(RegisterClass(&wcRefusing));
+  EXPECT_EQ(CreateWindowEx(0, wcRefusing.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, hOwn, nullptr,
+                           nullptr),
+            nullptr);
+  EXPECT_TRUE(IsMenu(hOwn));
+  UnregisterClass(wcRefusing.lpszClassName, nullptr);
 
   // A bar taken off before the window goes survives it.
   ASSERT_TRUE(SetMenu(hwndOwn, nullptr));
