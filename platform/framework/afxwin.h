@@ -13,6 +13,7 @@
 #include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/controls/static.h"
 #include "platform/framework/controls/tab_ctrl.h"
+#include "platform/framework/controls/tree_ctrl.h"
 #include "platform/framework/dialogs/common_dialog.h"
 #include "platform/framework/dialogs/data_exchange.h"
 #include "platform/framework/dialogs/ddv.h"
