@@ -65,7 +65,7 @@ void CDibListCtrl::Init(int nWidth) {
 
 // --- Rows and objects ------------------------------------------------------------------------
 
-int CDibListCtrl::InsertRecord(int nIndex, CListItem* pRecord) {
+int CDibListCtrl::InsertCallbackRow(int nIndex, CListItem* pRecord) {
   LVITEM item = {};
   item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM | LVIF_STATE;
   item.iItem = nIndex;
@@ -73,7 +73,11 @@ int CDibListCtrl::InsertRecord(int nIndex, CListItem* pRecord) {
   item.iImage = I_IMAGECALLBACK;
   item.stateMask = 0xFFFF;
   item.lParam = reinterpret_cast<LPARAM>(pRecord);
-  int nRow = CListCtrl::InsertItem(&item);
+  return CListCtrl::InsertItem(&item);
+}
+
+int CDibListCtrl::InsertRecord(int nIndex, CListItem* pRecord) {
+  int nRow = InsertCallbackRow(nIndex, pRecord);
   // A row the platform refused never owned its record.
   if (nRow < 0) delete pRecord;
   return nRow;
@@ -315,9 +319,11 @@ CListItemInfo* CDibListCtrl::GetRowInfo(CListItem* pRecord, int nCol) {
 }
 
 CListItemInfo* CDibListCtrl::GetInfo(int nItem, int nCol) {
-  if (nItem != -1) {
-    if (CListItemInfo* pInfo = GetRowInfo(GetRecord(nItem), nCol)) return pInfo;
-  }
+  return GetRecordInfo(nItem != -1 ? GetRecord(nItem) : nullptr, nCol);
+}
+
+CListItemInfo* CDibListCtrl::GetRecordInfo(CListItem* pRecord, int nCol) {
+  if (CListItemInfo* pInfo = GetRowInfo(pRecord, nCol)) return pInfo;
   return GetColumnInfo(nCol);
 }
 
@@ -327,15 +333,18 @@ void CDibListCtrl::SetDefaultInfo(CListItemInfo& info) {
   if (info.m_flags.IsSet(CListItemInfo::kFont)) m_pFont = info.m_pCellFont;
 }
 
+void CDibListCtrl::SetRecordInfo(CListItem* pRecord, CListItemInfo& info) {
+  if (!pRecord) return;
+  if (CListItemInfo* pInfo = pRecord->FindStyle(info.m_nColumn)) {
+    *pInfo = info;
+  } else {
+    pRecord->m_styles.AddTail(new CListItemInfo(info));
+  }
+}
+
 void CDibListCtrl::SetInfo(int nItem, CListItemInfo& info) {
   if (nItem != -1) {
-    CListItem* pRecord = GetRecord(nItem);
-    if (!pRecord) return;
-    if (CListItemInfo* pInfo = pRecord->FindStyle(info.m_nColumn)) {
-      *pInfo = info;
-    } else {
-      pRecord->m_styles.AddTail(new CListItemInfo(info));
-    }
+    SetRecordInfo(GetRecord(nItem), info);
   } else if (info.m_nColumn != -1) {
     if (CListItemInfo* pInfo = GetColumnInfo(info.m_nColumn)) *pInfo = info;
   } else {
@@ -367,23 +376,26 @@ void CDibListCtrl::SetFont(int nItem, int nCol, CFont* pFont) {
   SetStyleField(nItem, nCol, &CListItemInfo::SetFont, pFont, m_pFont);
 }
 
-COLORREF CDibListCtrl::GetTextColor(int nItem, int nCol) {
-  CListItemInfo* pInfo = GetInfo(nItem, nCol);
+COLORREF CDibListCtrl::TextColorOf(CListItemInfo* pInfo) {
   COLORREF clr = pInfo ? pInfo->GetTextColor() : LISTINFO_NOCOLOR;
   return clr == LISTINFO_NOCOLOR ? static_cast<COLORREF>(m_clrText) : clr;
 }
 
-COLORREF CDibListCtrl::GetBkgrndColor(int nItem, int nCol) {
-  CListItemInfo* pInfo = GetInfo(nItem, nCol);
+COLORREF CDibListCtrl::BkgrndColorOf(CListItemInfo* pInfo) {
   COLORREF clr = pInfo ? pInfo->GetBkgrndColor() : LISTINFO_NOCOLOR;
   return clr == LISTINFO_NOCOLOR ? static_cast<COLORREF>(m_clrWindow) : clr;
 }
 
-CFont* CDibListCtrl::GetFont(int nItem, int nCol) {
-  CListItemInfo* pInfo = GetInfo(nItem, nCol);
+CFont* CDibListCtrl::FontOf(CListItemInfo* pInfo) {
   CFont* pFont = pInfo ? pInfo->GetFont() : nullptr;
   return pFont ? pFont : GetTextFont();
 }
+
+COLORREF CDibListCtrl::GetTextColor(int nItem, int nCol) { return TextColorOf(GetInfo(nItem, nCol)); }
+
+COLORREF CDibListCtrl::GetBkgrndColor(int nItem, int nCol) { return BkgrndColorOf(GetInfo(nItem, nCol)); }
+
+CFont* CDibListCtrl::GetFont(int nItem, int nCol) { return FontOf(GetInfo(nItem, nCol)); }
 
 void CDibListCtrl::SetTextColor(unsigned long clr) {
   if (m_hWnd) CListCtrl::SetTextColor(clr == cm_clrTransparent ? CLR_NONE : static_cast<COLORREF>(clr));

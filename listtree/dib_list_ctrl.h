@@ -143,11 +143,20 @@ class CDibListCtrl : public CListCtrl, public CDibWnd {
   afx_msg void OnTimer(UINT_PTR nIDEvent);
   DECLARE_MESSAGE_MAP()
 
-  // Inserts a callback row for pRecord at nIndex; deletes the record when the platform refuses.
+  // Inserts a row for pRecord at nIndex whose text and image are asked from the parent.
+  int InsertCallbackRow(int nIndex, CListItem* pRecord);
+  // As InsertCallbackRow; deletes the record when the platform refuses.
   int InsertRecord(int nIndex, CListItem* pRecord);
   CListItem* GetRecord(int nItem);
   // The record that governs a cell of a row record (null: the row has none for it).
   CListItemInfo* GetRowInfo(CListItem* pRecord, int nCol);
+  // As GetRowInfo, falling back to the column record.
+  CListItemInfo* GetRecordInfo(CListItem* pRecord, int nCol);
+  void SetRecordInfo(CListItem* pRecord, CListItemInfo& info);
+  // A record's field, or the control default when it leaves it unset.
+  COLORREF TextColorOf(CListItemInfo* pInfo);
+  COLORREF BkgrndColorOf(CListItemInfo* pInfo);
+  CFont* FontOf(CListItemInfo* pInfo);
   CListItemInfo* GetColumnInfo(int nCol);
   // The control-level default behind a style field.
   void SetDefaultInfo(CListItemInfo& info);
