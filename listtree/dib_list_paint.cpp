@@ -48,7 +48,8 @@ void CDibListCtrl::PreBlt(CDC* pDC, CDib* pDib) {
 
 void CDibListCtrl::ExcludeClipRect(CDC* pDC) {
   CWnd* pChild = GetWindow(GW_CHILD);
-  if (!pChild || !pDC) return;
+  // A hidden header (LVS_NOCOLUMNHEADER) covers nothing.
+  if (!pChild || !pDC || !pChild->IsWindowVisible()) return;
   CRect rcChild;
   pChild->GetWindowRect(&rcChild);
   ScreenToClient(&rcChild);
