@@ -10,6 +10,7 @@
 #include "platform/framework/controls/combo_box.h"
 #include "platform/framework/controls/edit.h"
 #include "platform/framework/controls/list_box.h"
+#include "platform/framework/controls/list_ctrl.h"
 #include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/controls/static.h"
 #include "platform/framework/controls/tab_ctrl.h"
