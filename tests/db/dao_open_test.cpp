@@ -93,7 +93,7 @@ TEST_F(DbTest, AFailedStepShowsOneBoxAndKeepsWhatWasMadeUntilClose) {
 
   // A missing file: the database object is held, not open.
   AnswerBoxes(1);
-  EXPECT_EQ(dao.OpenSQL((m_dir + "/missing.db").c_str(), "*", "Items", nullptr, nullptr), 0);
+  EXPECT_EQ(dao.OpenSQL(PathOf("missing.db").c_str(), "*", "Items", nullptr, nullptr), 0);
   EXPECT_EQ(PxTestMessageBoxCount(), 2);
   EXPECT_EQ(dao.GetRecordSet(), nullptr);
 }
