@@ -163,6 +163,8 @@ void CXTabCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
 }
 
 void CXTabCtrl::DrawDisabled(CDC* pDC, int cx, int cy) {
+  // Smaller than the mask's offsets: nothing to emboss.
+  if (cx < 4 || cy < 4) return;
   CDC maskDC;
   CBitmap mask;
   if (!maskDC.CreateCompatibleDC(pDC) || !mask.CreateBitmap(cx, cy, 1, 1, nullptr)) return;

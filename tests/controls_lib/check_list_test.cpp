@@ -16,7 +16,7 @@ class CheckListTest : public ControlsLibTest {
   void SetUp() override {
     ControlsLibTest::SetUp();
     ASSERT_TRUE(m_holder.Create(IDD_CHECK_LIST_HOLDER));
-    ASSERT_EQ(m_list.Init(IDC_CHECK_LIST, &m_holder, const_cast<char*>("Layer")), 1);
+    ASSERT_EQ(m_list.Init(IDC_CHECK_LIST, &m_holder, "Layer"), 1);
     for (const char* pszName : {"Ground", "Trees", "Houses", "Clouds"}) m_list.InsertItem(pszName, 0, 0);
     PxRunUntilIdle();
   }
