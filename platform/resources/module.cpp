@@ -37,6 +37,14 @@ HMODULE PxRegisterModule(LPCSTR pszName, LPCSTR pszFilePath) {
   return reinterpret_cast<HMODULE>(px::ModuleRegistry::Instance().Register(pszName, pszFilePath ? pszFilePath : ""));
 }
 
+BOOL PxRenameModule(HMODULE hModule, LPCSTR pszNewName) {
+  if (pszNewName == nullptr || !px::ModuleRegistry::Instance().Rename(reinterpret_cast<uintptr_t>(hModule), pszNewName)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL PxRegisterResources(LPCSTR pszModuleName, const PxResourceEntry* pEntries, size_t cEntries) {
   if (!px::ModuleRegistry::Instance().AddTable(pszModuleName, pEntries, cEntries)) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -24,3 +24,7 @@ inline DWORD GetModuleFileName(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
 
 // Registers (or finds) a module by name with the path of its file; returns its handle.
 HMODULE PxRegisterModule(LPCSTR pszName, LPCSTR pszFilePath);
+// Registers a loaded module under another file name (a host that loaded the library under a
+// name of its own); its handle and resources stay. FALSE for an unknown handle, an empty name
+// or a name another module has.
+BOOL PxRenameModule(HMODULE hModule, LPCSTR pszNewName);

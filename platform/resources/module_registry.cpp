@@ -110,6 +110,17 @@ Module* ModuleRegistry::FindByName(const std::string& upperBaseName) {
   return nullptr;
 }
 
+bool ModuleRegistry::Rename(uintptr_t hModule, const std::string& name) {
+  std::lock_guard lock(m_mutex);
+  Module* pModule = ModuleOf(hModule);
+  std::string base = BaseName(name);
+  if (pModule == nullptr || base.empty()) return false;
+  Module* pOther = FindByName(Upper(base));
+  if (pOther != nullptr && pOther != pModule) return false;
+  pModule->name = base;
+  return true;
+}
+
 uintptr_t ModuleRegistry::Find(const char* pszName) {
   std::lock_guard lock(m_mutex);
   ExecutableLocked();

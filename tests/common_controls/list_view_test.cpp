@@ -163,16 +163,16 @@ TEST_F(ListViewTest, CallbackTextAndImagesAskTheParentEveryTime) {
     EXPECT_EQ(small[4], 'x');
   }
   EXPECT_EQ(m_dispInfoRequests, (std::vector<int>{7, 7, 7, 7}));
-  // Sub-item text that was set stays; sub-items never set are empty without asking.
+  // A sub-item never given a text of its own is asked for like the row's callback label.
   m_dispInfoRequests.clear();
   char sub[16] = "?";
   LVITEM getSub = {};
   getSub.iSubItem = 1;
   getSub.pszText = sub;
   getSub.cchTextMax = sizeof sub;
-  EXPECT_EQ(SendMessage(hwndList, LVM_GETITEMTEXT, 0, reinterpret_cast<LPARAM>(&getSub)), 0);
-  EXPECT_STREQ(sub, "");
-  EXPECT_TRUE(m_dispInfoRequests.empty());
+  EXPECT_EQ(SendMessage(hwndList, LVM_GETITEMTEXT, 0, reinterpret_cast<LPARAM>(&getSub)), 7);
+  EXPECT_STREQ(sub, "Row 7.1");
+  EXPECT_EQ(m_dispInfoRequests, (std::vector<int>{7}));
 }
 
 TEST_F(ListViewTest, OwnerDrawSendsOneDrawItemPerVisibleRow) {

@@ -33,7 +33,9 @@ bool GetItem(HWND hwnd, ListViewState* pState, LVITEM* pItem) {
   if (pItem->mask & LVIF_TEXT) {
     const ListCell* pCell =
         static_cast<size_t>(pItem->iSubItem) < row.cells.size() ? &row.cells[static_cast<size_t>(pItem->iSubItem)] : nullptr;
-    if (pCell && pCell->bTextCallback) callbackMask |= LVIF_TEXT;
+    // A sub-item never given a text of its own is asked for like its row's label.
+    const bool bCallback = pCell ? pCell->bTextCallback : (!row.cells.empty() && row.cells[0].bTextCallback);
+    if (bCallback) callbackMask |= LVIF_TEXT;
     else CopyTextTo(pCell ? pCell->text.c_str() : "", pItem->pszText, pItem->cchTextMax);
   }
   if (pItem->mask & LVIF_IMAGE) {

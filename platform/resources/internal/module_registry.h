@@ -51,6 +51,9 @@ class ModuleRegistry {
   // By file name, with or without folder, case-insensitive; a name without extension also
   // matches "<name>.dll". 0 when none.
   uintptr_t Find(const char* pszName);
+  // Gives a registered module another file name; false for an unknown handle, an empty name
+  // or a name another module has.
+  bool Rename(uintptr_t hModule, const std::string& name);
   // Copies the module's path; false for an unknown handle. NULL handle: the executable.
   bool PathOf(uintptr_t hModule, std::string* pPath);
 
