@@ -40,15 +40,7 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent) {
   HINSTANCE hInstance = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
   px::WindowCreateHook hook(this);
   HWND hWnd = ::CreateDialogParamA(hInstance, m_lpszTemplateName, hWndParent, &AfxDlgProc, 0);
-  hook.Unhook();
-  if (hWnd) return TRUE;
-  // A dialog that failed after its window was made (a control that could not be created)
-  // leaves no entry for the dead window behind.
-  if (m_hWnd && !::IsWindow(m_hWnd)) {
-    Detach();
-    m_pfnSuper = nullptr;
-  }
-  return FALSE;
+  return FinishCreate(hWnd, hook.Unhook());
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }

@@ -137,10 +137,20 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  auto* pContext = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
-  if (!OnCreateClient(lpCreateStruct, pContext)) return -1;
+  return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+  if (!OnCreateClient(lpcs, pContext)) return -1;
   RecalcLayout();
   return 0;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+  if (nCmdShow == -1) nCmdShow = IsIconic() ? SW_RESTORE : SW_SHOW;
+  ShowWindow(nCmdShow);
+  BringWindowToTop();
+  UpdateWindow();
 }
 
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
@@ -206,10 +216,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     if (auto* pView = dynamic_cast<CView*>(GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE))) SetActiveView(pView, FALSE);
   }
   SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
-  if (bMakeVisible) {
-    ShowWindow(SW_SHOW);
-    UpdateWindow();
-  }
+  if (bMakeVisible) ActivateFrame();
   if (pDoc) OnUpdateFrameTitle(TRUE);
 }
 

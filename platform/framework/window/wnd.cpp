@@ -175,10 +175,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   px::WindowCreateHook hook(this);
   HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                                cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-  bool bNeverAttached = !hook.Unhook();
+  return FinishCreate(hWnd, hook.Unhook());
+}
 
+BOOL CWnd::FinishCreate(HWND hWnd, BOOL bAttached) {
   if (hWnd) return TRUE;
-  if (bNeverAttached) {
+  if (!bAttached) {
     PostNcDestroy();  // failed before the object met its window
   } else if (m_hWnd && !::IsWindow(m_hWnd)) {
     // The window went without WM_NCDESTROY (a creation hook refused it): no entry for the
