@@ -1,6 +1,6 @@
 // The framework's window half in one include: command targets and message maps, windows and
 // their device contexts, control wrappers, command UI, the application and its threads,
-// extension modules.
+// dialogs, frames and views, extension modules.
 #pragma once
 
 #include "platform/framework/afx.h"

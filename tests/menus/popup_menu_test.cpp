@@ -102,9 +102,8 @@ TEST_F(PopupMenuTest, InitMenuPopupArrivesBeforeThePopupIsShownAndItsChangesCoun
     if (m == WM_ENTERMENULOOP || m == WM_INITMENU || m == WM_INITMENUPOPUP || m == WM_UNINITMENUPOPUP || m == WM_EXITMENULOOP)
       order.push_back(m);
   EXPECT_EQ(order, (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP, WM_EXITMENULOOP}));
-  std::optional<LoggedMessage> init = FirstOf(m_hwndOwner, WM_INITMENUPOPUP);
-  ASSERT_TRUE(init);
-  EXPECT_EQ(init->lParam, MAKELPARAM(0, FALSE));
+  LoggedMessage init = FirstOf(m_hwndOwner, WM_INITMENUPOPUP);
+  EXPECT_EQ(init.lParam, MAKELPARAM(0, FALSE));
 }
 
 TEST_F(PopupMenuTest, WithoutReturnCmdTheCommandIsPostedAfterTheLoop) {
@@ -119,10 +118,9 @@ TEST_F(PopupMenuTest, WithoutReturnCmdTheCommandIsPostedAfterTheLoop) {
   EXPECT_EQ(nCommandsDuringLoop, 0);
   EXPECT_EQ(CountOf(m_hwndOwner, WM_COMMAND), 0);
   PxRunUntilIdle();
-  std::optional<LoggedMessage> cmd = FirstOf(m_hwndOwner, WM_COMMAND);
-  ASSERT_TRUE(cmd);
-  EXPECT_EQ(cmd->wParam, MAKEWPARAM(kOne, 0));
-  EXPECT_EQ(cmd->lParam, 0);
+  LoggedMessage cmd = FirstOf(m_hwndOwner, WM_COMMAND);
+  EXPECT_EQ(cmd.wParam, MAKEWPARAM(kOne, 0));
+  EXPECT_EQ(cmd.lParam, 0);
 }
 
 TEST_F(PopupMenuTest, ClickOutsideDismissesAndIsConsumed) {
@@ -194,6 +192,47 @@ TEST_F(PopupMenuTest, PopupIsKeptOnScreen) {
   EXPECT_LE(rcPopup.bottom, kScreenHeight);
   EXPECT_GE(rcPopup.left, 0);
   EXPECT_GT(rcPopup.right - rcPopup.left, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupMenuTest, AlignmentFlagsPlaceThePopupAroundThePoint) {
+  struct Case {
+    UINT flags;
+    bool bRightAtX, bBottomAtY, bCentered;
+  };
+  const Case cases[] = {{TPM_LEFTALIGN | TPM_TOPALIGN, false, false, false},
+                        {TPM_RIGHTALIGN | TPM_BOTTOMALIGN, true, true, false},
+                        {TPM_CENTERALIGN | TPM_VCENTERALIGN, false, false, true}};
+  const POINT pt = {160, 120};
+  for (const Case& c : cases) {
+    RECT rc = {};
+    IdleScript script;
+    script.Then([&] {
+      GetWindowRect(FindWindow("#32768", nullptr), &rc);
+      QueueKey(VK_ESCAPE);
+    });
+    TrackPopupMenu(m_hMenu, c.flags | TPM_RETURNCMD, pt.x, pt.y, 0, m_hwndOwner, nullptr);
+    if (c.bCentered) {
+      EXPECT_NEAR((rc.left + rc.right) / 2, pt.x, 1);
+      EXPECT_NEAR((rc.top + rc.bottom) / 2, pt.y, 1);
+    } else {
+      EXPECT_EQ(c.bRightAtX ? rc.right : rc.left, pt.x);
+      EXPECT_EQ(c.bBottomAtY ? rc.bottom : rc.top, pt.y);
+    }
+  }
+}
+
+TEST_F(PopupMenuTest, EndMenuClosesTheLoopFromInside) {
+  EXPECT_FALSE(EndMenu());
+  SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_ENTERIDLE) EndMenu();  // e.g. a timer of the program deciding to close it
+    return std::nullopt;
+  });
+  EXPECT_EQ(Track(), 0u);
+  EXPECT_EQ(FindWindow("#32768", nullptr), nullptr);
 }
 
 }  // namespace
