@@ -3,7 +3,7 @@
 // system palette.
 #pragma once
 
-#include "platform/framework/docview/mdi_frame_wnd.h"
+#include "platform/framework/mdi/mdi_frame_wnd.h"
 #include "skin/dib_mdi_client.h"
 #include "skin/dib_wnd.h"
 

@@ -39,6 +39,7 @@ cmake -S "$project" -B "$work/cmake-build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$work/cmake-build" > "$work/build.log" || { cat "$work/build.log"; exit 1; }
 check_run "$work/cmake-build/app" "$work/cmake-shot.png"
 test "$(PELLIX_DISPLAY=headless "$work/cmake-build/framework_app")" = ok
+(cd "$work" && test "$(PELLIX_DISPLAY=headless "$work/cmake-build/notebook" --play)" = ok)
 
 # pkg-config from the prefix, with the installed resource compiler run by hand.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig:$prefix/lib64/pkgconfig

@@ -32,7 +32,18 @@ void CDialog::SetTemplate(LPCTSTR lpszTemplateName) {
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
   if (message != WM_INITDIALOG) return FALSE;
   auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-  return pDlg ? pDlg->OnInitDialog() : TRUE;
+  if (!pDlg) return TRUE;
+  CRect rcBeforeScreen;
+  ::GetWindowRect(hWnd, &rcBeforeScreen);
+  BOOL bResult = pDlg->OnInitDialog();
+  // A pop-up dialog that OnInitDialog left where the template put it is centered over its
+  // owner before it shows (DS_ABSALIGN keeps the template's place).
+  CRect rcAfterScreen;
+  if (::IsWindow(hWnd) && ::GetWindowRect(hWnd, &rcAfterScreen) && rcAfterScreen == rcBeforeScreen) {
+    auto dwStyle = static_cast<DWORD>(::GetWindowLong(hWnd, GWL_STYLE));
+    if (!(dwStyle & (WS_CHILD | WS_VISIBLE | DS_ABSALIGN))) pDlg->CenterWindow();
+  }
+  return bResult;
 }
 
 BOOL CDialog::CreateFromTemplate(HWND hWndParent) {
@@ -40,15 +51,7 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent) {
   HINSTANCE hInstance = AfxFindResourceHandle(m_lpszTemplateName, RT_DIALOG);
   px::WindowCreateHook hook(this);
   HWND hWnd = ::CreateDialogParamA(hInstance, m_lpszTemplateName, hWndParent, &AfxDlgProc, 0);
-  hook.Unhook();
-  if (hWnd) return TRUE;
-  // A dialog that failed after its window was made (a control that could not be created)
-  // leaves no entry for the dead window behind.
-  if (m_hWnd && !::IsWindow(m_hWnd)) {
-    Detach();
-    m_pfnSuper = nullptr;
-  }
-  return FALSE;
+  return FinishCreate(hWnd, hook.Unhook());
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }

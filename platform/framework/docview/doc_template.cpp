@@ -3,6 +3,8 @@
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/frame_wnd.h"
 #include "platform/framework/docview/view.h"
+#include "platform/framework/module/extension_module.h"
+#include "platform/resources/resources.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 
@@ -121,10 +123,17 @@ IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 
 CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                                      CRuntimeClass* pViewClass)
-    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {}
+    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass) {
+  // The menu bar and accelerators the MDI frame shows while one of these documents is active.
+  LPCTSTR lpszName = MAKEINTRESOURCE(nIDResource);
+  m_hMenuShared = ::LoadMenu(AfxFindResourceHandle(lpszName, RT_MENU), lpszName);
+  m_hAccelTable = ::LoadAccelerators(AfxFindResourceHandle(lpszName, RT_ACCELERATOR), lpszName);
+}
 
 CMultiDocTemplate::~CMultiDocTemplate() {
   while (!m_docList.IsEmpty()) static_cast<CDocument*>(m_docList.GetHead())->OnCloseDocument();
+  if (m_hMenuShared) ::DestroyMenu(m_hMenuShared);
+  if (m_hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
 }
 
 CDocument* CMultiDocTemplate::GetNextDoc(POSITION& rPos) const { return static_cast<CDocument*>(m_docList.GetNext(rPos)); }

@@ -6,6 +6,7 @@
 #include "platform/framework/afx_string.h"
 #include "platform/framework/collections/ptr_list.h"
 #include "platform/framework/window/cmd_target.h"
+#include "platform/windows/menu.h"
 
 class CDocument;
 class CFrameWnd;
@@ -75,6 +76,9 @@ class CMultiDocTemplate : public CDocTemplate {
   CDocument* OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible = TRUE) override;
   // "Untitled" names get a number: the template's first part followed by 1, 2, ...
   void SetDefaultTitle(CDocument* pDocument) override;
+
+  HMENU m_hMenuShared = nullptr;   // menu m_nIDResource, if there is one (owned)
+  HACCEL m_hAccelTable = nullptr;  // accelerators m_nIDResource, if there are (owned)
 
  protected:
   CPtrList m_docList;

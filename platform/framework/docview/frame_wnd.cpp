@@ -22,14 +22,23 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_PALETTECHANGED()
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
   ON_WM_INITMENUPOPUP()
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd() {
   if (m_hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
-  // The window system leaves a window's menu alone when the window goes.
+  // The frame's own menu when the window went without it (the window system destroys only the
+  // menu a window shows).
   if (m_hMenuDefault && ::IsMenu(m_hMenuDefault) && !CMenu::FromHandlePermanent(m_hMenuDefault)) {
     ::DestroyMenu(m_hMenuDefault);
   }
+}
+
+void CFrameWnd::OnDestroy() {
+  // The window system destroys the menu a window shows along with it: put the frame's own menu
+  // back first, so that a shared menu (a document type's) outlives the frame.
+  if (m_hMenuDefault && ::IsMenu(m_hMenuDefault) && ::GetMenu(m_hWnd) != m_hMenuDefault) ::SetMenu(m_hWnd, m_hMenuDefault);
+  CWnd::OnDestroy();
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
@@ -137,10 +146,20 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
-  auto* pContext = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
-  if (!OnCreateClient(lpCreateStruct, pContext)) return -1;
+  return OnCreateHelper(lpCreateStruct, static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams));
+}
+
+int CFrameWnd::OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+  if (!OnCreateClient(lpcs, pContext)) return -1;
   RecalcLayout();
   return 0;
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+  if (nCmdShow == -1) nCmdShow = IsIconic() ? SW_RESTORE : SW_SHOW;
+  ShowWindow(nCmdShow);
+  BringWindowToTop();
+  UpdateWindow();
 }
 
 BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
@@ -206,10 +225,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) {
     if (auto* pView = dynamic_cast<CView*>(GetDescendantWindow(AFX_IDW_PANE_FIRST, TRUE))) SetActiveView(pView, FALSE);
   }
   SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
-  if (bMakeVisible) {
-    ShowWindow(SW_SHOW);
-    UpdateWindow();
-  }
+  if (bMakeVisible) ActivateFrame();
   if (pDoc) OnUpdateFrameTitle(TRUE);
 }
 

@@ -48,6 +48,10 @@ class CFrameWnd : public CWnd {
   virtual void RecalcLayout(BOOL bNotify = TRUE);
   // Sends the first update to the frame's views, activates the first one, shows the frame.
   void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+  // Shows the frame (nCmdShow -1: as it is, else that way) and brings it to the top.
+  virtual void ActivateFrame(int nCmdShow = -1);
+  // The frame of the active document: this one; an MDI frame's active child.
+  virtual CFrameWnd* GetActiveFrame() { return this; }
   // The title: "<document> - <frame title>" with FWS_ADDTOTITLE.
   virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
   // The text of the status bar's first pane.
@@ -64,6 +68,7 @@ class CFrameWnd : public CWnd {
   // enabled exactly when some target handles its command. An item that opens a pop-up is
   // updated by the pop-up's first command and never disabled automatically.
   void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
+  void OnDestroy();
 
   HMENU m_hMenuDefault = nullptr;  // the menu bar LoadFrame loaded
 
@@ -80,6 +85,8 @@ class CFrameWnd : public CWnd {
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void PostNcDestroy() override;
   virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+  // WM_CREATE with the creation's context: the client (view), then the layout.
+  int OnCreateHelper(LPCREATESTRUCT lpcs, CCreateContext* pContext);
 
   CView* m_pViewActive = nullptr;
   UINT m_nIDHelp = 0;

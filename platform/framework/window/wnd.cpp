@@ -6,6 +6,8 @@
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/window/internal/thread_state.h"
 #include "platform/framework/window/internal/window_create_hook.h"
+#include "platform/framework/controls/edit.h"
+#include "platform/framework/controls/header_ctrl.h"
 #include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/window/window_class.h"
 
@@ -18,13 +20,22 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 namespace {
 
-// A temporary object of the class that fits the window, so that handlers typed for it
-// (OnHScroll's CScrollBar*) get one.
+// A temporary object of the class that fits the window, so that members typed for it
+// (OnHScroll's CScrollBar*, a list's GetEditControl and GetHeaderCtrl) hand out one.
 CObject* NewTempWnd(void* handle) {
   HWND hWnd = static_cast<HWND>(handle);
   char szClass[32] = "";
   ::GetClassName(hWnd, szClass, sizeof szClass);
-  CWnd* pWnd = strcasecmp(szClass, "ScrollBar") == 0 ? new CScrollBar : new CWnd;
+  CWnd* pWnd = nullptr;
+  if (strcasecmp(szClass, WC_SCROLLBAR) == 0) {
+    pWnd = new CScrollBar;
+  } else if (strcasecmp(szClass, WC_EDIT) == 0) {
+    pWnd = new CEdit;
+  } else if (strcasecmp(szClass, WC_HEADER) == 0) {
+    pWnd = new CHeaderCtrl;
+  } else {
+    pWnd = new CWnd;
+  }
   pWnd->m_hWnd = hWnd;
   return pWnd;
 }
@@ -175,10 +186,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
   px::WindowCreateHook hook(this);
   HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                                cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-  bool bNeverAttached = !hook.Unhook();
+  return FinishCreate(hWnd, hook.Unhook());
+}
 
+BOOL CWnd::FinishCreate(HWND hWnd, BOOL bAttached) {
   if (hWnd) return TRUE;
-  if (bNeverAttached) {
+  if (!bAttached) {
     PostNcDestroy();  // failed before the object met its window
   } else if (m_hWnd && !::IsWindow(m_hWnd)) {
     // The window went without WM_NCDESTROY (a creation hook refused it): no entry for the

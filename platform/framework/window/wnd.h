@@ -274,6 +274,10 @@ class CWnd : public CCmdTarget {
   // The thread's current message, reflected to the permanent object of hWndChild.
   static BOOL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
+  // The end of a hooked creation: TRUE when hWnd was made. A creation that failed before the
+  // object met its window tells the object (PostNcDestroy); one whose window went without
+  // WM_NCDESTROY leaves no entry for the dead handle in the map.
+  BOOL FinishCreate(HWND hWnd, BOOL bAttached);
   // Called while the object is attached to a window it did not create, and for windows it
   // creates before their first message.
   virtual void PreSubclassWindow();

@@ -26,3 +26,13 @@
 #define ID_GRID 0x7206
 #define ID_SMALL 0x7207
 #define ID_ZOOM 0x7208
+
+// Commands of the framework, spelled out for the resource compiler.
+#define IDM_FILE_NEW 0xE100
+#define IDM_WINDOW_CASCADE 0xE132
+#define IDM_WINDOW_TILE_HORZ 0xE133
+#define IDM_WINDOW_TILE_VERT 0xE134
+
+#define IDR_MDIMAIN 0x7300
+#define IDR_SHEET 0x7301
+#define ID_SHEET_STAMP 0x7302
