@@ -1,5 +1,6 @@
 #include "platform/framework/docview/frame_wnd.h"
 
+#include "platform/base/coord_limits.h"
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/view.h"
@@ -63,8 +64,12 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     }
   }
   m_strTitle = lpszWindowName;
-  int x = rect.left, y = rect.top, cx = rect.right - rect.left, cy = rect.bottom - rect.top;
-  if (rect.left == CW_USEDEFAULT) cx = cy = CW_USEDEFAULT;
+  // The default rectangle has CW_USEDEFAULT corners: its size is not a difference.
+  int x = rect.left, y = rect.top, cx = CW_USEDEFAULT, cy = CW_USEDEFAULT;
+  if (rect.left != CW_USEDEFAULT) {
+    cx = PxClampCoord(static_cast<long long>(rect.right) - rect.left);
+    cy = PxClampCoord(static_cast<long long>(rect.bottom) - rect.top);
+  }
   if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxHwndOf(pParentWnd), hMenu,
                 pContext)) {
     if (hMenu) ::DestroyMenu(hMenu);
