@@ -1,11 +1,11 @@
 #include "platform/framework/docview/frame_wnd.h"
 
-#include "platform/base/coord_limits.h"
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/view.h"
 #include "platform/framework/module/extension_module.h"
 #include "platform/framework/window/cmd_ui.h"
+#include "platform/framework/window/internal/create_size.h"
 #include "platform/framework/window/internal/thread_state.h"
 #include "platform/framework/window/window_class.h"
 #include "platform/resources/resources.h"
@@ -64,12 +64,9 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     }
   }
   m_strTitle = lpszWindowName;
-  // The default rectangle has CW_USEDEFAULT corners: its size is not a difference.
-  int x = rect.left, y = rect.top, cx = CW_USEDEFAULT, cy = CW_USEDEFAULT;
-  if (rect.left != CW_USEDEFAULT) {
-    cx = PxClampCoord(static_cast<long long>(rect.right) - rect.left);
-    cy = PxClampCoord(static_cast<long long>(rect.bottom) - rect.top);
-  }
+  int x = rect.left, y = rect.top;
+  const SIZE size = px::CreateSizeOf(rect);
+  const int cx = size.cx, cy = size.cy;
   if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxHwndOf(pParentWnd), hMenu,
                 pContext)) {
     if (hMenu) ::DestroyMenu(hMenu);

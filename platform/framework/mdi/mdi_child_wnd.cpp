@@ -5,6 +5,7 @@
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/view.h"
 #include "platform/framework/window/internal/window_create_hook.h"
+#include "platform/framework/window/internal/create_size.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -30,8 +31,9 @@ BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD d
     return FALSE;
   }
   pParentWnd->RecalcLayout();  // the client has its size before the child takes its place
-  int x = rect.left, y = rect.top, cx = rect.right - rect.left, cy = rect.bottom - rect.top;
-  if (rect.left == CW_USEDEFAULT) cx = cy = CW_USEDEFAULT;
+  int x = rect.left, y = rect.top;
+  const SIZE size = px::CreateSizeOf(rect);
+  const int cx = size.cx, cy = size.cy;
   CREATESTRUCT cs = {pContext, AfxGetInstanceHandle(), nullptr, pParentWnd->m_hWndMDIClient, cy, cx, y, x,
                      static_cast<LONG>(dwStyle | WS_CHILD), lpszWindowName, lpszClassName, 0};
   if (!PreCreateWindow(cs)) {
