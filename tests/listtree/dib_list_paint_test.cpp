@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class DibListPaintTest : public ListTreeTest {
  protected:
