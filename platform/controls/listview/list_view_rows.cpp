@@ -91,19 +91,18 @@ void ListViewRows::Insert(size_t index, std::unique_ptr<ListRow> pRow) {
 }
 
 void ListViewRows::Index(ListRow& row) {
-  if (!m_byParam.emplace(row.lParam, &row).second) m_sharedParam.emplace(row.lParam, &row);
+  if (!m_byParam.Insert(row.lParam, &row)) m_sharedParam.emplace(row.lParam, &row);
 }
 
 void ListViewRows::Unindex(const ListRow& row) {
   auto [first, last] = m_sharedParam.equal_range(row.lParam);
-  auto found = m_byParam.find(row.lParam);
-  if (found != m_byParam.end() && found->second == &row) {
+  if (m_byParam.Find(row.lParam) == &row) {
     // Another row with the same value, if any, takes its place.
     if (first != last) {
-      found->second = first->second;
+      m_byParam.Replace(row.lParam, first->second);
       m_sharedParam.erase(first);
     } else {
-      m_byParam.erase(found);
+      m_byParam.Erase(row.lParam);
     }
     return;
   }
@@ -137,7 +136,7 @@ std::unique_ptr<ListRow> ListViewRows::Erase(size_t index) {
 void ListViewRows::Clear() {
   m_blocks.clear();
   m_tree.clear();
-  m_byParam.clear();
+  m_byParam.Clear();
   m_sharedParam.clear();
   m_size = 0;
 }
@@ -148,9 +147,9 @@ size_t ListViewRows::IndexOf(const ListRow& row) const {
 
 std::vector<const ListRow*> ListViewRows::RowsWithParam(LPARAM lParam) const {
   std::vector<const ListRow*> rows;
-  auto found = m_byParam.find(lParam);
-  if (found == m_byParam.end()) return rows;
-  rows.push_back(found->second);
+  ListRow* pFirst = m_byParam.Find(lParam);
+  if (!pFirst) return rows;
+  rows.push_back(pFirst);
   if (!m_sharedParam.empty()) {
     auto [first, last] = m_sharedParam.equal_range(lParam);
     for (auto it = first; it != last; ++it) rows.push_back(it->second);

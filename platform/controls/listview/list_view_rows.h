@@ -1,5 +1,5 @@
 // The rows of a list view, kept in blocks of bounded size with a Fenwick tree over the block
-// sizes: insert, erase and lookup by index cost O(B + log n), the index of a row O(B + log n),
+// sizes: insert, erase and lookup by index cost O(B + log n), the index of a row O(log n),
 // and a row is found by its item data through a hash index.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/wintypes.h"
+#include "platform/controls/listview/param_index.h"
 
 namespace px::controls {
 
@@ -60,7 +61,7 @@ class ListViewRows {
   std::vector<long> m_tree;  // Fenwick tree over block sizes, 1-based
   size_t m_size = 0;
   // One row per item data value, and the further rows that share a value (rare).
-  std::unordered_map<LPARAM, ListRow*> m_byParam;
+  ParamIndex m_byParam;
   std::unordered_multimap<LPARAM, ListRow*> m_sharedParam;
 };
 
