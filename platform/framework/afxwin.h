@@ -1,6 +1,6 @@
 // The framework's window half in one include: command targets and message maps, windows and
 // their device contexts, control wrappers, command UI, the application and its threads,
-// extension modules.
+// dialogs, frames and views, extension modules.
 #pragma once
 
 #include "platform/framework/afx.h"
@@ -22,6 +22,7 @@
 #include "platform/framework/docview/doc_template.h"
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/frame_wnd.h"
+#include "platform/framework/docview/mdi_frame_wnd.h"
 #include "platform/framework/docview/view.h"
 #include "platform/framework/menus/menu.h"
 #include "platform/framework/module/dll_entry.h"
