@@ -65,6 +65,14 @@ TEST_F(DibListModelTest, RowsAreBoundToObjectsOnce) {
   EXPECT_EQ(m_list.GetItemCount(), 0);
 }
 
+TEST_F(DibListModelTest, ARefusedRowReportsFailureAndKeepsNoRecord) {
+  Named* a = Object("a");
+  EXPECT_EQ(m_list.InsertItem(-3, a), -1);  // the platform refuses a negative index
+  EXPECT_EQ(m_list.GetItemCount(), 0);
+  EXPECT_EQ(m_list.GetItemByObject(a), -1);
+  EXPECT_EQ(m_list.InsertItem(0, a), 0);
+}
+
 TEST_F(DibListModelTest, StylePrecedence) {
   for (const char* heading : {"A", "B", "C"}) m_list.AddColumn(heading, LVCFMT_LEFT, 60);
   m_list.AddItem(Object("row"));
