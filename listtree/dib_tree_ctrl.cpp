@@ -110,8 +110,10 @@ BOOL CDibTreeCtrl::DeleteItem(HTREEITEM h) {
 }
 
 void CDibTreeCtrl::DeleteAllItems() {
+  const BOOL bLocked = m_hWnd && LockUpdate(TRUE);
   for (CTreeItem* pChild = m_root.GetFirstChild(); pChild; pChild = pChild->GetNextSibling()) HideRows(pChild);
   while (CTreeItem* pChild = m_root.GetFirstChild()) delete pChild;
+  if (bLocked) LockUpdate(FALSE);
 }
 
 void CDibTreeCtrl::ExpandNode(CTreeItem* pNode, UINT nCode) {
@@ -128,6 +130,8 @@ void CDibTreeCtrl::ExpandNode(CTreeItem* pNode, UINT nCode) {
   }
   pNode->m_state.SetFlag(CTreeItem::kExpanded, bWanted);
   RedrawItem(nRow);
+  // One repaint for the whole burst of rows, not one per row.
+  const BOOL bLocked = m_hWnd && LockUpdate(TRUE);
   if (bWanted) {
     for (CTreeItem* pChild = pNode->GetFirstChild(); pChild; pChild = pChild->GetNextSibling()) ShowRows(pChild);
   } else if (nCode == TVE_COLLAPSERESET) {
@@ -135,6 +139,7 @@ void CDibTreeCtrl::ExpandNode(CTreeItem* pNode, UINT nCode) {
   } else {
     for (CTreeItem* pChild = pNode->GetFirstChild(); pChild; pChild = pChild->GetNextSibling()) HideRows(pChild);
   }
+  if (bLocked) LockUpdate(FALSE);
 }
 
 BOOL CDibTreeCtrl::Expand(HTREEITEM h, UINT nCode) {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 
 class DibListModelTest : public ListTreeTest {
  protected:
@@ -66,6 +63,14 @@ TEST_F(DibListModelTest, RowsAreBoundToObjectsOnce) {
   CUObArray none;
   m_list.ResetList(none);
   EXPECT_EQ(m_list.GetItemCount(), 0);
+}
+
+TEST_F(DibListModelTest, ARefusedRowReportsFailureAndKeepsNoRecord) {
+  Named* a = Object("a");
+  EXPECT_EQ(m_list.InsertItem(-3, a), -1);  // the platform refuses a negative index
+  EXPECT_EQ(m_list.GetItemCount(), 0);
+  EXPECT_EQ(m_list.GetItemByObject(a), -1);
+  EXPECT_EQ(m_list.InsertItem(0, a), 0);
 }
 
 TEST_F(DibListModelTest, StylePrecedence) {

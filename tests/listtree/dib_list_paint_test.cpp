@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class DibListPaintTest : public ListTreeTest {
  protected:
@@ -74,6 +72,29 @@ TEST_F(DibListPaintTest, CellsFillOnlyBackgroundsOtherThanTheWindowColor) {
   EXPECT_EQ(Pixel(CPoint(105, rc1.top + 1)), kRed);
   EXPECT_EQ(Pixel(CPoint(50, rc1.top + 1)), kWhite);
   EXPECT_EQ(Pixel(CPoint(105, rc2.top + 1)), kWhite);
+}
+
+TEST_F(DibListPaintTest, TextsAlignUnlessShortenedAndZeroWidthColumnsAreSkipped) {
+  Make(0);
+  List().SetColumnWidth(0, 40);  // "row1" fits; a long text does not
+  List().AddItem(Object("a long first column text", "5"));
+  Repaint();
+  // The right-aligned size column ends its text 2 pixels before the cell's right edge.
+  CRect rcRow = RowRect(List(), 1);
+  bool bInkNearRight = false;
+  for (int y = rcRow.top; y < rcRow.bottom; ++y) {
+    for (int x = 40 + 100 - 8; x < 40 + 100 - 2; ++x) bInkNearRight |= Pixel(CPoint(x, y)) != kWhite;
+  }
+  EXPECT_TRUE(bInkNearRight);
+  // The cut text keeps inside its 40-pixel cell.
+  CRect rcLong = RowRect(List(), 4);
+  for (int y = rcLong.top; y < rcLong.bottom; ++y) EXPECT_EQ(Pixel(CPoint(39, y)), kWhite) << y;
+  // A zero-width column with abbreviation draws nothing.
+  List().SetColumnWidth(1, 0);
+  Repaint();
+  for (int y = rcRow.top; y < rcRow.bottom; ++y) {
+    for (int x = 40; x < 140; ++x) ASSERT_EQ(Pixel(CPoint(x, y)), kWhite) << x << "," << y;
+  }
 }
 
 TEST_F(DibListPaintTest, SelectionIsHighlightedWhenFocusedOrAlwaysShown) {

@@ -258,7 +258,12 @@ TEST_F(DibTreeInputTest, LinesAndBoxesAtEveryDepth) {
   // The horizontal connector of a1, without image, runs to x + indent.
   const int yMidA1 = rcA1.top + rcA1.Height() / 2 + 1;
   EXPECT_EQ(Pixel(30, yMidA1), clrLine);
-  (void)yMidA;
+  // A's own connector turns down at x + indent to where a1's line begins.
+  EXPECT_EQ(Pixel(24, yMidA + 2), clrLine);
+  m_tree.SetItemFlag(m_tree.GetChildItem(m_a), CTreeItem::kNoConnector, TRUE);
+  PxRunUntilIdle();
+  EXPECT_NE(Pixel(30, yMidA1), clrLine);
+  EXPECT_EQ(Pixel(24, rcA1.top), clrLine);  // the vertical line stays
 
   m_tree.ModifyTreeCtrlStyle(TVS_LINESATROOT, 0);  // no lines at the root, boxes stay
   PxRunUntilIdle();

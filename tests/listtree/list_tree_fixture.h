@@ -10,6 +10,11 @@
 #include "../common/session_fixture.h"
 #include "listtree/dib_tree_ctrl.h"
 
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
 // An application object: one text per column, and an image index.
 class Named : public CUObject {
  public:
