@@ -10,18 +10,29 @@
 
 namespace {
 
+// The bar made in OnCreate, as programs do; the view after it.
 class CMainFrame : public CFrameWnd {
  public:
   CStatusBar m_wndStatusBar;
   CWnd m_wndView;
 
-  BOOL CreateWithBar() {
-    if (!Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 310, 210))) return FALSE;
-    if (!m_wndView.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST)) return FALSE;
+  BOOL CreateWithBar() { return Create(nullptr, "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 310, 210)); }
+
+ protected:
+  afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     static const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM};
-    return m_wndStatusBar.Create(this) && m_wndStatusBar.SetIndicators(kIndicators, 3);
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators, 3)) return -1;
+    if (!m_wndView.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST)) return -1;
+    return 0;
   }
+
+  DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+  ON_WM_CREATE()
+END_MESSAGE_MAP()
 
 class StatusBarTest : public fwtest::WindowTest {
  protected:
