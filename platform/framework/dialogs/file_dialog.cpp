@@ -59,7 +59,9 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 CString CFileDialog::GetPathName() const {
-  return m_ofn.lpstrFile ? CString(m_ofn.lpstrFile) : CString();
+  // A caller's own buffer may be full up to nMaxFile without a terminator.
+  if (!m_ofn.lpstrFile) return CString();
+  return CString(m_ofn.lpstrFile, static_cast<int>(strnlen(m_ofn.lpstrFile, m_ofn.nMaxFile)));
 }
 
 CString CFileDialog::GetFileName() const {

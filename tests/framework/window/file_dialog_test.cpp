@@ -197,6 +197,13 @@ TEST_F(FileDialogTest, PartsOfTheChosenName) {
     EXPECT_STREQ(dlg.GetFileExt(), c.pszExt);
     EXPECT_STREQ(dlg.GetFileTitle(), c.pszTitle);
   }
+  // A caller's buffer filled to its end without a terminator is read up to its end only.
+  CFileDialog dlg(TRUE);
+  char full[4] = {'a', '.', 'b', 'c'};
+  dlg.m_ofn.lpstrFile = full;
+  dlg.m_ofn.nMaxFile = sizeof full;
+  EXPECT_STREQ(dlg.GetPathName(), "a.bc");
+  EXPECT_STREQ(dlg.GetFileExt(), "bc");
 }
 
 }  // namespace
