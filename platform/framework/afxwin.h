@@ -14,6 +14,7 @@
 #include "platform/framework/controls/list_box.h"
 #include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/controls/static.h"
+#include "platform/framework/controls/status_bar.h"
 #include "platform/framework/controls/status_bar_ctrl.h"
 #include "platform/framework/controls/tab_ctrl.h"
 #include "platform/framework/controls/tree_ctrl.h"

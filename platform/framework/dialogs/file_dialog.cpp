@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/dialogs/file_dialog_paths.h"
 #include "platform/framework/resource_handle.h"
 #include "platform/framework/window/internal/window_create_hook.h"
 #include "platform/services/registered_messages.h"
@@ -19,7 +20,7 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
   m_ofn.Flags = dwFlags | OFN_ENABLEHOOK | OFN_EXPLORER;
   m_ofn.lpfnHook = &CFileDialog::HookProc;
   m_ofn.hInstance = AfxGetResourceHandle();
-  if (lpszDefExt) {
+  if (lpszDefExt && *lpszDefExt) {
     m_strDefExt = lpszDefExt;
     m_ofn.lpstrDefExt = m_strDefExt;
   }
@@ -28,13 +29,13 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
     std::memcpy(m_szFileName, lpszFileName, n);
     m_szFileName[n] = '\0';
   }
-  if (lpszFilter) {
-    // "a|b||" becomes "a\0b\0\0": the platform's list of pairs.
-    m_filter = lpszFilter;
-    for (char& ch : m_filter)
+  if (lpszFilter && *lpszFilter) {
+    // "a|b||" becomes "a\0b\0\0": the platform's list of pairs, ended by an extra zero.
+    m_strFilter = lpszFilter;
+    for (char& ch : m_strFilter)
       if (ch == '|') ch = '\0';
-    m_filter.push_back('\0');
-    m_ofn.lpstrFilter = m_filter.c_str();
+    m_strFilter.push_back('\0');
+    m_ofn.lpstrFilter = m_strFilter.c_str();
   }
 }
 
@@ -44,11 +45,11 @@ INT_PTR CFileDialog::DoModal() {
   HWND hWndFocusBefore = ::GetFocus();
   BOOL bResult;
   {
-    // The object meets the dialog window before its first message.
+    // The object subclasses the dialog window before its first message.
     px::WindowCreateHook hook(this);
     bResult = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);
   }
-  // The platform destroyed the window; an object that was only attached lets go of it here.
+  // The platform destroyed the window; an object still attached to it lets go here.
   if (m_hWnd && !::IsWindow(m_hWnd)) {
     Detach();
     m_pfnSuper = nullptr;
@@ -57,16 +58,28 @@ INT_PTR CFileDialog::DoModal() {
   return bResult ? IDOK : IDCANCEL;
 }
 
+CString CFileDialog::GetPathName() const {
+  // A caller's own buffer may be full up to nMaxFile without a terminator.
+  if (!m_ofn.lpstrFile) return CString();
+  return CString(m_ofn.lpstrFile, static_cast<int>(strnlen(m_ofn.lpstrFile, m_ofn.nMaxFile)));
+}
+
 CString CFileDialog::GetFileName() const {
-  const char* pszPath = m_ofn.lpstrFile;
-  const char* pszSlash = std::strrchr(pszPath, '/');
-  return pszSlash ? pszSlash + 1 : pszPath;
+  std::string path = static_cast<const char*>(GetPathName());
+  return path.c_str() + px::dialogs::NameOffset(path);
 }
 
 CString CFileDialog::GetFileExt() const {
-  CString name = GetFileName();
-  int dot = name.ReverseFind('.');
-  return dot < 0 ? CString() : name.Mid(dot + 1);
+  std::string path = static_cast<const char*>(GetPathName());
+  return path.c_str() + px::dialogs::ExtensionOffset(path);
+}
+
+CString CFileDialog::GetFileTitle() const {
+  std::string path = static_cast<const char*>(GetPathName());
+  size_t nameOffset = px::dialogs::NameOffset(path), extOffset = px::dialogs::ExtensionOffset(path);
+  // The extension's period goes with the extension.
+  size_t end = extOffset < path.size() ? extOffset - 1 : path.size();
+  return path.substr(nameOffset, end - nameOffset).c_str();
 }
 
 BOOL CFileDialog::OnFileNameOK() { return FALSE; }
@@ -74,6 +87,7 @@ BOOL CFileDialog::OnFileNameOK() { return FALSE; }
 void CFileDialog::OnLBSelChangedNotify(UINT, UINT, UINT) {}
 
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Every other message reached the object's map through the subclassed window already.
   auto* pDlg = dynamic_cast<CFileDialog*>(CWnd::FromHandlePermanent(hDlg));
   if (!pDlg) return 0;
   if (message == WM_INITDIALOG) return static_cast<UINT_PTR>(pDlg->OnInitDialog());

@@ -181,7 +181,9 @@ void CFrameWnd::RecalcLayout(BOOL) {
   if (!m_hWnd) return;
   CRect rcClient;
   GetClientRect(&rcClient);
-  if (HWND hWndStatus = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR); hWndStatus && ::IsWindowVisible(hWndStatus)) {
+  // The bar's own WS_VISIBLE: a bar made in OnCreate is laid out before the frame shows.
+  HWND hWndStatus = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR);
+  if (hWndStatus && (::GetWindowLong(hWndStatus, GWL_STYLE) & WS_VISIBLE)) {
     CRect rcStatusScreen;
     ::GetWindowRect(hWndStatus, &rcStatusScreen);
     int cyStatus = rcStatusScreen.Height();
