@@ -13,6 +13,7 @@
 #include "platform/windows/internal/hook_chain.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/internal/painting.h"
+#include "platform/windows/menu.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"
@@ -279,6 +280,14 @@ BOOL DestroyWindow(HWND hWnd) {
   NotifyParents(pWnd, WM_DESTROY);
   if (!LookupWindow(hWnd)) return TRUE;
   SendDestroy(hWnd);
+  // Its menu bar and its copy of the system menu go with it.
+  if ((pWnd = LookupWindow(hWnd)) && !(pWnd->dwStyle & WS_CHILD)) {
+    if (HMENU hMenuBar = GetMenu(hWnd)) {
+      pWnd->id = 0;
+      DestroyMenu(hMenuBar);
+    }
+    GetSystemMenu(hWnd, TRUE);
+  }
   SendNcDestroyAndFree(hWnd);
   px::RefreshWindowDCs();
   return TRUE;
