@@ -12,6 +12,13 @@
 #include "platform/resources/png_writer.h"
 #include "platform/resources/resources.h"
 #include "platform/display/display_select.h"
+#include "platform/dialogs/dialog.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/services/clipboard.h"
+#include "platform/services/guid.h"
+#include "platform/services/registered_messages.h"
+#include "platform/services/shell.h"
+#include "platform/services/sound.h"
 #include "platform/windows/user.h"
 
 // The foundation classes.

@@ -132,6 +132,10 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR lpString, int c);
 BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCSTR lpString, UINT c, const INT* lpDx);
 int DrawText(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT format);
 BOOL GetTextExtentPoint32(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl);
+// The older name: the same measure.
+inline BOOL GetTextExtentPointA(HDC hdc, LPCSTR lpString, int c, LPSIZE psizl) {
+  return GetTextExtentPoint32(hdc, lpString, c, psizl);
+}
 BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit, LPINT lpnDx,
                           LPSIZE lpSize);
 BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);

@@ -1,15 +1,8 @@
-// GUIDs: CoCreateGuid and the HRESULT values the calls return.
+// GUIDs: CoCreateGuid.
 #pragma once
 
+#include "platform/base/status_codes.h"
 #include "platform/base/wintypes.h"
-
-typedef LONG HRESULT;
-#define S_OK ((HRESULT)0)
-#define S_FALSE ((HRESULT)1)
-#define E_FAIL ((HRESULT)0x80004005L)
-#define E_INVALIDARG ((HRESULT)0x80070057L)
-#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
-#define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 typedef struct _GUID {
   DWORD Data1;

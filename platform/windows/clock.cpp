@@ -3,6 +3,8 @@
 #include <atomic>
 #include <ctime>
 
+#include "platform/windows/internal/paint_scheduler.h"
+
 namespace {
 
 std::atomic<bool> g_bVirtual{false};
@@ -21,6 +23,8 @@ ULONGLONG GetTickCount64() { return g_bVirtual ? g_virtualNow.load() : RealNow()
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
 
 void Sleep(DWORD dwMilliseconds) {
+  // A loop that draws and sleeps without pumping messages is seen step by step.
+  px::PresentScreenChanges();
   if (g_bVirtual) {
     g_virtualNow += dwMilliseconds;
     return;

@@ -106,6 +106,9 @@ HMENU GetSubMenu(HMENU hMenu, int nPos);
 // Copies at most cchMax - 1 bytes (never half a character); a null buffer asks for the length.
 int GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags);
 #define GetMenuString GetMenuStringA
+// The mnemonic of a menu or control text: the character after a single '&' ("&&" is a plain
+// '&'), lower-cased; 0 when there is none.
+unsigned PxMnemonicOf(LPCSTR pszText);
 DWORD GetMenuCheckMarkDimensions();  // the check mark items draw: width low, height high
 // The screen rectangle of an item of a menu that is shown (hWnd: the window of a menu bar;
 // NULL for a pop-up that is open).

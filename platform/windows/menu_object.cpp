@@ -99,17 +99,7 @@ MenuItemRef FindMenuItem(HMENU hMenu, UINT uItem, UINT uFlags) {
   return FindByCommand(hMenu, uItem, visited);
 }
 
-unsigned MnemonicOf(const std::string& text) {
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] == '&') {
-      ++i;
-      continue;
-    }
-    return static_cast<unsigned>(std::tolower(static_cast<unsigned char>(text[i + 1])));
-  }
-  return 0;
-}
+unsigned MnemonicOf(const std::string& text) { return PxMnemonicOf(text.c_str()); }
 
 }  // namespace px
 
@@ -271,6 +261,19 @@ int GetMenuStringA(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT f
   std::memcpy(lpString, text.data(), n);
   lpString[n] = '\0';
   return static_cast<int>(n);
+}
+
+unsigned PxMnemonicOf(LPCSTR pszText) {
+  if (!pszText) return 0;
+  for (const char* p = pszText; p[0] && p[1]; ++p) {
+    if (p[0] != '&') continue;
+    if (p[1] == '&') {
+      ++p;
+      continue;
+    }
+    return static_cast<unsigned>(std::tolower(static_cast<unsigned char>(p[1])));
+  }
+  return 0;
 }
 
 DWORD GetMenuCheckMarkDimensions() { return MAKELONG(13, 13); }

@@ -197,3 +197,44 @@ TEST_F(PopupMenuTest, PopupIsKeptOnScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PopupMenuTest, AlignmentFlagsPlaceThePopupAroundThePoint) {
+  struct Case {
+    UINT flags;
+    bool bRightAtX, bBottomAtY, bCentered;
+  };
+  const Case cases[] = {{TPM_LEFTALIGN | TPM_TOPALIGN, false, false, false},
+                        {TPM_RIGHTALIGN | TPM_BOTTOMALIGN, true, true, false},
+                        {TPM_CENTERALIGN | TPM_VCENTERALIGN, false, false, true}};
+  const POINT pt = {160, 120};
+  for (const Case& c : cases) {
+    RECT rc = {};
+    IdleScript script;
+    script.Then([&] {
+      GetWindowRect(FindWindow("#32768", nullptr), &rc);
+      QueueKey(VK_ESCAPE);
+    });
+    TrackPopupMenu(m_hMenu, c.flags | TPM_RETURNCMD, pt.x, pt.y, 0, m_hwndOwner, nullptr);
+    if (c.bCentered) {
+      EXPECT_NEAR((rc.left + rc.right) / 2, pt.x, 1);
+      EXPECT_NEAR((rc.top + rc.bottom) / 2, pt.y, 1);
+    } else {
+      EXPECT_EQ(c.bRightAtX ? rc.right : rc.left, pt.x);
+      EXPECT_EQ(c.bBottomAtY ? rc.bottom : rc.top, pt.y);
+    }
+  }
+}
+
+TEST_F(PopupMenuTest, EndMenuClosesTheLoopFromInside) {
+  EXPECT_FALSE(EndMenu());
+  SetHandler([](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (msg == WM_ENTERIDLE) EndMenu();  // e.g. a timer of the program deciding to close it
+    return std::nullopt;
+  });
+  EXPECT_EQ(Track(), 0u);
+  EXPECT_EQ(FindWindow("#32768", nullptr), nullptr);
+}
+
+}  // namespace

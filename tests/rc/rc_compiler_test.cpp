@@ -97,6 +97,10 @@ TEST_F(RcCompilerTest, ErrorsNameTheFileAndLine) {
       {"1 DIALOG 0,0,1,1\nBEGIN\n  EDITTEXT 1, 2, 3\nEND\n", "dir/main.rc:4: error: expected ',' but found 'END'"},
       {"#error stop here\n", "dir/main.rc:1: error: #error stop here"},
       {"1 RCDATA { 1 / 0 }\n", "dir/main.rc:1: error: division by zero"},
+      {"1 ACCELERATORS\nBEGIN\n  \"ab\", 5\nEND\n", "dir/main.rc:3: error: an accelerator key is one character"},
+      {"1 ACCELERATORS\nBEGIN\n  \"a\", 5, SHIFT\nEND\n", "dir/main.rc:3: error: SHIFT and CONTROL need VIRTKEY"},
+      {"1 ACCELERATORS\nBEGIN\n  65, 5, ASCII, VIRTKEY\nEND\n", "dir/main.rc:3: error: ASCII and VIRTKEY exclude each other"},
+      {"1 ACCELERATORS\nBEGIN\nEND\n", "dir/main.rc:3: error: an accelerator table needs at least one entry"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.script), c.message) << c.script;
 }
@@ -208,6 +212,33 @@ TEST_F(RcCompilerTest, StringTablesAreStoredInBlocksOfSixteen) {
   EXPECT_EQ(block2->data[6 + 14 * 2], 2);
   EXPECT_EQ(block2->data[6 + 14 * 2 + 2], 'A');
   EXPECT_EQ(block2->data[6 + 14 * 2 + 4], 'A');
+}
+
+TEST_F(RcCompilerTest, AcceleratorTablesAreEightByteEntriesWithTheLastMarked) {
+  CompiledScript s = Compile(
+      "1 ACCELERATORS\nBEGIN\n  \"^C\", 10\n  \"n\", 11, VIRTKEY, CONTROL, SHIFT\n  VK_F1, 12, VIRTKEY, ALT, NOINVERT\n"
+      "  \"z\", 13\nEND\n");
+  const rc::CompiledResource* a = Find(s, 9, 1);
+  ASSERT_NE(a, nullptr);
+  const std::vector<uint8_t> expected = {
+      0x00, 0, 3, 0, 10, 0, 0, 0,     // Control+C as the character 3
+      0x0D, 0, 'N', 0, 11, 0, 0, 0,   // VIRTKEY | SHIFT | CONTROL, the key in capitals
+      0x13, 0, 0x70, 0, 12, 0, 0, 0,  // VIRTKEY | NOINVERT | ALT
+      0x80, 0, 'z', 0, 13, 0, 0, 0};  // the last entry
+  EXPECT_EQ(a->data, expected);
+}
+
+TEST_F(RcCompilerTest, ComboBoxKindsReplaceTheSimpleDefault) {
+  CompiledScript s = Compile(
+      "1 DIALOG 0,0,50,50\nBEGIN\n  COMBOBOX 2, 0, 0, 40, 40, CBS_DROPDOWN\n  COMBOBOX 3, 0, 0, 40, 40\nEND\n");
+  const rc::CompiledResource* d = Find(s, 5, 1);
+  ASSERT_NE(d, nullptr);
+  // Items start on DWORD bounds after the 18-byte header, the empty menu, class and caption.
+  size_t first = 24;
+  EXPECT_EQ(Dword(d->data, first) & 0xFFFF, 0x0002u);
+  size_t second = first + 18 + 4 + 2 + 2;  // style .. id, class ordinal, empty text, no data
+  second = (second + 3) & ~size_t(3);
+  EXPECT_EQ(Dword(d->data, second) & 0xFFFF, 0x0001u);
 }
 
 TEST_F(RcCompilerTest, ExtendedMenuTemplate) {

@@ -62,7 +62,7 @@ const ControlKind kControlKinds[] = {
     {"PUSHBOX", kClassButton, 0x000A | kWsTabStop, true},
     {"EDITTEXT", kClassEdit, 0x0000 | kWsBorder | kWsTabStop, false},
     {"LISTBOX", kClassListBox, 0x0001 | kWsBorder, false},
-    {"COMBOBOX", kClassComboBox, 0x0001 | kWsTabStop, false},
+    {"COMBOBOX", kClassComboBox, kWsTabStop, false},  // CBS_SIMPLE unless a kind is given
     {"SCROLLBAR", kClassScrollBar, 0x0000, false},
 };
 
@@ -714,6 +714,8 @@ class ScriptParser {
       Expect(",");
       ControlRect(&c, false);
       ControlTail(&c, base | kind.style, extended, false);
+      // The combo box kind (simple, drop-down, drop-down list) is a value, not a flag to add.
+      if (kind.windowClass == kClassComboBox && (c.style & 0x0003) == 0) c.style |= 0x0001;
       return c;
     }
     Fail("unknown control statement " + Describe(Peek()));

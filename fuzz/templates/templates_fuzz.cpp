@@ -1,14 +1,16 @@
 // Compiled templates from anywhere, fed to the readers as the resources they load: the first
-// byte picks a menu or an accelerator table, the rest is the resource. A menu that loads is
-// walked, shown in a window's menu bar and opened as a pop-up; every bad template fails the
-// load and leaves nothing behind.
+// byte picks a menu, an accelerator table, a dialog or a RIFF/WAVE sound, the rest is the
+// resource. A menu that loads is walked, shown in a window's menu bar and opened as a pop-up;
+// a dialog that loads is shown, run and destroyed; every template leaves nothing behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "platform/dialogs/dialog.h"
 #include "platform/resources/resource_table.h"
 #include "platform/resources/resources.h"
+#include "platform/services/internal/wave_format.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/window.h"
@@ -51,6 +53,10 @@ void ShowMenu(HMENU hMenu) {
   DestroyWindow(hWnd);  // destroys the menu it holds
 }
 
+INT_PTR CALLBACK FuzzDlgProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG ? TRUE : FALSE; }
+
+enum class Kind { Menu, Accelerators, Dialog, Wave };
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,16 +72,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const px::HandleCounts before = PxTestLiveHandles();
   // A copy of exactly the resource's size, so that a read past its end is caught.
   std::vector<BYTE> resource(data + 1, data + size);
-  const bool bMenu = (data[0] & 1) == 0;
-  const PxResourceEntry entry = {bMenu ? RT_MENU : RT_ACCELERATOR, MAKEINTRESOURCE(1), resource.data(),
+  const Kind kind = static_cast<Kind>(data[0] & 3);
+  if (kind == Kind::Wave) {
+    if (auto sound = px::ParseWave(resource.data(), resource.size())) {
+      size_t frame = static_cast<size_t>(sound->nChannels) * (sound->wBitsPerSample / 8);
+      if (frame == 0 || sound->samples.size() % frame != 0 || sound->samples.size() > resource.size()) __builtin_trap();
+    }
+    return 0;
+  }
+  const LPCSTR types[] = {RT_MENU, RT_ACCELERATOR, RT_DIALOG};
+  const PxResourceEntry entry = {types[static_cast<int>(kind)], MAKEINTRESOURCE(1), resource.data(),
                                  static_cast<DWORD>(resource.size())};
   PxRegisterResources(nullptr, &entry, 1);
-  if (bMenu) {
-    if (HMENU hMenu = LoadMenuA(nullptr, MAKEINTRESOURCE(1))) ShowMenu(hMenu);
-  } else if (HACCEL hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(1))) {
-    ACCEL table[8];
-    CopyAcceleratorTableA(hAccel, table, 8);
-    DestroyAcceleratorTable(hAccel);
+  switch (kind) {
+    case Kind::Menu:
+      if (HMENU hMenu = LoadMenuA(nullptr, MAKEINTRESOURCE(1))) ShowMenu(hMenu);
+      break;
+    case Kind::Accelerators:
+      if (HACCEL hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(1))) {
+        ACCEL table[8];
+        CopyAcceleratorTableA(hAccel, table, 8);
+        DestroyAcceleratorTable(hAccel);
+      }
+      break;
+    default:
+      if (HWND hDlg = CreateDialogParamA(nullptr, MAKEINTRESOURCE(1), nullptr, FuzzDlgProc, 0)) {
+        PxRunUntilIdle();
+        DestroyWindow(hDlg);
+      }
+      break;
   }
   PxUnregisterResources(&entry);
   PxRunUntilIdle();

@@ -1,0 +1,11 @@
+// The four message-box icons (stop, question, exclamation, information), drawn with GDI.
+#pragma once
+
+#include "platform/base/wintypes.h"
+
+namespace px {
+
+// uIcon: MB_ICONHAND, MB_ICONQUESTION, MB_ICONEXCLAMATION or MB_ICONASTERISK.
+void DrawMessageBoxIcon(HDC hdc, const RECT& rc, UINT uIcon);
+
+}  // namespace px

@@ -1,0 +1,94 @@
+// Shared pieces of the data-access tests: a scratch folder, the engine error number a call
+// raises, and a small orders table with a row per fruit.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "platform/dao/afxdao.h"
+#include "platform/framework/ole_variant.h"
+
+namespace daotest {
+
+// The DAO error number the call raised (-1 for an exception without engine error
+// information), or 0 when it returned normally.
+inline LONG ErrorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (CDaoException* e) {
+    const LONG code = e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1;
+    e->Delete();
+    return code;
+  }
+  return 0;
+}
+
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string Text(const COleVariant& value) {
+  EXPECT_EQ(value.vt, VT_BSTR);
+  return value.vt == VT_BSTR ? std::string(value.bstrVal, SysStringByteLen(value.bstrVal)) : std::string();
+}
+
+struct FruitRow {
+  const char* name;
+  short qty;
+};
+inline constexpr FruitRow kFruit[] = {{"Apple", 3}, {"banana", 10}, {"Cherry", 7}, {"date", 1}, {"Elder", 5}};
+
+class DaoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/pellix-dao-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    m_dir = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+  std::string PathOf(const std::string& name) const { return m_dir + "/" + name; }
+
+  // Orders(ID autonumber key, Name text(20) indexed ByName, Qty integer, Price currency),
+  // one row per fruit, in a new file keyed with password (none when empty).
+  std::string MakeOrders(const std::string& name = "shop.db", const std::string& password = "") {
+    const std::string path = PathOf(name);
+    CDaoDatabase db;
+    db.Create(path.c_str(), (std::string(dbLangGeneral) + ";pwd=" + password).c_str());
+    CDaoTableDef table(&db);
+    table.Create("Orders");
+    table.CreateField("ID", dbLong, 4, dbAutoIncrField);
+    table.CreateField("Name", dbText, 20);
+    table.CreateField("Qty", dbInteger, 2);
+    table.CreateField("Price", dbCurrency, 8);
+    CDaoIndexFieldInfo byNameField;
+    byNameField.m_strName = "Name";
+    CDaoIndexInfo byName;
+    byName.m_strName = "ByName";
+    byName.m_pFieldInfos = &byNameField;
+    byName.m_nFields = 1;
+    table.CreateIndex(byName);
+    table.Append();
+    CDaoRecordset rs(&db);
+    rs.Open(&table);
+    for (const FruitRow& fruit : kFruit) {
+      rs.AddNew();
+      rs.SetFieldValue("Name", fruit.name);
+      rs.SetFieldValue("Qty", COleVariant(fruit.qty));
+      rs.SetFieldValue("Price", COleVariant(fruit.qty * 1.25));
+      rs.Update();
+    }
+    return path;
+  }
+
+  std::string m_dir;
+};
+
+}  // namespace daotest

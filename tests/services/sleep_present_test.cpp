@@ -1,0 +1,42 @@
+// Sleep shows what was drawn before it waits: a loop that draws and sleeps without pumping
+// messages is seen step by step.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/graphics/gdi.h"
+#include "platform/windows/test_api.h"
+#include "platform/windows/user.h"
+
+namespace {
+
+std::vector<RECT> g_presented;
+
+PxDisplay RecordingDisplay() {
+  PxDisplay display = {};
+  display.pszName = "recording";
+  display.Present = [](const RECT* prc) { g_presented.push_back(*prc); };
+  return display;
+}
+
+TEST(SleepPresentTest, DrawingOnTheScreenIsPresentedBeforeEachSleep) {
+  ASSERT_TRUE(PxTestBeginSession(64, 64, 32));
+  const PxDisplay* pOld = PxGetDisplay();
+  static PxDisplay s_display = RecordingDisplay();
+  PxSetDisplay(&s_display);
+  g_presented.clear();
+  HDC hdc = GetDC(nullptr);
+  for (int step = 0; step < 3; ++step) {
+    RECT rc = {step * 10, 0, step * 10 + 8, 8};
+    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    GdiFlush();
+    Sleep(30);
+    ASSERT_EQ(g_presented.size(), static_cast<size_t>(step + 1));
+    EXPECT_TRUE(g_presented.back().left <= rc.left && g_presented.back().right >= rc.right);
+  }
+  ReleaseDC(nullptr, hdc);
+  PxSetDisplay(pOld);
+  PxTestEndSession();
+}
+
+}  // namespace
