@@ -2,24 +2,19 @@
 // stay inside the code and the bitmap, wherever it lands, mirrored or mapped.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "anim/frame.h"
 #include "bitmap/dib.h"
 #include "platform/framework/palette.h"
 #include "support/u_buffer.h"
+#include "tests/common/test_palette.h"
 
 namespace {
 
 CPalette& GrayPalette() {
   static CPalette palette;
   if (!palette.GetSafeHandle()) {
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY));
-    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = 256;
-    for (int i = 0; i < 256; ++i) pLog->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(i), BYTE(i), 0};
-    palette.CreatePalette(pLog);
+    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(i), BYTE(i), 0}; });
   }
   return palette;
 }

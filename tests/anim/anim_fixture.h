@@ -5,6 +5,7 @@
 
 #include "bitmap/dib.h"
 #include "platform/framework/palette.h"
+#include "tests/common/test_palette.h"
 
 namespace anim_test {
 
@@ -13,12 +14,7 @@ constexpr unsigned char T = 254;
 inline CPalette& TestPalette() {
   static CPalette palette;
   if (!palette.GetSafeHandle()) {
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY));
-    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = 256;
-    for (int i = 0; i < 256; ++i) pLog->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
-    palette.CreatePalette(pLog);
+    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0}; });
   }
   return palette;
 }

@@ -16,6 +16,7 @@
 #include "platform/dialogs/dialog.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
+#include "tests/common/test_palette.h"
 
 namespace {
 
@@ -39,12 +40,8 @@ class HandleReleaseTest : public ::testing::TestWithParam<int> {  // bits per pi
  protected:
   void SetUp() override {
     ASSERT_TRUE(PxTestBeginSession(320, 240, GetParam()));
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + 255 * sizeof(PALETTEENTRY));
-    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = 256;
-    for (int i = 0; i < 256; ++i) pLog->palPalEntry[i] = PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
-    ASSERT_TRUE(m_palette.CreatePalette(pLog));
+    ASSERT_TRUE(
+        CreateTestPalette(m_palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0}; }));
     ASSERT_TRUE(m_dib.Create(&m_palette, 24, 16));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 24; ++x) *m_dib.GetPixelAddress(x, y) = static_cast<unsigned char>(x >= 8 && x < 20 && y >= 2 && y < 14 ? x * 9 + y : 254);
