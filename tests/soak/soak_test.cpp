@@ -6,10 +6,12 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "platform/controls/controls.h"
+#include "platform/dao/afxdao.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
@@ -234,6 +236,64 @@ TEST_F(SoakTest, HundredThousandRowListScrolledEndToEnd) {
   EXPECT_EQ(px::DescribeHandleChanges(handlesBefore, PxTestLiveHandles()), "");
   EXPECT_LE(LiveHeapBytes(), heapBefore + kHeapSlackBytes);
   ::DestroyWindow(hParent);
+}
+
+// A million rows added, walked and updated in transactions of 10,000; the second walk sees
+// every update and nothing else.
+TEST_F(SoakTest, MillionRowDatabaseWalkedAndUpdatedInTransactions) {
+  constexpr long kRows = 1000000;
+  constexpr long kPerTransaction = 10000;
+  char szDir[] = "/tmp/pellix-soak-XXXXXX";
+  ASSERT_NE(::mkdtemp(szDir), nullptr);
+  const std::string path = std::string(szDir) + "/rows.db";
+  const size_t heapBefore = LiveHeapBytes();
+  {
+    CDaoDatabase db;
+    db.Create(path.c_str());
+    CDaoTableDef table(&db);
+    table.Create("Rows");
+    table.CreateField("ID", dbLong, 4, 0);
+    table.CreateField("Value", dbLong, 4, 0);
+    table.Append();
+    CDaoRecordset rs(&db);
+    rs.Open(&table);
+    for (long i = 0; i < kRows; ++i) {
+      if (i % kPerTransaction == 0) db.m_pWorkspace->BeginTrans();
+      rs.AddNew();
+      rs.SetFieldValue("ID", COleVariant(static_cast<LONG>(i)));
+      rs.SetFieldValue("Value", COleVariant(static_cast<LONG>(i * 3)));
+      rs.Update();
+      if (i % kPerTransaction == kPerTransaction - 1) db.m_pWorkspace->CommitTrans();
+    }
+    ASSERT_EQ(rs.GetRecordCount(), kRows);
+
+    long nSeen = 0;
+    rs.MoveFirst();
+    for (; !rs.IsEOF(); rs.MoveNext(), ++nSeen) {
+      if (nSeen % kPerTransaction == 0) db.m_pWorkspace->BeginTrans();
+      const LONG nId = rs.GetFieldValue("ID").lVal;
+      ASSERT_EQ(rs.GetFieldValue("Value").lVal, nId * 3);
+      rs.Edit();
+      rs.SetFieldValue("Value", COleVariant(static_cast<LONG>(nId * 3 + 1)));
+      rs.Update();
+      if (nSeen % kPerTransaction == kPerTransaction - 1) db.m_pWorkspace->CommitTrans();
+    }
+    ASSERT_EQ(nSeen, kRows);
+
+    long long sum = 0;
+    nSeen = 0;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext(), ++nSeen) {
+      const COleVariant value = rs.GetFieldValue("Value");
+      ASSERT_EQ(value.lVal % 3, 1);
+      sum += value.lVal;
+    }
+    EXPECT_EQ(nSeen, kRows);
+    EXPECT_EQ(sum, 3LL * kRows * (kRows - 1) / 2 + kRows);
+    rs.Close();
+    db.Close();
+  }
+  EXPECT_LE(LiveHeapBytes(), heapBefore + kHeapSlackBytes);
+  std::filesystem::remove_all(szDir);
 }
 
 }  // namespace
