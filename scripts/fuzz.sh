@@ -34,6 +34,9 @@ copy_seeds() {  # copy_seeds TARGET PATTERN MAX-BYTES
     while read -r f; do cp "$f" "$corpus/$1/seed-$(basename "$f")"; done
 }
 copy_seeds fuzz_bmp '*.bmp' 65536
+for f in "$corpus"/fuzz_bmp/seed-*.bmp; do  # the same as packed DIBs, the form of a resource
+  [ -e "$f" ] && tail -c +15 "$f" >"${f%.bmp}.dib"
+done
 copy_seeds fuzz_rc '*.rc' 65536
 copy_seeds fuzz_rc '*.h' 4096
 # A film made by the film tool from the project's 8-bit test bitmaps; frames inside it too.
