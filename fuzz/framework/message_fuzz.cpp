@@ -17,11 +17,34 @@
 
 namespace {
 
-// A window that maps every message of the framework to the base class's default handler.
+// A window that maps every message of the framework to the base class's default handler, and
+// commands and notifications of a few ids (the child's among them) to handlers of each kind.
 class CEveryMessageWnd : public CWnd {
+ public:
+  void OnOne() {}
+  BOOL OnOneEx(UINT) { return FALSE; }
+  void OnRange(UINT) {}
+  void OnUpdate(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(pCmdUI->m_nID & 1);
+    pCmdUI->SetCheck(2);
+    pCmdUI->SetText("text");
+  }
+  void OnNotifyOne(NMHDR* pNMHDR, LRESULT* pResult) { *pResult = static_cast<LRESULT>(pNMHDR->code); }
+  void OnNotifyRange(UINT nID, NMHDR*, LRESULT* pResult) { *pResult = nID; }
+  BOOL OnNotifyEx(UINT, NMHDR* pNMHDR, LRESULT*) { return pNMHDR->idFrom & 1; }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CEveryMessageWnd, CWnd)
+  ON_COMMAND(1, &CEveryMessageWnd::OnOne)
+  ON_COMMAND_EX(2, &CEveryMessageWnd::OnOneEx)
+  ON_COMMAND_RANGE(3, 9, &CEveryMessageWnd::OnRange)
+  ON_UPDATE_COMMAND_UI(1, &CEveryMessageWnd::OnUpdate)
+  ON_UPDATE_COMMAND_UI_RANGE(2, 9, &CEveryMessageWnd::OnUpdate)
+  ON_CONTROL(1, 7, &CEveryMessageWnd::OnOne)
+  ON_CONTROL_RANGE(2, 1, 9, &CEveryMessageWnd::OnRange)
+  ON_NOTIFY(1, 7, &CEveryMessageWnd::OnNotifyOne)
+  ON_NOTIFY_RANGE(2, 1, 9, &CEveryMessageWnd::OnNotifyRange)
+  ON_NOTIFY_EX(3, 7, &CEveryMessageWnd::OnNotifyEx)
   ON_WM_CREATE()
   ON_WM_NCCREATE()
   ON_WM_DESTROY()
@@ -100,9 +123,17 @@ class CReflectingChild : public CWnd {
   void HScroll(UINT, UINT) {}
   void VScroll(UINT, UINT) {}
   void ParentNotify(UINT, LPARAM) {}
+  void Changed() {}
+  BOOL ChangedEx() { return FALSE; }
+  void Notified(NMHDR* pNMHDR, LRESULT* pResult) { *pResult = static_cast<LRESULT>(pNMHDR->idFrom); }
+  BOOL NotifiedEx(NMHDR*, LRESULT*) { return FALSE; }
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CReflectingChild, CWnd)
+  ON_CONTROL_REFLECT(1, &CReflectingChild::Changed)
+  ON_CONTROL_REFLECT_EX(2, &CReflectingChild::ChangedEx)
+  ON_NOTIFY_REFLECT(1, &CReflectingChild::Notified)
+  ON_NOTIFY_REFLECT_EX(2, &CReflectingChild::NotifiedEx)
   ON_WM_CTLCOLOR_REFLECT()
   ON_WM_DRAWITEM_REFLECT()
   ON_WM_MEASUREITEM_REFLECT()
