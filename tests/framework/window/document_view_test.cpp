@@ -179,8 +179,7 @@ TEST_F(WindowTest, ClosedViewIsNoLongerTheActiveView) {
   ASSERT_EQ(pFrame->GetActiveView(), pView);
   pView->SendMessage(WM_CLOSE);
   EXPECT_EQ(pFrame->GetActiveView(), nullptr);
-  EXPECT_EQ(pFrame->GetActiveDocument(), nullptr);
-  EXPECT_EQ(FirstView(pDoc), nullptr);
+  EXPECT_EQ(pFrame->GetActiveDocument(), nullptr);  // the document went with its last view
   pFrame->Invalidate();
   PxRunUntilIdle();  // erases the frame's background without the view
   pFrame->SendMessage(WM_SETFOCUS);
