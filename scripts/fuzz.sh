@@ -4,6 +4,7 @@
 # machine's cores and prints one table: executions, coverage and findings per target.
 # Usage: scripts/fuzz.sh SECONDS [JOBS]   (JOBS: how many run at once, default nproc)
 # Findings are kept in build-fuzz/findings/<target>/; the grown corpora in build-fuzz/corpus/.
+# An input that once failed goes to fuzz/regressions/<target>/ (and a test to the suite).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [JOBS]}
@@ -15,7 +16,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_COMPILER=clang -DPELLIX_FUZZ=ON -DPELLIX_BUILD_TESTS=OFF -DPELLIX_BUILD_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --parallel "$jobs" >/dev/null
+cmake --build "$build" --parallel "$(( jobs < 6 ? jobs : 6 ))" >/dev/null
 
 targets=$(find "$build/fuzz" -name CMakeFiles -prune -o -type f -executable -name 'fuzz_*' -print | sort)
 corpus=$build/corpus
@@ -23,7 +24,11 @@ findings=$build/findings
 logs=$build/logs
 mkdir -p "$corpus" "$findings" "$logs"
 
-# --- Seeds: the project's own files, and a few records written here byte by byte ---
+# --- Seeds: inputs that once failed, the project's own files, and a few records written here ---
+for dir in "$here"/fuzz/regressions/*/; do
+  mkdir -p "$corpus/$(basename "$dir")"
+  cp "$dir"* "$corpus/$(basename "$dir")/"
+done
 seed() {  # seed TARGET NAME PRINTF-FORMAT
   mkdir -p "$corpus/$1"
   printf "$3" >"$corpus/$1/seed-$2"
