@@ -2,7 +2,9 @@
 // saved over an older version. A failed save is reported and leaves the old file whole; a
 // process killed at any point of a save leaves the old version or the new one, never a mix.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -179,6 +181,35 @@ TEST_P(SaveFaultTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(m_path), m_old) << "limit " << nLimit;
     EXPECT_EQ(Entries(), std::vector<std::string>{"target"});
   }
+}
+
+// A real full disk: a tmpfs that holds the old version but not the old and the new together,
+// mounted in a child's own namespaces (skipped where the system allows no such mount).
+TEST_P(SaveFaultTest, SmallTmpfsFailsTheSaveAndKeepsTheOldFile) {
+  constexpr size_t kPage = 4096;
+  auto pages = [](size_t nBytes) { return (nBytes + kPage - 1) / kPage; };
+  const size_t nTmpfsBytes = (pages(m_old.size()) + pages(m_new.size()) - 1) * kPage;
+  const fs::path mount = m_dir / "disk";
+  fs::create_directory(mount);
+  constexpr int kCannotMount = 77;
+  const int status = test_support::RunInChild([&] {
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kCannotMount;
+    // The same user inside the namespace, so that files can be made on the mount.
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1";
+    const std::string options = "size=" + std::to_string(nTmpfsBytes);
+    if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, options.c_str()) != 0) return kCannotMount;
+    const std::string path = (mount / "target").string();
+    if (!GetParam().save(path, 0) || ReadBytes(path) != m_old) return 3;
+    if (GetParam().save(path, 1)) return 1;
+    if (ReadBytes(path) != m_old) return 2;
+    return fs::directory_iterator(mount) == fs::directory_iterator() ? 4 : 0;
+  });
+  if (status == kCannotMount) GTEST_SKIP() << "no tmpfs can be mounted here";
+  EXPECT_EQ(status, 0) << "1: the save went through, 2: the old file changed, 3: no old file";
 }
 
 // A child killed at a byte of the new version, at the flush or at the rename leaves the old

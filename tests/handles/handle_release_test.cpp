@@ -122,6 +122,16 @@ TEST_P(HandleReleaseTest, BitmapDrawingAndBlits) {
     });
     ExpectReleases(c.pszName, [&] { PaintWith(c.draw); });
   }
+  ExpectReleases("image list", [&] {
+    CClientDC dc(&m_wnd);
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 2));
+    CBitmap strip;
+    ASSERT_TRUE(strip.CreateCompatibleBitmap(&dc, 32, 16));
+    ASSERT_EQ(images.Add(&strip, RGB(255, 0, 255)), 0);
+    images.Draw(&dc, 1, CPoint(4, 4), ILD_TRANSPARENT);
+    images.Draw(&dc, 0, CPoint(24, 4), ILD_NORMAL);
+  });
   ExpectReleases("screen DC", [&] {
     CWindowDC dc(nullptr);
     m_dib.DrawTransparent(&dc, CPoint(250, 200), 254);
