@@ -1,135 +1,29 @@
 #include "anim/frame_codec.h"
 
-#include <immintrin.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstring>
+
+// x86-64 decodes with SSE2 and, where the processor has it, AVX2; other processors (and
+// builds that force it) with the portable copies.
+#if defined(__x86_64__) && !defined(PELLIX_CODEC_PORTABLE)
+#define PELLIX_CODEC_X86 1
+#include "anim/internal/run_copy_x86.h"
+#else
+#include "anim/internal/run_copy.h"
+#endif
 
 namespace anim {
 
 namespace {
 
-// Opaque runs are at most 255 bytes and the code never overlaps the target. The copies below
-// move a first chunk at the run start, then chunks whose targets are aligned (no store splits
-// a cache line), then a last chunk ending at the run end, each overlapping the one before, so
-// they touch exactly the run's bytes. Short runs take two overlapping 8- or 4-byte moves.
-inline void CopyShort(unsigned char* dst, const unsigned char* src, size_t n) {
-  if (n >= 8) {
-    std::memcpy(dst, src, 8);
-    std::memcpy(dst + n - 8, src + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(dst, src, 4);
-    std::memcpy(dst + n - 4, src + n - 4, 4);
-  } else {
-    for (size_t i = 0; i < n; ++i) dst[i] = src[i];
-  }
-}
-
-// Mirrored: dst[last - j] = src[j], through byte swaps for the short ones.
-inline void CopyShortMirrored(unsigned char* last, const unsigned char* src, size_t n) {
-  if (n >= 8) {
-    uint64_t head, tail;
-    std::memcpy(&head, src, 8);
-    std::memcpy(&tail, src + n - 8, 8);
-    head = __builtin_bswap64(head);
-    tail = __builtin_bswap64(tail);
-    std::memcpy(last - 7, &head, 8);
-    std::memcpy(last - (n - 1), &tail, 8);
-  } else if (n >= 4) {
-    uint32_t head, tail;
-    std::memcpy(&head, src, 4);
-    std::memcpy(&tail, src + n - 4, 4);
-    head = __builtin_bswap32(head);
-    tail = __builtin_bswap32(tail);
-    std::memcpy(last - 3, &head, 4);
-    std::memcpy(last - (n - 1), &tail, 4);
-  } else {
-    for (size_t j = 0; j < n; ++j) last[-static_cast<ptrdiff_t>(j)] = src[j];
-  }
-}
-
-// The first address above p that is a multiple of kAlign.
-template <uintptr_t kAlign>
-inline unsigned char* AlignAbove(unsigned char* p) {
-  return reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(p) + kAlign) & ~(kAlign - 1));
-}
-
-// Baseline copies in 16-byte chunks. SSE2 has no byte shuffle, so a mirrored chunk reverses
-// the dwords, then the words in each dword, then the bytes in each word.
-struct Sse2Copy {
-  static void Run(unsigned char* dst, const unsigned char* src, size_t n) {
-    if (n < 16) return CopyShort(dst, src, n);
-    const ptrdiff_t delta = src - dst;
-    unsigned char* const last = dst + n - 16;
-    std::memcpy(dst, src, 16);
-    for (unsigned char* a = AlignAbove<16>(dst); a < last; a += 16)
-      _mm_store_si128(reinterpret_cast<__m128i*>(a), _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + delta)));
-    std::memcpy(last, src + n - 16, 16);
-  }
-
-  static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
-    if (n < 16) return CopyShortMirrored(last, src, n);
-    // Chunk k (source offset) lands on last - k - 15 ... last - k.
-    StoreReversed(last - 15, src);
-    size_t k = (reinterpret_cast<uintptr_t>(last - 15) & 15);
-    for (k = k ? k : 16; k + 16 < n; k += 16) StoreReversed(last - k - 15, src + k);
-    StoreReversed(last - (n - 1), src + n - 16);
-  }
-
-  static void StoreReversed(unsigned char* dst, const unsigned char* src) {
-    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    v = _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3));
-    v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(2, 3, 0, 1)), _MM_SHUFFLE(2, 3, 0, 1));
-    v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);
-  }
-};
-
-// The same in 32-byte chunks, for processors with AVX2 (chosen at run time).
-struct Avx2Copy {
-  __attribute__((target("avx2"))) static void Run(unsigned char* dst, const unsigned char* src, size_t n) {
-    if (n < 32) {
-      if (n < 16) return CopyShort(dst, src, n);
-      std::memcpy(dst, src, 16);
-      std::memcpy(dst + n - 16, src + n - 16, 16);
-      return;
-    }
-    const ptrdiff_t delta = src - dst;
-    unsigned char* const last = dst + n - 32;
-    Move(dst, src);
-    for (unsigned char* a = AlignAbove<32>(dst); a < last; a += 32)
-      _mm256_store_si256(reinterpret_cast<__m256i*>(a),
-                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + delta)));
-    Move(last, src + n - 32);
-  }
-
-  __attribute__((target("avx2"))) static void RunMirrored(unsigned char* last, const unsigned char* src, size_t n) {
-    if (n < 32) {
-      if (n < 16) return CopyShortMirrored(last, src, n);
-      Sse2Copy::StoreReversed(last - 15, src);
-      Sse2Copy::StoreReversed(last - (n - 1), src + n - 16);
-      return;
-    }
-    StoreReversed(last - 31, src);
-    size_t k = (reinterpret_cast<uintptr_t>(last - 31) & 31);
-    for (k = k ? k : 32; k + 32 < n; k += 32) StoreReversed(last - k - 31, src + k);
-    StoreReversed(last - (n - 1), src + n - 32);
-  }
-
-  __attribute__((target("avx2"))) static void Move(unsigned char* dst, const unsigned char* src) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
-  }
-
-  // Reverses the bytes of each 16-byte lane, then swaps the lanes.
-  __attribute__((target("avx2"))) static void StoreReversed(unsigned char* dst, const unsigned char* src) {
-    const __m256i reverse = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11,
-                                             10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
-    v = _mm256_permute4x64_epi64(_mm256_shuffle_epi8(v, reverse), _MM_SHUFFLE(1, 0, 3, 2));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v);
-  }
-};
+#ifdef PELLIX_CODEC_X86
+using BaselineCopy = Sse2Copy;
+inline int LiteralsAhead(const unsigned char* code) { return Sse2LiteralsAhead<kTransparentIndex>(code); }
+#else
+using BaselineCopy = PortableCopy;
+inline int LiteralsAhead(const unsigned char* code) { return PortableLiteralsAhead<kTransparentIndex>(code); }
+#endif
 
 // Appends runs of n pixels (n > 0) split into pieces of at most 255: floor((n - 1) / 255)
 // runs of 255, then the remainder.
@@ -245,9 +139,9 @@ inline const unsigned char* UnmappedRow(const unsigned char* code, const unsigne
     if (row.bits && first < last) {
       const unsigned char* src = pixels + (first - start);
       if (!kFlip)
-        Sse2Copy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
+        BaselineCopy::Run(row.bits + (row.x + first), src, static_cast<size_t>(last - first));
       else
-        Sse2Copy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
+        BaselineCopy::RunMirrored(row.bits + (row.x + row.cx - 1 - first), src, static_cast<size_t>(last - first));
     }
     left -= n;
     if (left <= 0) return code;
@@ -362,14 +256,6 @@ inline void DecodeUnmappedUnclipped(const unsigned char* code, const unsigned ch
   }
 }
 
-// Literals before the next transparent-run marker among the 16 bytes at code (1 ... 16 when
-// code[0] is a literal).
-inline int LiteralsAhead(const unsigned char* code) {
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code));
-  unsigned marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(kTransparentIndex)))));
-  return __builtin_ctz(marks | 0x10000u);
-}
-
 // Draws k literals through map; out is the column of the first one, the next ones go right
 // (or left when mirrored). Entries of 254 leave their pixels untouched.
 template <bool kFlip>
@@ -458,11 +344,12 @@ template <bool kMapped, bool kFlip, bool kClip>
 void Decode(const unsigned char* code, const unsigned char* end, int cx, int cy, const dib::PixelBuffer& dst, int x,
             int y, const unsigned char* map) {
   if constexpr (!kMapped && !kClip)
-    DecodeUnmappedUnclipped<kFlip, Sse2Copy>(code, end, cx, cy, dst, x, y);
+    DecodeUnmappedUnclipped<kFlip, BaselineCopy>(code, end, cx, cy, dst, x, y);
   else
     DecodeRows<kMapped, kFlip, kClip>(code, end, cx, cy, dst, x, y, map);
 }
 
+#ifdef PELLIX_CODEC_X86
 // The unclipped unmapped decoders again, compiled for AVX2 with everything they call.
 template <bool kFlip>
 __attribute__((target("avx2"), flatten)) void DecodeUnmappedAvx2(const unsigned char* code, const unsigned char* end,
@@ -479,6 +366,7 @@ bool UseAvx2() {
   return __builtin_cpu_supports("avx2");
 #endif
 }
+#endif
 
 constexpr DecodeFn kDecoders[2][2][2] = {
     {{Decode<false, false, false>, Decode<false, false, true>}, {Decode<false, true, false>, Decode<false, true, true>}},
@@ -502,9 +390,11 @@ void DecodeFrame(const unsigned char* code, size_t nCodeSize, int cx, int cy, co
   if (x >= bw || x <= -bw || y >= bh || y <= -bh || right < 0 || bottom < 0) return;
   if (right > INT_MAX || bottom > INT_MAX) return;  // no real frame is that large
   bool clip = x < 0 || y < 0 || right > bw || bottom > bh;
-  static const bool kAvx2 = UseAvx2();
   DecodeFn decode = kDecoders[map != nullptr][bFlip][clip];
+#ifdef PELLIX_CODEC_X86
+  static const bool kAvx2 = UseAvx2();
   if (kAvx2 && !map && !clip) decode = bFlip ? DecodeUnmappedAvx2<true> : DecodeUnmappedAvx2<false>;
+#endif
   decode(code, code + nCodeSize, cx, cy, dst, x, y, map);
 }
 

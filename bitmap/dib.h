@@ -123,8 +123,8 @@ class CDib : public CBitmap {
 
  private:
   // Copies the device's area at (x, y) into pDib (made on pPalette), converted to the nearest
-  // indices; only inside hClip (pDib's coordinates) when that is given.
-  static BOOL Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y, HRGN hClip);
+  // indices.
+  static BOOL Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y);
   BITMAPINFO* CachedInfo();         // the header block, allocated zeroed on first use
   BOOL AttachBitmap(HBITMAP hBitmap);
   HBITMAP ConvertToIndexed(HBITMAP hBitmap);

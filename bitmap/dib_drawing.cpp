@@ -27,32 +27,24 @@ void BlitBitmap(HDC hdc, HBITMAP hBitmap, CPalette* pPalette, int x, int y, int 
   }
 }
 
-bool EightEqual(const unsigned char* p, unsigned char index) {
-  uint64_t word;
-  std::memcpy(&word, p, 8);
-  return word == 0x0101010101010101ull * index;
+// Gives the bitmap selected in hdc the palette's first 256 colors (black past its end) as its
+// color table; table receives them too.
+void TableFromPalette(HDC hdc, CPalette* pPalette, RGBQUAD* table) {
+  PALETTEENTRY entries[256] = {};
+  const UINT n = pPalette->GetPaletteEntries(0, 256, entries);
+  for (UINT i = 0; i < 256; ++i) {
+    const PALETTEENTRY e = i < n ? entries[i] : PALETTEENTRY{};
+    table[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
+  }
+  SetDIBColorTable(hdc, 0, 256, table);
 }
 
-// The region of the pixels equal to index, one rectangle per run of a row; null on failure.
-HRGN RegionOfIndex(const dib::PixelBuffer& px, unsigned char index) {
-  std::vector<RECT> runs;
-  for (int y = 0; y < px.height; ++y) {
-    const unsigned char* row = px.Row(y);
-    const unsigned char* end = row + px.width;
-    const unsigned char* p = row;
-    while ((p = static_cast<const unsigned char*>(std::memchr(p, index, size_t(end - p))))) {
-      const unsigned char* start = p;
-      while (end - p >= 8 && EightEqual(p, index)) p += 8;  // long runs go faster
-      while (p < end && *p == index) ++p;
-      runs.push_back(RECT{LONG(start - row), y, LONG(p - row), y + 1});
-    }
-  }
-  std::vector<unsigned char> block(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-  RGNDATA* data = reinterpret_cast<RGNDATA*>(block.data());
-  data->rdh = RGNDATAHEADER{sizeof(RGNDATAHEADER), RDH_RECTANGLES, DWORD(runs.size()), 0,
-                            RECT{0, 0, px.width, px.height}};
-  if (!runs.empty()) std::memcpy(data->Buffer, runs.data(), runs.size() * sizeof(RECT));
-  return ExtCreateRegion(nullptr, DWORD(block.size()), data);
+// DrawTransparent composes in one bitmap kept from call to call: a new one per call costs more
+// than the drawing (fresh memory for every pixel). Never destroyed: it lives as long as the
+// handle tables it is registered in.
+CDib& Composition() {
+  static CDib* s_pComposition = new CDib;
+  return *s_pComposition;
 }
 
 }  // namespace
@@ -71,21 +63,20 @@ void CDib::DrawPartial(CDC* pDC, CPoint pt, CRect& rect) {
 
 void CDib::DrawTransparent(CDC* pDC, CPoint pt, int nIndex) {
   // Compose over a copy of what the device shows there, then put it back in one opaque blit.
-  // Only the pixels that stay transparent need the device's colors: the capture is clipped to
-  // them, which spares converting the rest to the palette.
-  CDib composed;
-  if (!composed.Create(m_pPalette, Width(), Height())) return;
-  CopyBits(&composed, 0, 0, 0, 0, 0, 0, 0);
-  // The device shows through the transparent pixels (none for index 0), or everywhere for a
-  // device bitmap, which has no pixels to copy.
-  const dib::PixelBuffer own = Pixels();
-  const unsigned char transparent = (unsigned char)nIndex;
-  HRGN hClip = own.Empty()   ? CreateRectRgn(0, 0, Width(), Height())
-               : transparent ? RegionOfIndex(own, transparent)
-                             : CreateRectRgn(0, 0, 0, 0);
-  const BOOL captured = hClip && Capture(pDC, &composed, m_pPalette, pt.x, pt.y, hClip);
-  if (hClip) ::DeleteObject(hClip);
-  if (captured) composed.Draw(pDC, pt);
+  if (!m_pPalette || !m_pPalette->GetSafeHandle()) return;
+  CDib& composed = Composition();
+  if (composed.Width() != Width() || composed.Height() != Height() || composed.GetPalette() != m_pPalette) {
+    if (!composed.Create(m_pPalette, Width(), Height())) return;
+  } else {
+    // The same palette may hold other colors by now.
+    dib::SelectedBitmapDC dc(composed.m_hObject);
+    if (!dc) return;
+    TableFromPalette(dc.hdc(), m_pPalette, composed.GetBitmapInfo()->bmiColors);
+  }
+  if (!Capture(pDC, &composed, m_pPalette, pt.x, pt.y)) return;
+  // The device shows through the transparent pixels (none for index 0).
+  CopyBits(&composed, 0, 0, 0, 0, 0, 0, (unsigned char)nIndex);
+  composed.Draw(pDC, pt);
 }
 
 void CDib::DrawTransparent(CDC* pDC, CPoint pt, COLORREF clrTransparent) {
@@ -98,16 +89,15 @@ void CDib::DrawTransparent(CDC* pDC, CPoint pt, COLORREF clrTransparent) {
 
 BOOL CDib::SaveBackground(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y, int cx, int cy) {
   if (!pDib || !pDib->Create(pPalette, cx, cy)) return FALSE;
-  return Capture(pDC, pDib, pPalette, x, y, nullptr);
+  return Capture(pDC, pDib, pPalette, x, y);
 }
 
-BOOL CDib::Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y, HRGN hClip) {
+BOOL CDib::Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y) {
   const HDC hdcDevice = pDC ? pDC->GetSafeHdc() : nullptr;
   dib::SelectedBitmapDC capture(pDib->m_hObject, hdcDevice);
   if (!capture) return FALSE;
   HPALETTE hOldPalette = SelectPalette(capture.hdc(), *pPalette, FALSE);
   RealizePalette(capture.hdc());
-  if (hClip) SelectClipRgn(capture.hdc(), hClip);
   // The platform converts the device's pixels to the nearest indices of the palette.
   if (hdcDevice) BitBlt(capture.hdc(), 0, 0, pDib->Width(), pDib->Height(), hdcDevice, x, y, SRCCOPY);
   if (hOldPalette) SelectPalette(capture.hdc(), hOldPalette, TRUE);
@@ -191,14 +181,7 @@ BOOL CDib::MapColorsToPalette(CPalette* pPalette) {
   for (int i = 0; i < 256; ++i)
     map[i] = (unsigned char)pPalette->GetNearestPaletteIndex(RGB(table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue));
   dib::MapIndices(px, map);
-
-  PALETTEENTRY entries[256] = {};
-  const UINT n = pPalette->GetPaletteEntries(0, 256, entries);
-  for (UINT i = 0; i < 256; ++i) {
-    const PALETTEENTRY e = i < n ? entries[i] : PALETTEENTRY{};
-    table[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
-  }
-  SetDIBColorTable(dc.hdc(), 0, 256, table);
+  TableFromPalette(dc.hdc(), pPalette, table);
   return TRUE;
 }
 

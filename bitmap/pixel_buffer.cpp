@@ -1,6 +1,7 @@
 #include "bitmap/pixel_buffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -17,6 +18,26 @@ void SetSpan(const PixelBuffer& px, int y, int x0, int x1, unsigned char index) 
 
 void SetPoint(const PixelBuffer& px, int x, int y, unsigned char index) {
   if (px.Inside(x, y)) *px.At(x, y) = index;
+}
+
+// d[i] = s[i] where s[i] is not the transparent index, eight bytes at a time without
+// branches: masks, sprites and noise mix both kinds unpredictably.
+void CopyOpaque(unsigned char* __restrict d, const unsigned char* __restrict s, size_t n, unsigned char transparent) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t from, to;
+    std::memcpy(&from, s + i, 8);
+    std::memcpy(&to, d + i, 8);
+    // The top bit of each byte says whether it differs from the transparent index.
+    const uint64_t x = from ^ (kOnes * transparent);
+    const uint64_t differs = (((x & kLow7) + kLow7) | x) & ~kLow7;
+    const uint64_t take = (differs >> 7) * 0xFF;
+    to = (from & take) | (to & ~take);
+    std::memcpy(d + i, &to, 8);
+  }
+  for (; i < n; ++i)
+    if (s[i] != transparent) d[i] = s[i];
 }
 
 }  // namespace
@@ -64,8 +85,7 @@ void CopyBlock(const PixelBuffer& src, int xSrc, int ySrc, int cx, int cy, const
     if (transparent == 0) {
       std::memcpy(d, s, size_t(cx));
     } else {
-      for (int i = 0; i < cx; ++i)
-        if (s[i] != transparent) d[i] = s[i];
+      CopyOpaque(d, s, size_t(cx), transparent);
     }
   }
 }

@@ -1,14 +1,18 @@
-// CDib beside plain peers doing the same work: palette mapping against a bare table-lookup
-// loop, transparent drawing against an opaque Draw, and region tracing at several sizes.
+// CDib beside plain peers doing the same work: palette mapping of a 256 x 256 bitmap against a
+// bare table-lookup loop; transparent drawing of 640 x 480 sprites with the masks skins have
+// (a blob with holes, one pixel in three at random, row stripes) over a desktop-like picture
+// of off-palette colors, restored before every draw, against an opaque Draw, and over
+// full-color noise against its own capture plus a Draw; region tracing at several sizes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "bitmap/dib.h"
 #include "bitmap/outline_trace.h"
 #include "platform/framework/dc.h"
@@ -55,9 +59,11 @@ void FillNoise(CDib& dib) {
   }
 }
 
+constexpr int kMapSide = 256;
+
 void BM_MapColorsToPalette(benchmark::State& state) {
   CDib dib;
-  dib.Create(&P().a, 1024, 1024);
+  dib.Create(&P().a, kMapSide, kMapSide);
   FillNoise(dib);
   bool toB = true;
   for (auto _ : state) {
@@ -65,32 +71,64 @@ void BM_MapColorsToPalette(benchmark::State& state) {
     toB = !toB;
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * 1024 * 1024);
 }
-BENCHMARK(BM_MapColorsToPalette)->Unit(benchmark::kMicrosecond);
 
 // The peer: one table lookup per byte over the same buffer, map already computed.
 void BM_PlainTableLookup(benchmark::State& state) {
   CDib dib;
-  dib.Create(&P().a, 1024, 1024);
+  dib.Create(&P().a, kMapSide, kMapSide);
   FillNoise(dib);
   unsigned char map[256];
   for (int i = 0; i < 256; ++i) map[i] = (unsigned char)(255 - i);
   unsigned char* bits = dib.GetBits();
-  const size_t n = size_t(dib.StorageWidth()) * dib.Height();
+  const size_t n = size_t(dib.StorageWidth()) * size_t(dib.Height());
   for (auto _ : state) {
     for (size_t i = 0; i < n; ++i) bits[i] = map[bits[i]];
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * 1024 * 1024);
 }
-BENCHMARK(BM_PlainTableLookup)->Unit(benchmark::kMicrosecond);
 
+constexpr int kSpriteW = 640, kSpriteH = 480;
+const CPoint kAt(100, 80);
+constexpr unsigned char kClear = 7;
+
+// The 32-bit screen with a background under the sprite that every draw starts from.
 struct Screen {
   CDC dc;
+  PxScreenInfo info{};
+  std::vector<uint32_t> desktop, noise;
   Screen() {
     PxInitScreen(1024, 768, 32);
     dc.Attach(PxCreateScreenDC());
+    PxGetScreenInfo(&info);
+    desktop = Desktop();
+    std::mt19937 random(777);
+    for (int i = 0; i < kSpriteW * kSpriteH; ++i) noise.push_back(random() & 0xFFFFFF);
+  }
+  // A desktop as people have one: a flat background, windows with gray faces and title bars
+  // shaded in 100 steps, dark text on white, an icon of many small colors. All of it, at most
+  // 256 colors, off the skin palette (odd values; the palette's are multiples of 3).
+  static std::vector<uint32_t> Desktop() {
+    std::vector<uint32_t> px(size_t(kSpriteW) * kSpriteH, 0x00817F);
+    std::mt19937 random(3);
+    auto rect = [&](int x0, int y0, int x1, int y1, auto color) {
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) px[size_t(y) * kSpriteW + size_t(x)] = color(x, y) | 0x010101;
+    };
+    for (int w = 0; w < 3; ++w) {
+      const int x0 = 20 + 150 * w, y0 = 20 + 110 * w;
+      rect(x0, y0, x0 + 300, y0 + 220, [](int, int) { return 0xC0C0C0u; });
+      rect(x0 + 3, y0 + 3, x0 + 297, y0 + 21, [&](int x, int) { return uint32_t((x - x0) * 100 / 294 * 2) | 0x000080u; });
+      rect(x0 + 6, y0 + 26, x0 + 294, y0 + 214,
+           [&](int, int) { return random() % 9 == 0 ? 0x202020u : 0xFEFEFEu; });
+    }
+    rect(560, 400, 592, 432, [&](int, int) { return uint32_t(random() % 120) * 0x020202u; });
+    return px;
+  }
+  void Restore(const std::vector<uint32_t>& under) {
+    for (int y = 0; y < kSpriteH; ++y)
+      std::memcpy(info.bits + size_t(y + kAt.y) * size_t(info.stride) + size_t(kAt.x) * 4, &under[size_t(y) * kSpriteW],
+                  size_t(kSpriteW) * 4);
   }
 };
 Screen& S() {
@@ -98,44 +136,71 @@ Screen& S() {
   return screen;
 }
 
-void MakeSprite(CDib& dib) {
-  dib.Create(&P().cube, 640, 480);
+enum Mask { kBlobWithHoles, kRandomThird, kRowStripes, kMasks };
+const char* const kMaskNames[kMasks] = {"blob with holes", "random third", "row stripes"};
+
+// A sprite of textured indices with a mask of kClear.
+void MakeSprite(CDib& dib, int mask) {
+  dib.Create(&P().cube, kSpriteW, kSpriteH);
   FillNoise(dib);
-  dib.RemapColor(7, 8);
-  for (int y = 0; y < 480; y += 3) dib.DrawRect(0, y, 640, 1, 7);  // a third transparent
+  dib.RemapColor(kClear, kClear + 1);
+  std::mt19937 random(5);
+  for (int y = 0; y < kSpriteH; ++y)
+    for (int x = 0; x < kSpriteW; ++x) {
+      const double dx = x - kSpriteW / 2.0, dy = (y - kSpriteH / 2.0) * 4 / 3;
+      const double r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
+      const bool hole = std::hypot(std::fmod(x + 1000.0, 80) - 40, std::fmod(y + 1000.0, 80) - 40) < 17;
+      bool clear = false;
+      if (mask == kBlobWithHoles) clear = r > 250 * (1 + 0.08 * std::sin(5 * a)) || hole;
+      if (mask == kRandomThird) clear = random() % 3 == 0;
+      if (mask == kRowStripes) clear = y % 3 == 0;
+      if (clear) dib.SetBit(x, y, kClear);
+    }
+}
+
+double ClearShare(CDib& dib) {
+  long long n = 0;
+  for (int y = 0; y < dib.Height(); ++y)
+    for (int x = 0; x < dib.Width(); ++x) n += *dib.GetPixelAddress(x, y) == kClear;
+  return double(n) / double(dib.Width() * dib.Height());
+}
+
+// Each run starts from the background; restoring it is not timed.
+template <class DrawOnce>
+void OverBackground(benchmark::State& state, const std::vector<uint32_t>& under, DrawOnce draw) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    S().Restore(under);
+    state.ResumeTiming();
+    draw();
+  }
 }
 
 void BM_DrawTransparent(benchmark::State& state) {
   CDib dib;
-  MakeSprite(dib);
-  for (auto _ : state) dib.DrawTransparent(&S().dc, CPoint(100, 80), 7);
+  MakeSprite(dib, int(state.range(0)));
+  OverBackground(state, S().desktop, [&] { dib.DrawTransparent(&S().dc, kAt, kClear); });
+  state.counters["transparent"] = ClearShare(dib);
 }
-BENCHMARK(BM_DrawTransparent)->Unit(benchmark::kMicrosecond);
-
-// The same over a screen of random colors, so that the device colors under the transparent
-// pixels differ from pixel to pixel (the plain run above sees a flat background there).
-void BM_DrawTransparentNoisyScreen(benchmark::State& state) {
-  CDib dib;
-  MakeSprite(dib);
-  PxScreenInfo info{};
-  PxGetScreenInfo(&info);
-  unsigned seed = 777;
-  for (int y = 80; y < 80 + 480; ++y)
-    for (int x = 100; x < 100 + 640; ++x) {
-      seed = seed * 1103515245u + 12345u;
-      const uint32_t noise = seed >> 8;
-      std::memcpy(info.bits + size_t(y) * size_t(info.stride) + size_t(x) * 4, &noise, 4);
-    }
-  for (auto _ : state) dib.DrawTransparent(&S().dc, CPoint(100, 80), 7);
-}
-BENCHMARK(BM_DrawTransparentNoisyScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_Draw(benchmark::State& state) {
   CDib dib;
-  MakeSprite(dib);
-  for (auto _ : state) dib.Draw(&S().dc, CPoint(100, 80));
+  MakeSprite(dib, kBlobWithHoles);
+  OverBackground(state, S().desktop, [&] { dib.Draw(&S().dc, kAt); });
 }
-BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTransparentOnNoise(benchmark::State& state) {
+  CDib dib;
+  MakeSprite(dib, kBlobWithHoles);
+  OverBackground(state, S().noise, [&] { dib.DrawTransparent(&S().dc, kAt, kClear); });
+}
+
+// The peer on noise: the capture alone (the Draw is BM_Draw).
+void BM_SaveBackgroundOnNoise(benchmark::State& state) {
+  CDib captured;
+  OverBackground(state, S().noise,
+                 [&] { CDib::SaveBackground(&S().dc, &captured, &P().cube, kAt.x, kAt.y, kSpriteW, kSpriteH); });
+}
 
 // A 1024 x 1024 skin whose opaque part is one blob with a wavy edge; the argument is its
 // mean radius, so the perimeter grows linearly with it. The blob sits so that the diagonal
@@ -163,7 +228,6 @@ void BM_CreateRegion(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(dib.CreateRegion(rgn, 9));
   state.counters["perimeter_px"] = 2 * M_PI * double(state.range(0));
 }
-BENCHMARK(BM_CreateRegion)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Unit(benchmark::kMicrosecond);
 
 // The outline walk alone, without making the platform region from its vertices.
 void BM_TraceOutline(benchmark::State& state) {
@@ -174,49 +238,38 @@ void BM_TraceOutline(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(dib::TraceOutline(px, 9, vertices));
   state.counters["vertices"] = double(vertices.size());
 }
-BENCHMARK(BM_TraceOutline)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Unit(benchmark::kMicrosecond);
 
-// Console output plus the time of each benchmark, for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    // A single run, or the mean of repetitions.
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-        m_times[run.run_name.str()] = run.GetAdjustedRealTime();
-  }
-  double Time(const std::string& name) const {
-    auto it = m_times.find(name);
-    return it == m_times.end() ? 0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_times;
-};
-
-void PrintRatio(const RatioReporter& r, const char* what, const char* ours, const char* peer, double goal) {
-  const double a = r.Time(ours), b = r.Time(peer);
-  if (a > 0 && b > 0) std::printf("%-46s %6.2fx  (goal within %.0fx)\n", what, a / b, goal);
-}
+PELLIX_BENCHMARK(BM_MapColorsToPalette)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_PlainTableLookup)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_DrawTransparent)->ArgName("mask")->DenseRange(0, kMasks - 1)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_DrawTransparentOnNoise)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_SaveBackgroundOnNoise)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_CreateRegion)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(BM_TraceOutline)->Arg(35)->Arg(70)->Arg(140)->Arg(280)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatio(reporter, "MapColorsToPalette / plain table lookup", "BM_MapColorsToPalette", "BM_PlainTableLookup", 2);
-  PrintRatio(reporter, "DrawTransparent / Draw (640 x 480, 32-bit)", "BM_DrawTransparent", "BM_Draw", 3);
-  PrintRatio(reporter, "  the same over a noisy screen", "BM_DrawTransparentNoisyScreen", "BM_Draw", 3);
+  using bench::Goal;
+  std::vector<Goal> goals = {
+      {"MapColorsToPalette 256x256 vs a plain lookup loop", Goal::kCheaper, 2.0, "BM_MapColorsToPalette",
+       {"BM_PlainTableLookup"}},
+  };
+  for (int mask = 0; mask < kMasks; ++mask)
+    goals.push_back({std::string("DrawTransparent 640x480, ") + kMaskNames[mask] + ", desktop vs Draw", Goal::kCheaper, 3.0,
+                     "BM_DrawTransparent/mask:" + std::to_string(mask), {"BM_Draw"}});
+  goals.push_back({"DrawTransparent on noise vs SaveBackground + Draw", Goal::kCheaper, 1.5, "BM_DrawTransparentOnNoise",
+                   {"BM_SaveBackgroundOnNoise", "BM_Draw"}});
+  bench::GoalReporter reporter;
+  const int status = bench::RunWithGoals(argc, argv, goals, reporter);
   for (const char* name : {"BM_CreateRegion", "BM_TraceOutline"}) {
-    const double base = reporter.Time(std::string(name) + "/35");
+    const double base = reporter.Fastest(std::string(name) + "/35");
     for (int radius : {70, 140, 280}) {
-      const double t = reporter.Time(std::string(name) + "/" + std::to_string(radius));
+      const double t = reporter.Fastest(std::string(name) + "/" + std::to_string(radius));
       if (base > 0 && t > 0)
         std::printf("%-16s radius %3d vs 35: time %5.2fx for perimeter %4.2fx\n", name, radius, t / base, radius / 35.0);
     }
   }
-  benchmark::Shutdown();
-  return 0;
+  return status;
 }

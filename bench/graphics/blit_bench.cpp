@@ -1,23 +1,26 @@
-// Blits over a 1024 x 768 area next to their physical limit (memcpy of the destination bytes)
-// and, for true color to 8 bits, next to a plain 256-entry search per pixel. Prints the ratios.
+// Blits next to their physical limit (memcpy of the destination bytes or rows) and, for true
+// color to 8 bits, next to a plain 256-entry search per pixel, at 640 x 480 and 1024 x 768:
+// 8 -> 32 from a photo-like picture and from random indices, 8 -> 8 with the same table for
+// whole bitmaps and sub-rectangles, 32 -> 8 on noise with a warm color map and the first blit
+// after a palette change.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/color_table.h"
 #include "platform/graphics/screen.h"
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+constexpr int kSizes[2][2] = {{640, 480}, {1024, 768}};
 
 struct Dib {
   HBITMAP bitmap = nullptr;
@@ -26,7 +29,7 @@ struct Dib {
   int stride = 0;
 };
 
-Dib MakeDib(int bpp, const std::vector<RGBQUAD>& colors) {
+Dib MakeDib(int kWidth, int kHeight, int bpp, const std::vector<RGBQUAD>& colors) {
   std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
   auto* bmi = reinterpret_cast<BITMAPINFO*>(info.data());
   bmi->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, WORD(bpp), BI_RGB, 0, 0, 0,
@@ -42,15 +45,8 @@ Dib MakeDib(int bpp, const std::vector<RGBQUAD>& colors) {
   return d;
 }
 
-std::vector<RGBQUAD> RandomColors(unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<RGBQUAD> colors(256);
-  for (RGBQUAD& q : colors) q = RGBQUAD{BYTE(random()), BYTE(random()), BYTE(random()), 0};
-  return colors;
-}
-
 // Smooth gradients with a little noise, like a photograph.
-void PaintPhoto(Dib& dib) {
+void PaintPhoto(Dib& dib, int kWidth, int kHeight) {
   std::mt19937 random(7);
   for (int y = 0; y < kHeight; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(dib.bits + size_t(y) * size_t(dib.stride));
@@ -65,7 +61,7 @@ void PaintPhoto(Dib& dib) {
 }
 
 // A palette picked from the photo itself (as a palette generator would), so colors are dense.
-std::vector<RGBQUAD> PaletteFromPhoto(const Dib& photo) {
+std::vector<RGBQUAD> PaletteFromPhoto(const Dib& photo, int kWidth, int kHeight) {
   std::mt19937 random(11);
   std::vector<RGBQUAD> colors;
   for (int i = 0; i < 256; ++i) {
@@ -77,180 +73,192 @@ std::vector<RGBQUAD> PaletteFromPhoto(const Dib& photo) {
   return colors;
 }
 
+void PaintNoise(Dib& dib, int width, int height) {
+  std::mt19937 random(9);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(dib.bits + size_t(y) * size_t(dib.stride));
+    for (int x = 0; x < width; ++x) row[x] = random() & 0xFFFFFF;
+  }
+}
+
+// Everything one screen size needs. The palette of the 8-bit pictures is picked from the photo.
 struct Fixture {
-  Fixture() {
-    PxInitScreen(kWidth, kHeight, 32);
+  explicit Fixture(int size) : width(kSizes[size][0]), height(kSizes[size][1]) {
+    PxInitScreen(1024, 768, 32);
     screen = PxCreateScreenDC();
-    auto colors = RandomColors(3);
-    source8 = MakeDib(8, colors);
-    dest8 = MakeDib(8, colors);
     std::mt19937 random(5);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) source8.bits[size_t(y) * size_t(source8.stride) + size_t(x)] = BYTE(random());
-    photo = MakeDib(32, {});
-    PaintPhoto(photo);
-    palette = PaletteFromPhoto(photo);
-    photo8 = MakeDib(8, palette);
+    photo = MakeDib(width, height, 32, {});
+    PaintPhoto(photo, width, height);
+    noise = MakeDib(width, height, 32, {});
+    PaintNoise(noise, width, height);
+    palette = PaletteFromPhoto(photo, width, height);
     for (const RGBQUAD& q : palette) paletteRgb.push_back(px::QuadToRgb(q));
-    memcpySource.resize(size_t(kWidth) * kHeight * 4);
+    photo8 = MakeDib(width, height, 8, palette);
+    BitBlt(photo8.dc, 0, 0, width, height, photo.dc, 0, 0, SRCCOPY);
+    random8 = MakeDib(width, height, 8, palette);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) random8.bits[size_t(y) * size_t(random8.stride) + size_t(x)] = BYTE(random());
+    dest8 = MakeDib(width, height, 8, palette);
+    memcpySource.resize(size_t(width) * height * 4);
     memcpyDest.resize(memcpySource.size());
-    searchOut.resize(size_t(kWidth) * kHeight);
-    verified = VerifyNearest();
+    searchOut.resize(size_t(width) * height);
+    verified = Verify(photo) && Verify(noise);
   }
 
-  void SearchAll() {
-    for (int y = 0; y < kHeight; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(photo.bits + size_t(y) * size_t(photo.stride));
-      BYTE* out = searchOut.data() + size_t(y) * kWidth;
-      for (int x = 0; x < kWidth; ++x) out[x] = px::NearestColorMap::Search(paletteRgb.data(), 256, row[x] & 0xFFFFFF);
+  void SearchAll(const Dib& from) {
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(from.bits + size_t(y) * size_t(from.stride));
+      BYTE* out = searchOut.data() + size_t(y) * size_t(width);
+      for (int x = 0; x < width; ++x) out[x] = px::NearestColorMap::Search(paletteRgb.data(), 256, row[x] & 0xFFFFFF);
     }
   }
 
   // The converted DIB must hold exactly the indices of the full search.
-  bool VerifyNearest() {
-    BitBlt(photo8.dc, 0, 0, kWidth, kHeight, photo.dc, 0, 0, SRCCOPY);
-    SearchAll();
-    for (int y = 0; y < kHeight; ++y) {
-      if (std::memcmp(photo8.bits + size_t(y) * size_t(photo8.stride), searchOut.data() + size_t(y) * kWidth, kWidth))
+  bool Verify(const Dib& from) {
+    BitBlt(dest8.dc, 0, 0, width, height, from.dc, 0, 0, SRCCOPY);
+    SearchAll(from);
+    for (int y = 0; y < height; ++y) {
+      if (std::memcmp(dest8.bits + size_t(y) * size_t(dest8.stride), searchOut.data() + size_t(y) * size_t(width),
+                      size_t(width)))
         return false;
     }
     return true;
   }
 
+  int width, height;
   HDC screen = nullptr;
-  Dib source8, dest8, photo, photo8;
+  Dib photo, noise, photo8, random8, dest8;
   std::vector<RGBQUAD> palette;
   std::vector<uint32_t> paletteRgb;
   std::vector<BYTE> memcpySource, memcpyDest, searchOut;
   bool verified = false;
 };
 
-Fixture& Get() {
-  static Fixture s_fixture;
-  return s_fixture;
+Fixture& Get(benchmark::State& state) {
+  static std::unique_ptr<Fixture> s_fixtures[2];
+  const int size = int(state.range(0));
+  if (!s_fixtures[size]) s_fixtures[size] = std::make_unique<Fixture>(size);
+  return *s_fixtures[size];
 }
 
-void Memcpy(benchmark::State& state, size_t bytes) {
-  Fixture& f = Get();
+// A sub-rectangle off every edge and unaligned.
+RECT SubRect(const Fixture& f) { return RECT{13, 7, f.width - 19, f.height - 11}; }
+
+void BM_Memcpy32(benchmark::State& state) {
+  Fixture& f = Get(state);
+  const size_t bytes = size_t(f.width) * size_t(f.height) * 4;
   for (auto _ : state) {
     std::memcpy(f.memcpyDest.data(), f.memcpySource.data(), bytes);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
 
-void BM_Memcpy32BitArea(benchmark::State& state) { Memcpy(state, size_t(kWidth) * kHeight * 4); }
-void BM_Memcpy8BitArea(benchmark::State& state) { Memcpy(state, size_t(kWidth) * kHeight); }
-
-void BlitToScreen(benchmark::State& state, HDC source) {
-  Fixture& f = Get();
+void BM_Memcpy8(benchmark::State& state) {
+  Fixture& f = Get(state);
+  const size_t bytes = size_t(f.width) * size_t(f.height);
   for (auto _ : state) {
-    BitBlt(f.screen, 0, 0, kWidth, kHeight, source, 0, 0, SRCCOPY);
+    std::memcpy(f.memcpyDest.data(), f.memcpySource.data(), bytes);
     benchmark::ClobberMemory();
   }
 }
 
-// An 8-bit picture: the photo converted to its palette (neighbouring pixels share colors).
-void BM_Blit8BitDibToScreen32(benchmark::State& state) { BlitToScreen(state, Get().photo8.dc); }
-// Random indices, the worst case for the caches.
-void BM_Blit8BitNoiseToScreen32(benchmark::State& state) { BlitToScreen(state, Get().source8.dc); }
-// The picture with one color edited before every blit: what was built per color table is
-// rebuilt each time.
-void BM_Blit8BitDibToScreen32NewColors(benchmark::State& state) {
-  Fixture& f = Get();
+// The rows of the sub-rectangle, one memcpy each, between buffers of the bitmaps' stride.
+void BM_Memcpy8Rows(benchmark::State& state) {
+  Fixture& f = Get(state);
+  const RECT rc = SubRect(f);
+  const size_t stride = size_t(f.dest8.stride), n = size_t(rc.right - rc.left);
+  for (auto _ : state) {
+    for (LONG y = rc.top; y < rc.bottom; ++y)
+      std::memcpy(f.memcpyDest.data() + size_t(y) * stride + size_t(rc.left),
+                  f.memcpySource.data() + size_t(y) * stride + size_t(rc.left), n);
+    benchmark::ClobberMemory();
+  }
+}
+
+void Blit(benchmark::State& state, HDC to, HDC from, const RECT& rc) {
+  for (auto _ : state) {
+    BitBlt(to, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, from, rc.left, rc.top, SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+}
+
+RECT Whole(const Fixture& f) { return RECT{0, 0, f.width, f.height}; }
+
+void BM_Blit8To32Photo(benchmark::State& state) { Blit(state, Get(state).screen, Get(state).photo8.dc, Whole(Get(state))); }
+void BM_Blit8To32Random(benchmark::State& state) { Blit(state, Get(state).screen, Get(state).random8.dc, Whole(Get(state))); }
+void BM_Blit8To8Whole(benchmark::State& state) { Blit(state, Get(state).dest8.dc, Get(state).random8.dc, Whole(Get(state))); }
+void BM_Blit8To8Sub(benchmark::State& state) { Blit(state, Get(state).dest8.dc, Get(state).random8.dc, SubRect(Get(state))); }
+
+void BM_Blit32To8WarmNoise(benchmark::State& state) {
+  Fixture& f = Get(state);
+  if (!f.verified) return state.SkipWithError("converted indices differ from the full search");
+  Blit(state, f.dest8.dc, f.noise.dc, Whole(f));
+}
+
+// Before every blit one color of the destination changes, so its color map starts empty; the
+// values cycle through more tables than any cache keeps.
+void BM_Blit32To8Cold(benchmark::State& state) {
+  Fixture& f = Get(state);
   RGBQUAD first = f.palette[0];
+  int turn = 0;
   for (auto _ : state) {
-    first.rgbReserved ^= 1;
-    first.rgbBlue ^= 1;
-    SetDIBColorTable(f.photo8.dc, 0, 1, &first);
-    BitBlt(f.screen, 0, 0, kWidth, kHeight, f.photo8.dc, 0, 0, SRCCOPY);
+    first.rgbBlue = BYTE(f.palette[0].rgbBlue ^ (1 + turn++ % 61));
+    SetDIBColorTable(f.dest8.dc, 0, 1, &first);
+    BitBlt(f.dest8.dc, 0, 0, f.width, f.height, f.photo.dc, 0, 0, SRCCOPY);
     benchmark::ClobberMemory();
   }
-  SetDIBColorTable(f.photo8.dc, 0, 1, &f.palette[0]);
+  SetDIBColorTable(f.dest8.dc, 0, 1, &f.palette[0]);
 }
 
-void BM_Blit8To8SameTable(benchmark::State& state) {
-  Fixture& f = Get();
+void BM_SearchNoise(benchmark::State& state) {
+  Fixture& f = Get(state);
   for (auto _ : state) {
-    BitBlt(f.dest8.dc, 0, 0, kWidth, kHeight, f.source8.dc, 0, 0, SRCCOPY);
-    benchmark::ClobberMemory();
-  }
-}
-
-void BM_Blit32To8Nearest(benchmark::State& state) {
-  Fixture& f = Get();
-  if (!f.verified) {
-    state.SkipWithError("converted indices differ from the full search");
-    return;
-  }
-  for (auto _ : state) {
-    BitBlt(f.photo8.dc, 0, 0, kWidth, kHeight, f.photo.dc, 0, 0, SRCCOPY);
+    f.SearchAll(f.noise);
     benchmark::ClobberMemory();
   }
 }
 
-void BM_Search256PerPixel(benchmark::State& state) {
-  Fixture& f = Get();
+void BM_SearchPhoto(benchmark::State& state) {
+  Fixture& f = Get(state);
   for (auto _ : state) {
-    f.SearchAll();
+    f.SearchAll(f.photo);
     benchmark::ClobberMemory();
   }
 }
 
-BENCHMARK(BM_Memcpy32BitArea)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Blit8BitDibToScreen32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Blit8BitNoiseToScreen32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Blit8BitDibToScreen32NewColors)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Memcpy8BitArea)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Blit8To8SameTable)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Blit32To8Nearest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Search256PerPixel)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      // With repetitions the median stands for the benchmark.
-      bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.iterations > 0 && (run.run_type == Run::RT_Iteration || median))
-        m_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    struct Row {
-      const char* what;
-      const char* ours;
-      const char* peer;
-      double goal;
-    } rows[] = {
-        {"8-bit DIB -> 32-bit screen vs memcpy", "BM_Blit8BitDibToScreen32", "BM_Memcpy32BitArea", 0.5},
-        {"8 -> 8 same color table vs memcpy", "BM_Blit8To8SameTable", "BM_Memcpy8BitArea", 0.8},
-        {"32-bit photo -> 8-bit vs 256-entry search", "BM_Blit32To8Nearest", "BM_Search256PerPixel", 20.0},
-    };
-    std::printf("\n%-44s %10s %8s\n", "speed ratio (peer time / our time)", "ratio", "goal");
-    for (const Row& row : rows) {
-      auto ours = m_seconds.find(row.ours), peer = m_seconds.find(row.peer);
-      if (ours == m_seconds.end() || peer == m_seconds.end() || ours->second <= 0) continue;
-      double ratio = peer->second / ours->second;
-      std::printf("%-44s %9.2fx %7.1fx %s\n", row.what, ratio, row.goal, ratio >= row.goal ? "met" : "MISSED");
-    }
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
+#define SIZES(b) PELLIX_BENCHMARK(b)->ArgName("size")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
+SIZES(BM_Memcpy32);
+SIZES(BM_Blit8To32Photo);
+SIZES(BM_Blit8To32Random);
+SIZES(BM_Memcpy8);
+SIZES(BM_Blit8To8Whole);
+SIZES(BM_Memcpy8Rows);
+SIZES(BM_Blit8To8Sub);
+SIZES(BM_Blit32To8WarmNoise);
+SIZES(BM_Blit32To8Cold);
+SIZES(BM_SearchNoise);
+SIZES(BM_SearchPhoto);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::printf("nearest-color indices identical to the full search: %s\n", Get().verified ? "yes" : "NO");
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return Get().verified ? 0 : 1;
+  using bench::Goal;
+  std::vector<Goal> goals;
+  for (int size = 0; size < 2; ++size) {
+    char at[32];
+    std::snprintf(at, sizeof at, " %dx%d", kSizes[size][0], kSizes[size][1]);
+    auto name = [size](const char* b) {
+      char text[96];
+      std::snprintf(text, sizeof text, "%s/size:%d", b, size);
+      return std::string(text);
+    };
+    goals.push_back({"8->32 blit, random indices vs memcpy" + std::string(at), Goal::kFaster, 0.45, name("BM_Blit8To32Random"), {name("BM_Memcpy32")}});
+    goals.push_back({"8->32 blit, photo-like vs memcpy" + std::string(at), Goal::kFaster, 0.6, name("BM_Blit8To32Photo"), {name("BM_Memcpy32")}});
+    goals.push_back({"8->8 blit, whole bitmap vs memcpy" + std::string(at), Goal::kFaster, 0.85, name("BM_Blit8To8Whole"), {name("BM_Memcpy8")}});
+    goals.push_back({"8->8 blit, sub-rectangle vs memcpy of its rows" + std::string(at), Goal::kFaster, 0.85, name("BM_Blit8To8Sub"), {name("BM_Memcpy8Rows")}});
+    goals.push_back({"32->8 nearest, warm, noise vs naive search" + std::string(at), Goal::kFaster, 25, name("BM_Blit32To8WarmNoise"), {name("BM_SearchNoise")}});
+    goals.push_back({"32->8 nearest, after a palette change vs naive" + std::string(at), Goal::kFaster, 5, name("BM_Blit32To8Cold"), {name("BM_SearchPhoto")}});
+  }
+  bench::GoalReporter reporter;
+  return bench::RunWithGoals(argc, argv, goals, reporter);
 }

@@ -1,5 +1,6 @@
 #include "self_test.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "notes_window.h"
@@ -61,10 +62,19 @@ RECT ClientOnScreen(HWND hwnd) {
   return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
+// The middle of the caption: the windows overlap by a share of the screen's width, so a point
+// a fixed distance from the window's edge lies under its neighbour on large screens.
+POINT CaptionMiddle(HWND hwnd) {
+  RECT rcWindowScreen;
+  GetWindowRect(hwnd, &rcWindowScreen);
+  return {(rcWindowScreen.left + rcWindowScreen.right) / 2,
+          rcWindowScreen.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
 void CheckCaptionDrag(Checker& checker, HWND hwnd) {
   RECT before;
   GetWindowRect(hwnd, &before);
-  POINT grab = {before.left + 60, before.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+  POINT grab = CaptionMiddle(hwnd);
   checker.Check(Reaches(hwnd, grab, HTCAPTION), "the caption point hits the caption");
   Drag(grab, {grab.x + 70, grab.y + 45});
   RECT after;
@@ -87,7 +97,29 @@ void CheckFrameSizing(Checker& checker, HWND hwnd) {
                 "a corner drag sizes the window by the mouse's offset");
 }
 
+// On a large screen a window may show all of its content, and then it has no bar to scroll
+// with: make it half as large as its content in that direction first.
+void MakeContentOverflow(HWND hwnd, int nBar) {
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_RANGE | SIF_PAGE;
+  GetScrollInfo(hwnd, nBar, &si);
+  long long nUnits = static_cast<long long>(si.nMax) - si.nMin + 1;
+  if (si.nPage == 0 || nUnits > si.nPage) return;
+  RECT rcWindowScreen;
+  RECT rcClient;
+  GetWindowRect(hwnd, &rcWindowScreen);
+  GetClientRect(hwnd, &rcClient);
+  const int nClientPixels = nBar == SB_HORZ ? rcClient.right : rcClient.bottom;
+  const int nShrink = nClientPixels - static_cast<int>(nClientPixels * nUnits / si.nPage / 2);
+  const int cx = rcWindowScreen.right - rcWindowScreen.left - (nBar == SB_HORZ ? nShrink : 0);
+  const int cy = rcWindowScreen.bottom - rcWindowScreen.top - (nBar == SB_VERT ? nShrink : 0);
+  SetWindowPos(hwnd, nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RunQueue();
+}
+
 void CheckScrollBarClicks(Checker& checker, HWND hwnd) {
+  MakeContentOverflow(hwnd, SB_VERT);
   RECT client = ClientOnScreen(hwnd);
   int cxBar = GetSystemMetrics(SM_CXVSCROLL);
   int cyArrow = GetSystemMetrics(SM_CYVSCROLL);
@@ -99,14 +131,20 @@ void CheckScrollBarClicks(Checker& checker, HWND hwnd) {
 
   SCROLLINFO si = {};
   si.cbSize = sizeof si;
-  si.fMask = SIF_PAGE | SIF_POS;
+  si.fMask = SIF_ALL;
   GetScrollInfo(hwnd, SB_VERT, &si);
   Click({downArrow.x, client.bottom - cyArrow - 3});
+  // A tall window shows most rows at once: the page then stops at the last position.
+  int nLastPos = si.nMax - static_cast<int>(si.nPage) + 1;
   int afterPage = GetScrollPos(hwnd, SB_VERT);
-  checker.Check(afterPage == si.nPos + static_cast<int>(si.nPage), "a click on the track below the thumb scrolls a page");
+  checker.Check(afterPage == std::min(si.nPos + static_cast<int>(si.nPage), nLastPos),
+                "a click on the track below the thumb scrolls a page");
 }
 
 void CheckThumbDrag(Checker& checker, HWND hwnd) {
+  // A click on the caption brings the window to the top, as its left end may lie under another.
+  Click(CaptionMiddle(hwnd));
+  MakeContentOverflow(hwnd, SB_HORZ);
   RECT client = ClientOnScreen(hwnd);
   int cxArrow = GetSystemMetrics(SM_CXHSCROLL);
   int cyBar = GetSystemMetrics(SM_CYHSCROLL);

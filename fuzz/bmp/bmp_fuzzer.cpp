@@ -25,7 +25,7 @@ void LoadAsResource(const uint8_t* data, size_t size) {
   static bool bSession = [] {
     if (!PxTestBeginSession(64, 48, 32)) return false;
     CPalette palette;
-    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(i), BYTE(i), 0}; });
+    palette.CreatePalette(test_support::TestPalette(256, [](int i) { return RGB(i, i, i); }).Log());
     CDib warm;
     if (!warm.Create(&palette, 2, 2)) return false;
     Show(warm);

@@ -14,7 +14,7 @@ namespace {
 CPalette& GrayPalette() {
   static CPalette palette;
   if (!palette.GetSafeHandle()) {
-    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(i), BYTE(i), 0}; });
+    palette.CreatePalette(test_support::TestPalette(256, [](int i) { return RGB(i, i, i); }).Log());
   }
   return palette;
 }

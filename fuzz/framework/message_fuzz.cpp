@@ -1,6 +1,6 @@
-// Every window message the framework maps, sent with parameters from the input: a window
-// whose map has an entry for each of them, a child that takes the reflected ones, and a frame
-// with its view. Value and handle parameters are anything (real handles of the scene, stale
+// Every window message the framework and the library map, sent with parameters from the
+// input: a window whose map has an entry for each of them, a child that takes the reflected
+// ones, a frame with its view, and the library's skinned control, label, edit and frame. Value and handle parameters are anything (real handles of the scene, stale
 // and forged ones); pointer parameters point at a structure of the right type whose fields
 // come from the input. Whatever arrives, the handlers and the default processing must stay
 // inside memory.
@@ -14,6 +14,11 @@
 
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
+#include "skin/dib_ctrl.h"
+#include "skin/dib_edit.h"
+#include "skin/dib_frame_wnd.h"
+#include "skin/dib_static.h"
+#include "tests/common/test_palette.h"
 
 namespace {
 
@@ -279,6 +284,20 @@ struct Records {
   char textBuffer[64];
 };
 
+// The skin every skinned window of the scene shows: a small striped bitmap with a
+// transparent corner.
+CDib& Skin() {
+  static CPalette palette;
+  static CDib skin;
+  if (!skin.GetBits()) {
+    palette.CreatePalette(test_support::TestPalette().Log());
+    skin.Create(&palette, 40, 24);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 40; ++x) *skin.GetPixelAddress(x, y) = static_cast<unsigned char>(x + y < 6 ? 254 : x * 5);
+  }
+  return skin;
+}
+
 class Scene {
  public:
   explicit Scene(FuzzedDataProvider& input) : m_input(input) {
@@ -293,6 +312,20 @@ class Scene {
                        0, &context)) {
       m_hFrame = pFrame->m_hWnd;
     }
+    // The library's skinned windows: a control, a label and an edit on the window, a frame.
+    CRect rcCtl(64, 4, 100, 30), rcLabel(64, 34, 110, 50), rcEdit(4, 44, 60, 70);
+    if (m_skinCtl.Create(WS_VISIBLE, rcCtl, &m_wnd, 8)) m_skinCtl.Init(Skin(), TRUE, FALSE);
+    if (m_skinLabel.Create(0, rcLabel, &m_wnd, 9)) {
+      m_skinLabel.Init(Skin(), FALSE, TRUE);
+      m_skinLabel.SetText(const_cast<char*>("label"), CPoint(2, 2));
+    }
+    m_skinEdit.Create(WS_BORDER, rcEdit, &m_wnd, 10);
+    if (auto* pSkinFrame = static_cast<CDibFrameWnd*>(RUNTIME_CLASS(CDibFrameWnd)->CreateObject())) {
+      if (pSkinFrame->Create(nullptr, "skinned", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 60, 160, 140))) {
+        m_hSkinFrame = pSkinFrame->m_hWnd;
+        pSkinFrame->Init(Skin(), FALSE, TRUE);
+      }
+    }
     m_hDC = ::GetDC(m_wnd.m_hWnd);
     m_hRgn = ::CreateRectRgn(0, 0, 30, 30);
     // A handle that was real once.
@@ -304,6 +337,9 @@ class Scene {
     ::ReleaseDC(m_wnd.m_hWnd, m_hDC);
     ::DeleteObject(m_hRgn);
     if (m_hFrame && ::IsWindow(m_hFrame)) ::DestroyWindow(m_hFrame);
+    if (m_hSkinFrame && ::IsWindow(m_hSkinFrame)) ::DestroyWindow(m_hSkinFrame);
+    for (CWnd* pChild : {static_cast<CWnd*>(&m_skinCtl), static_cast<CWnd*>(&m_skinLabel), static_cast<CWnd*>(&m_skinEdit)})
+      if (::IsWindow(pChild->m_hWnd)) pChild->DestroyWindow();
     if (::IsWindow(m_child.m_hWnd)) m_child.DestroyWindow();
     if (::IsWindow(m_wnd.m_hWnd)) m_wnd.DestroyWindow();
     PxRunUntilIdle();
@@ -331,7 +367,8 @@ class Scene {
 
  private:
   std::vector<HWND> Windows() const {
-    std::vector<HWND> windows = {m_wnd.m_hWnd, m_child.m_hWnd, m_hFrame};
+    std::vector<HWND> windows = {m_wnd.m_hWnd,        m_child.m_hWnd,      m_hFrame,         m_hSkinFrame,
+                                 m_skinCtl.m_hWnd,    m_skinLabel.m_hWnd,  m_skinEdit.m_hWnd};
     if (HWND hFrame = m_hFrame; hFrame && ::IsWindow(hFrame)) windows.push_back(::GetWindow(hFrame, GW_CHILD));
     return windows;
   }
@@ -427,7 +464,11 @@ class Scene {
   FuzzedDataProvider& m_input;
   CEveryMessageWnd m_wnd;
   CReflectingChild m_child;
+  CDibCtrl m_skinCtl;
+  CDibStatic m_skinLabel;
+  CDibEdit m_skinEdit;
   HWND m_hFrame = nullptr;
+  HWND m_hSkinFrame = nullptr;
   HDC m_hDC = nullptr;
   HRGN m_hRgn = nullptr;
   HWND m_hWndGone = nullptr;

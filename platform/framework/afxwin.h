@@ -1,21 +1,34 @@
 // The framework's window half in one include: command targets and message maps, windows and
-// their device contexts, command UI, the application and its threads, extension modules.
+// their device contexts, control wrappers, command UI, the application and its threads,
+// dialogs, frames and views, extension modules.
 #pragma once
 
 #include "platform/framework/afx.h"
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/app/win_thread.h"
+#include "platform/framework/controls/button.h"
+#include "platform/framework/controls/combo_box.h"
+#include "platform/framework/controls/edit.h"
+#include "platform/framework/controls/list_box.h"
+#include "platform/framework/controls/scroll_bar.h"
+#include "platform/framework/controls/static.h"
+#include "platform/framework/dialogs/common_dialog.h"
+#include "platform/framework/dialogs/data_exchange.h"
+#include "platform/framework/dialogs/ddv.h"
+#include "platform/framework/dialogs/ddx.h"
+#include "platform/framework/dialogs/dialog.h"
 #include "platform/framework/docview/create_context.h"
 #include "platform/framework/docview/doc_template.h"
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/frame_wnd.h"
+#include "platform/framework/docview/mdi_frame_wnd.h"
 #include "platform/framework/docview/view.h"
+#include "platform/framework/menus/menu.h"
 #include "platform/framework/module/dll_entry.h"
 #include "platform/framework/module/extension_module.h"
 #include "platform/framework/window/cmd_target.h"
 #include "platform/framework/window/cmd_ui.h"
 #include "platform/framework/window/message_map.h"
-#include "platform/framework/window/scroll_bar.h"
 #include "platform/framework/window/window_class.h"
 #include "platform/framework/window/window_dc.h"
 #include "platform/framework/window/wnd.h"

@@ -6,6 +6,7 @@ IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CResourceException, CException)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
+IMPLEMENT_DYNAMIC(CUserException, CException)
 
 namespace {
 // Set by operator new, taken by the constructor that runs right after it on this thread.
@@ -57,5 +58,6 @@ BOOL CInvalidArgException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UIN
 }
 
 void AfxThrowMemoryException() { throw new CMemoryException; }
+void AfxThrowUserException() { throw new CUserException; }
 void AfxThrowResourceException() { throw new CResourceException; }
 void AfxThrowInvalidArgException() { throw new CInvalidArgException; }

@@ -54,6 +54,15 @@ class CInvalidArgException : public CException {
   BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const override;
 };
 
+// An operation the user stopped, or input that failed validation after the user was told
+// (a dialog's data exchange): handlers end the operation quietly.
+class CUserException : public CException {
+  DECLARE_DYNAMIC(CUserException)
+ public:
+  using CException::CException;
+};
+
 [[noreturn]] void AfxThrowMemoryException();
+[[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowResourceException();
 [[noreturn]] void AfxThrowInvalidArgException();

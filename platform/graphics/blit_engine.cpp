@@ -1,10 +1,11 @@
 #include "platform/graphics/internal/blit_engine.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "platform/graphics/internal/index_expander.h"
 #include "platform/graphics/internal/pixel_converter.h"
 #include "platform/graphics/internal/pixel_rows.h"
 #include "platform/graphics/internal/raster_op.h"
@@ -13,8 +14,15 @@ namespace px {
 
 namespace {
 
+// Rows of values for the general path, allocated on first use: copies that take a fast path
+// never need them.
 struct RowBuffers {
-  explicit RowBuffers(size_t n) : s(n), p(n), d(n) {}
+  explicit RowBuffers(size_t n) : width(n) {}
+  void Allocate() {
+    if (s.size() == width) return;
+    s.resize(width), p.resize(width), d.resize(width);
+  }
+  size_t width;
   std::vector<uint32_t> s, p, d;
 };
 
@@ -36,68 +44,12 @@ std::shared_ptr<Surface> Snapshot(const Surface& src, const RECT& rc) {
   return copy;
 }
 
-// 8-bit indices to 32-bit pixels through a table. Kept apart with restrict pointers so the
-// compiler knows the rows and the table do not overlap and can keep the loop tight.
-__attribute__((noinline)) void ExpandIndices(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
-                                             const uint32_t* __restrict lut) {
-  for (size_t i = 0; i < n; ++i) dst[i] = lut[src[i]];
-}
-
-// Large 8-bit to 32-bit copies go through a table of index pairs: one 16-bit read of two
-// adjacent indices finds both colors, which halves the lookups and keeps stores wide. The
-// table (512 KB) only pays off over many pixels, so smaller blits use the 256-entry table.
-constexpr size_t kPairTablePixels = size_t(1) << 16;
-
-// Entry b0 | b1 << 8 holds the colors of indices b0 and b1 in that order. The last table built
-// is kept, keyed by its 256 colors, so repeated blits from one color table build it once.
-const uint64_t* PairTable(const uint32_t* lut) {
-  struct Cache {
-    std::vector<uint64_t> pairs;
-    uint32_t lut[256] = {};
-  };
-  thread_local Cache s_cache;
-  if (!s_cache.pairs.empty() && std::memcmp(s_cache.lut, lut, sizeof s_cache.lut) == 0) return s_cache.pairs.data();
-  s_cache.pairs.resize(size_t(1) << 16);
-  std::memcpy(s_cache.lut, lut, sizeof s_cache.lut);
-  uint64_t* __restrict pairs = s_cache.pairs.data();
-  for (size_t second = 0; second < 256; ++second) {
-    for (size_t first = 0; first < 256; ++first) {
-      const uint32_t colors[2] = {lut[first], lut[second]};
-      std::memcpy(&pairs[second << 8 | first], colors, 8);
-    }
-  }
-  return s_cache.pairs.data();
-}
-
-// ExpandIndices through the pair table: eight indices read at once make four pairs and two
-// 16-byte stores; two such groups per step keep more table reads in flight.
-__attribute__((noinline)) void ExpandIndexPairs(const BYTE* __restrict src, uint32_t* __restrict dst, size_t n,
-                                                const uint64_t* __restrict pairs, const uint32_t* __restrict lut) {
-  typedef uint64_t TwoPairs __attribute__((vector_size(16)));
-  auto eight = [&](size_t i) {
-    uint64_t v;
-    std::memcpy(&v, src + i, 8);
-    if constexpr (std::endian::native == std::endian::big) v = __builtin_bswap64(v);  // index i in the low byte
-    const TwoPairs low = {pairs[v & 0xFFFF], pairs[(v >> 16) & 0xFFFF]};
-    const TwoPairs high = {pairs[(v >> 32) & 0xFFFF], pairs[v >> 48]};
-    std::memcpy(dst + i, &low, 16);
-    std::memcpy(dst + i + 4, &high, 16);
-  };
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    eight(i);
-    eight(i + 8);
-  }
-  if (i + 8 <= n) eight(i), i += 8;
-  for (; i < n; ++i) dst[i] = lut[src[i]];
-}
-
 // SRCCOPY runs that need no per-pixel rop: straight copies and the common conversions. in and
 // out point at the first source and destination pixel of n pixels (both formats 8 bits or
-// more). clearHighByte: 32-bit copies zero the fourth byte. pairs: the pair table of conv's
-// lookup, or null.
+// more). clearHighByte: 32-bit copies zero the fourth byte. expander: conv's lookup, made when
+// the source has 8 bits.
 bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, const PixelConverter& conv,
-                 bool clearHighByte, const uint64_t* pairs) {
+                 bool clearHighByte, const IndexExpander* expander) {
   switch (conv.GetKind()) {
     case PixelConverter::Kind::Identity:
       if (srcBpp != dstBpp) return false;
@@ -111,18 +63,13 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
       std::memmove(out, in, n * size_t(dstBpp / 8));
       return true;
     case PixelConverter::Kind::Lookup: {
-      if (srcBpp != 8) return false;
-      const uint32_t* lut = conv.Table();
+      if (srcBpp != 8 || !expander) return false;
       if (dstBpp == 32) {
-        if (pairs) ExpandIndexPairs(in, reinterpret_cast<uint32_t*>(out), n, pairs, lut);
-        else ExpandIndices(in, reinterpret_cast<uint32_t*>(out), n, lut);
+        expander->To32(in, reinterpret_cast<uint32_t*>(out), n);
         return true;
       }
       if (dstBpp == 8) {
-        uint8_t table[256];
-        for (int i = 0; i < 256; ++i) table[i] = uint8_t(lut[i]);
-        BYTE* __restrict d = out;
-        for (size_t i = 0; i < n; ++i) d[i] = table[in[i]];
+        expander->To8(in, out, n);
         return true;
       }
       return false;
@@ -138,11 +85,11 @@ bool CopyRunFast(BYTE* out, int dstBpp, const BYTE* in, int srcBpp, size_t n, co
 }
 
 bool CopyRowFast(Surface& dst, int x, int y, int n, const Surface& src, int sx, int sy, const PixelConverter& conv,
-                 const uint64_t* pairs) {
+                 const IndexExpander* expander) {
   if (src.m_bpp < 8 || dst.m_bpp < 8 || !src.StoresValues() || !dst.StoresValues()) return false;
   return CopyRunFast(dst.Row(y) + size_t(x) * size_t(dst.m_bpp / 8), dst.m_bpp,
                      src.Row(sy) + size_t(sx) * size_t(src.m_bpp / 8), src.m_bpp, size_t(n), conv, dst.m_bScreen,
-                     pairs);
+                     expander);
 }
 
 // Identical formats over whole rows of both surfaces lie in one block of memory each: one copy.
@@ -157,6 +104,20 @@ bool CopyWholeRows(Surface& dst, const RECT& box, const Surface& src, const Blit
   const BYTE* from = src.Row(src.m_bTopDown ? box.top + source.yOffset : box.bottom - 1 + source.yOffset);
   BYTE* to = dst.Row(dst.m_bTopDown ? box.top : box.bottom - 1);
   std::memmove(to, from, rows * size_t(dst.m_stride));  // row padding included
+  return true;
+}
+
+// Identical formats of 8 bits or more into a box of rows (the screen's masked 32-bit copies
+// aside): one copy per row, with nothing decided per row. The areas never overlap (a blit
+// within one surface reads a snapshot when they would).
+bool CopyBoxRows(Surface& dst, const RECT& box, const Surface& src, const BlitSource& source,
+                 const PixelConverter& conv) {
+  if (conv.GetKind() != PixelConverter::Kind::Identity || src.m_bpp != dst.m_bpp || src.m_masks != dst.m_masks ||
+      dst.m_bpp < 8 || (dst.m_bScreen && dst.m_bpp == 32))
+    return false;
+  const size_t bytesPerPixel = size_t(dst.m_bpp / 8), n = size_t(box.right - box.left) * bytesPerPixel;
+  const size_t xDst = size_t(box.left) * bytesPerPixel, xSrc = size_t(box.left + source.xOffset) * bytesPerPixel;
+  for (int y = box.top; y < box.bottom; ++y) std::memcpy(dst.Row(y) + xDst, src.Row(y + source.yOffset) + xSrc, n);
   return true;
 }
 
@@ -199,22 +160,22 @@ void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, cons
   bool solidFill = !usesSource && !usesDest && (rop == 0x00 || rop == 0xFF || (rop == 0xF0 && pattern->IsSolid()));
   uint32_t fillValue = rop == 0x00 ? 0 : (rop == 0xFF ? 0xFFFFFFFFu : (pattern ? pattern->SolidValue() : 0));
 
-  const uint64_t* pairs = nullptr;
-  if (rop == 0xCC && conv.GetKind() == PixelConverter::Kind::Lookup && srcSurface.m_bpp == 8 && dst->m_bpp == 32 &&
-      size_t(bounds.right - bounds.left) * size_t(bounds.bottom - bounds.top) >= kPairTablePixels)
-    pairs = PairTable(conv.Table());
+  std::optional<IndexExpander> expander;
+  if (rop == 0xCC && conv.GetKind() == PixelConverter::Kind::Lookup && srcSurface.m_bpp == 8) expander.emplace(conv.Table());
 
   RowBuffers rows(solidFill ? 0 : size_t(bounds.right - bounds.left));
   for (const RECT box : area) {
     int n = box.right - box.left;
-    if (rop == 0xCC && CopyWholeRows(*dst, box, srcSurface, source, conv)) continue;
+    if (rop == 0xCC && (CopyWholeRows(*dst, box, srcSurface, source, conv) || CopyBoxRows(*dst, box, srcSurface, source, conv)))
+      continue;
     for (int y = box.top; y < box.bottom; ++y) {
       if (solidFill) {
         FillRow(*dst, box.left, y, n, fillValue & dst->ValueMask());
         continue;
       }
       int sx = box.left + source.xOffset, sy = y + source.yOffset;
-      if (rop == 0xCC && CopyRowFast(*dst, box.left, y, n, srcSurface, sx, sy, conv, pairs)) continue;
+      if (rop == 0xCC && CopyRowFast(*dst, box.left, y, n, srcSurface, sx, sy, conv, expander ? &*expander : nullptr)) continue;
+      rows.Allocate();
       if (usesSource) {
         ReadRow(srcSurface, sx, sy, n, rows.s.data());
         conv.ConvertInPlace(rows.s.data(), n);
@@ -267,6 +228,7 @@ void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint
   PixelConverter conv(*source, srcBkRgb, *dst, dc.ColorToValue(dc.m_state.textColor),
                       dc.ColorToValue(dc.m_state.bkColor));
   RowBuffers rows(size_t(bounds.right - bounds.left));
+  rows.Allocate();
   std::vector<uint32_t> original(rows.d.size());
   for (const RECT box : area) {
     int n = box.right - box.left;

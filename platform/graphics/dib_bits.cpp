@@ -34,6 +34,34 @@ std::shared_ptr<px::Surface> SurfaceFromScans(const px::DibFormat& f, const void
   return s;
 }
 
+// 24- and 32-bit scan lines into a 32-bit bitmap straight from the caller's buffer, without a
+// copy of the image in between (the common case of loading true-color files); as
+// SurfaceFromScans and ConvertRows would give. -1 when the formats are others.
+int SetTrueColorRows(const px::DibFormat& f, const BYTE* bits, UINT start, UINT lines, px::Surface& dst) {
+  if (dst.m_bpp != 32 || (f.bitsPerPixel != 24 && f.bitsPerPixel != 32)) return -1;
+  if (start >= UINT(f.height)) return 0;
+  lines = std::min(lines, UINT(f.height) - start);
+  const size_t width = size_t(std::min(f.width, dst.m_width));
+  int drawn = 0;
+  for (UINT j = 0; j < lines; ++j) {
+    const int row = f.topDown ? int(start + j) : f.height - 1 - int(start + j);
+    if (row >= dst.m_height) continue;
+    const BYTE* in = bits + size_t(j) * size_t(f.stride);
+    auto* out = reinterpret_cast<uint32_t*>(dst.Row(row));
+    if (f.bitsPerPixel == 24) {
+      for (size_t x = 0; x < width; ++x, in += 3) out[x] = uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16;
+    } else {
+      for (size_t x = 0; x < width; ++x, in += 4) {
+        uint32_t v;
+        std::memcpy(&v, in, 4);
+        out[x] = v & 0xFFFFFF;
+      }
+    }
+    ++drawn;
+  }
+  return drawn ? int(lines) : 0;
+}
+
 void ConvertRows(const px::Surface& src, int srcRow, px::Surface& dst, int dstRow, int rows, int width) {
   px::PixelConverter conv(src, 0xFFFFFF, dst, 0, 1);
   std::vector<uint32_t> values(static_cast<size_t>(width));
@@ -71,6 +99,8 @@ int SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void* lpBits,
   if (!bitmap || !lpBits) return 0;
   px::DibFormat f;
   if (!px::ReadDibFormat(lpbmi, ColorUse, hdc ? px::LookupDC(hdc) : nullptr, &f)) return 0;
+  const int direct = SetTrueColorRows(f, static_cast<const BYTE*>(lpBits), start, cLines, *bitmap->m_surface);
+  if (direct >= 0) return direct;
   int firstRow = 0;
   auto scans = SurfaceFromScans(f, lpBits, start, &cLines, &firstRow);
   if (!scans) return 0;

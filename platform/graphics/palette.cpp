@@ -43,6 +43,7 @@ UINT SetPaletteEntries(HPALETTE hpal, UINT iStart, UINT cEntries, const PALETTEE
   if (iStart >= size) return 0;
   UINT n = UINT(std::min<size_t>(cEntries, size - iStart));
   std::copy_n(pPalEntries, n, palette->m_entries.begin() + iStart);
+  palette->EntriesChanged();
   palette->m_realizedSystemVersion = 0;
   return n;
 }
@@ -51,6 +52,7 @@ BOOL ResizePalette(HPALETTE hpal, UINT n) {
   px::PaletteObject* palette = px::LookupPalette(hpal);
   if (!palette || palette->m_bStock || n == 0 || n > kMaxPaletteEntries) return FALSE;
   palette->m_entries.resize(n, PALETTEENTRY{0, 0, 0, 0});
+  palette->EntriesChanged();
   palette->m_systemIndex.clear();
   palette->m_realizedSystemVersion = 0;
   return TRUE;

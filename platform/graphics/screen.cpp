@@ -1,6 +1,7 @@
 #include "platform/graphics/screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct ScreenState {
   bool bDirty = false;
   RECT rcDirty{0, 0, 0, 0};
   PxPaletteChangedHook hook = nullptr;
+  bool bCountWrites = false;
+  std::vector<uint16_t> writeCounts;  // per pixel, row by row, while counting
 };
 
 ScreenState& State() {
@@ -44,6 +47,8 @@ bool MakeScreen(int width, int height, int bitsPerPixel) {
   surface->m_bScreen = true;
   ScreenState& s = State();
   s.surface = std::move(surface);
+  s.bCountWrites = false;
+  s.writeCounts.clear();
   s.bDirty = true;
   s.rcDirty = RECT{0, 0, width, height};
   return true;
@@ -57,9 +62,22 @@ std::shared_ptr<Surface> ScreenSurface() {
   return s.surface;
 }
 
-void AddScreenDirty(const RECT& rc) {
-  if (rc.right <= rc.left || rc.bottom <= rc.top) return;
-  ScreenState& s = State();
+namespace {
+
+void CountWrites(ScreenState& s, const RECT& rc) {
+  if (!s.bCountWrites || !s.surface) return;
+  const int width = s.surface->m_width;
+  RECT rcOnScreen;
+  const RECT rcScreen{0, 0, width, s.surface->m_height};
+  if (!IntersectRect(&rcOnScreen, &rc, &rcScreen)) return;
+  for (int y = rcOnScreen.top; y < rcOnScreen.bottom; ++y)
+    for (int x = rcOnScreen.left; x < rcOnScreen.right; ++x) {
+      uint16_t& n = s.writeCounts[size_t(y) * size_t(width) + size_t(x)];
+      if (n != UINT16_MAX) ++n;
+    }
+}
+
+void MarkDirty(ScreenState& s, const RECT& rc) {
   if (!s.bDirty) {
     s.rcDirty = rc;
     s.bDirty = true;
@@ -71,9 +89,19 @@ void AddScreenDirty(const RECT& rc) {
   s.rcDirty.bottom = std::max(s.rcDirty.bottom, rc.bottom);
 }
 
+}  // namespace
+
+void AddScreenDirty(const RECT& rc) {
+  if (rc.right <= rc.left || rc.bottom <= rc.top) return;
+  ScreenState& s = State();
+  CountWrites(s, rc);
+  MarkDirty(s, rc);
+}
+
 void NotifyPaletteChanged(HDC hdcRealizing) {
   ScreenState& s = State();
-  if (s.surface) AddScreenDirty(RECT{0, 0, s.surface->m_width, s.surface->m_height});
+  // New system colors change how pixels look, not the pixels: not a write.
+  if (s.surface) MarkDirty(s, RECT{0, 0, s.surface->m_width, s.surface->m_height});
   if (s.hook) s.hook(hdcRealizing);
 }
 
@@ -124,6 +152,21 @@ BOOL PxSetDCSystemRegion(HDC hdc, int xOriginScreen, int yOriginScreen, HRGN hrg
   else dc->m_systemRegion.Clear();
   dc->ClipChanged();
   return TRUE;
+}
+
+void PxCountScreenWrites(BOOL bOn) {
+  px::ScreenState& s = px::State();
+  std::shared_ptr<px::Surface> screen = px::ScreenSurface();
+  s.writeCounts.assign(bOn && screen ? size_t(screen->m_width) * size_t(screen->m_height) : 0, 0);
+  s.bCountWrites = bOn && screen;
+}
+
+int PxScreenWriteCount(int xScreen, int yScreen) {
+  const px::ScreenState& s = px::State();
+  if (!s.bCountWrites || !s.surface || xScreen < 0 || yScreen < 0 || xScreen >= s.surface->m_width ||
+      yScreen >= s.surface->m_height)
+    return -1;
+  return s.writeCounts[size_t(yScreen) * size_t(s.surface->m_width) + size_t(xScreen)];
 }
 
 void PxSetPaletteChangedHook(PxPaletteChangedHook hook) { px::State().hook = hook; }

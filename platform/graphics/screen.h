@@ -23,6 +23,12 @@ BOOL PxGetScreenInfo(PxScreenInfo* pInfo);
 // present only what changed. FALSE when nothing was drawn.
 BOOL PxTakeScreenDirtyRect(RECT* prcScreen);
 
+// Counting of writes to screen pixels (tests of flicker-free painting): TRUE starts counting
+// from zero, FALSE stops. Each drawing operation adds one to every pixel of the area it drew.
+void PxCountScreenWrites(BOOL bOn);
+// The writes to that pixel since counting started; -1 when not counting or off the screen.
+int PxScreenWriteCount(int xScreen, int yScreen);
+
 // A DC on the screen for a window: drawing goes through an origin (the window's client or
 // window rectangle in screen coordinates) and is clipped to a system region given in screen
 // coordinates (NULL: the whole screen). The region is copied. Applications' clip regions

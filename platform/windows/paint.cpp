@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/base/coord_limits.h"
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/region/region_handle.h"
 #include "platform/windows/internal/caret_blink.h"
@@ -326,6 +327,9 @@ int ScrollWindowEx(HWND hWnd, int dx, int dy, const RECT* prcScroll, const RECT*
                    LPRECT prcUpdate, UINT flags) {
   WindowObject* pWnd = LookupWindow(hWnd);
   if (!pWnd) return ERROR;
+  // Any larger amount moves everything out just the same; clamped, the sums below cannot overflow.
+  dx = PxClampCoord(dx);
+  dy = PxClampCoord(dy);
   RECT rcClient = px::ClientRectClient(pWnd);
   RECT rcAreaClient = prcScroll ? *prcScroll : rcClient;
   IntersectRect(&rcAreaClient, &rcAreaClient, &rcClient);

@@ -136,6 +136,10 @@ void PxTestAdvanceClock(DWORD dwMilliseconds) {
   PxRunUntilIdle();
 }
 
+void PxTestCountScreenWrites(BOOL bOn) { PxCountScreenWrites(bOn); }
+
+int PxTestScreenWrites(int xScreen, int yScreen) { return PxScreenWriteCount(xScreen, yScreen); }
+
 COLORREF PxTestScreenPixel(int xScreen, int yScreen) {
   PxScreenInfo info;
   if (!PxGetScreenInfo(&info) || xScreen < 0 || yScreen < 0 || xScreen >= info.width || yScreen >= info.height)

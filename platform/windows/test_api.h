@@ -41,6 +41,11 @@ void PxTestAdvanceClock(DWORD dwMilliseconds);
 // outside the screen.
 COLORREF PxTestScreenPixel(int xScreen, int yScreen);
 
+// Counting writes to screen pixels: TRUE starts from zero, FALSE stops. A pixel's count is the
+// number of drawing operations that wrote it (-1 when not counting or off the screen).
+void PxTestCountScreenWrites(BOOL bOn);
+int PxTestScreenWrites(int xScreen, int yScreen);
+
 // Saves the screen (prcScreen null: all of it) or what a window covers on it as a PNG file.
 BOOL PxTestSaveScreenPng(const RECT* prcScreen, const char* pszPath);
 BOOL PxTestSaveWindowPng(HWND hwnd, const char* pszPath);

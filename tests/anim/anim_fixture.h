@@ -14,7 +14,7 @@ constexpr unsigned char T = 254;
 inline CPalette& TestPalette() {
   static CPalette palette;
   if (!palette.GetSafeHandle()) {
-    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0}; });
+    palette.CreatePalette(test_support::TestPalette(256, [](int i) { return RGB(i, 255 - i, i / 2); }).Log());
   }
   return palette;
 }

@@ -12,31 +12,21 @@
 #include "app/path_helpers.h"
 #include "support/u_buffer.h"
 #include "tests/anim/anim_fixture.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 using namespace anim_test;
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 // A folder of its own for each test, removed afterwards.
 class FilmFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("film_test_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-  static Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  static void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-  }
-  fs::path m_dir;
+  std::string Path(const std::string& name) const { return m_folder.File(name); }
+  test_support::TempFolder m_folder{"film"};
 };
 
 // A film of two frames and two sequences with every field set.
@@ -194,10 +184,10 @@ TEST_F(FilmFiles, SaveFailureKeepsOldFile) {
   EXPECT_FALSE(film.Save(Path("no/such/folder/x.flm").c_str()));
   ASSERT_TRUE(film.Save(Path("keep.flm").c_str()));
   Bytes before = ReadBytes(Path("keep.flm"));
-  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(m_folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   FillFilm(film);
   bool saved = film.Save(Path("keep.flm").c_str());
-  fs::permissions(m_dir, fs::perms::owner_all);
+  fs::permissions(m_folder.Path(), fs::perms::owner_all);
   if (geteuid() != 0) {  // root writes anywhere
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(Path("keep.flm")), before);
@@ -207,7 +197,7 @@ TEST_F(FilmFiles, SaveFailureKeepsOldFile) {
 TEST_F(FilmFiles, CatalogueEntryLoadsOnce) {
   CFilm film;
   FillFilm(film);
-  std::string folder = m_dir.string();
+  std::string folder = m_folder.Path();
   ASSERT_TRUE(film.Save(Path("hero.flm").c_str()));
   CFilmInfo info(folder.c_str(), "hero");
   EXPECT_STREQ(info.GetName(), "hero");
@@ -223,7 +213,7 @@ TEST_F(FilmFiles, CatalogueEntryLoadsOnce) {
 }
 
 TEST_F(FilmFiles, CatalogueEntryOfFilmWithoutFramesReloads) {
-  std::string folder = m_dir.string();
+  std::string folder = m_folder.Path();
   CFilm empty;
   ASSERT_TRUE(empty.Save(Path("blank.flm").c_str()));
   CFilmInfo info(folder.c_str(), "blank");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -142,6 +143,8 @@ TEST(FrameCodec, PlacementsAtTheIntLimitsDrawNothing) {
 }
 
 TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
+  constexpr unsigned char kUntouched = 77;
+  int nStrayWrites = 0;
   Image pic = Picture();
   for (int mapped = 0; mapped < 2; ++mapped) {
     Bytes good = Encode(pic, mapped ? FrameCode::Mapped : FrameCode::Unmapped);
@@ -156,11 +159,20 @@ TEST(FrameCodec, DamagedCodeNeverLeavesTheBuffers) {
           // Exact-size heap copies let the sanitizer see any read past the code.
           std::vector<unsigned char> code(bad.begin(), bad.begin() + long(len));
           for (int x : {0, -2, 3}) {
-            Image target(5, 3, 0);
+            // Whatever the code says, only the frame's columns on the target may change: not
+            // the rest of a row, nor the padding that ends each row of the buffer.
+            Image target(5, 3, kUntouched);
             DecodeFrame(code.data(), code.size(), 5, 3, target.Buffer(), x, 0, at % 2, mapped ? identity : nullptr);
+            for (size_t i = 0; i < target.bytes.size(); ++i) {
+              const int column = int(i % size_t(target.stride));
+              if ((column < x || column >= std::min(x + 5, 5)) && target.bytes[i] != kUntouched && ++nStrayWrites <= 5)
+                ADD_FAILURE() << "byte " << i << " written; code length " << len << ", byte " << at << " = " << int(v)
+                              << ", x " << x << (mapped ? ", mapped" : "");
+            }
           }
         }
   }
+  EXPECT_EQ(nStrayWrites, 0);
 }
 
 // Rows of every opaque run length, placed at every alignment: the block copies (and the mapped

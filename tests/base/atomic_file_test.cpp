@@ -12,39 +12,29 @@
 #include <string>
 
 #include "tests/common/child_process.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ReadText;
+using test_support::WriteText;
 using test_support::RunInChild;
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "atomic-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
 
-  std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-  static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string PathOf(const std::string& name) const { return m_folder.File(name); }
   static bool Save(const std::string& path, const std::string& text) {
     return px::WriteFileAtomically(path.c_str(), text.data(), text.size());
   }
-  // Names in the folder, so that a temporary file left behind shows.
-  int EntryCount() const { return int(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
   static mode_t ModeOf(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
   }
 
-  fs::path m_dir;
+  test_support::TempFolder m_folder{"atomic"};
 };
 
 TEST_F(AtomicFileTest, NewFileGetsTheUsualModeAndReplacementKeepsTheOldMode) {
@@ -59,7 +49,7 @@ TEST_F(AtomicFileTest, NewFileGetsTheUsualModeAndReplacementKeepsTheOldMode) {
     EXPECT_EQ(ModeOf(PathOf("new")), mode);
   }
   EXPECT_EQ(ReadText(PathOf("new")), "two");
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 }
 
 TEST_F(AtomicFileTest, WritesThroughSymbolicLinksToTheFileTheyName) {
@@ -75,7 +65,7 @@ TEST_F(AtomicFileTest, WritesThroughSymbolicLinksToTheFileTheyName) {
   ASSERT_TRUE(Save(PathOf("dangling"), "made"));
   EXPECT_TRUE(fs::is_symlink(PathOf("dangling")));
   EXPECT_EQ(ReadText(PathOf("real/absent")), "made");
-  EXPECT_EQ(EntryCount(), 4);
+  EXPECT_EQ(m_folder.EntryCount(), 4);
   EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("real")), fs::directory_iterator()), 2);
 
   fs::create_symlink("loop", PathOf("loop"));
@@ -89,7 +79,7 @@ TEST_F(AtomicFileTest, NamesUpToTheSystemLimit) {
   ASSERT_TRUE(Save(longest, "second"));
   EXPECT_EQ(ReadText(longest), "second");
   EXPECT_FALSE(Save(PathOf(std::string(NAME_MAX + 1, 'n')), "x"));
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 }
 
 TEST_F(AtomicFileTest, WhatIsNotARegularFileIsNeverReplaced) {
@@ -106,7 +96,7 @@ TEST_F(AtomicFileTest, WhatIsNotARegularFileIsNeverReplaced) {
     EXPECT_EQ(errno, c.error) << c.path;
   }
   EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
-  EXPECT_EQ(EntryCount(), 3);
+  EXPECT_EQ(m_folder.EntryCount(), 3);
 }
 
 TEST_F(AtomicFileTest, FailedOrAbandonedSavesLeaveTheOldFileAndNoTemporary) {
@@ -115,10 +105,10 @@ TEST_F(AtomicFileTest, FailedOrAbandonedSavesLeaveTheOldFileAndNoTemporary) {
     px::AtomicFile file;
     ASSERT_TRUE(file.Begin(PathOf("keep").c_str()));
     ASSERT_TRUE(file.Write("new", 3));
-    EXPECT_EQ(EntryCount(), 2);  // the temporary beside the target
+    EXPECT_EQ(m_folder.EntryCount(), 2);  // the temporary beside the target
   }  // abandoned
   EXPECT_EQ(ReadText(PathOf("keep")), "old contents");
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 
   // A full disk: writes past a few bytes fail.
   const int status = RunInChild([&] {
@@ -131,7 +121,7 @@ TEST_F(AtomicFileTest, FailedOrAbandonedSavesLeaveTheOldFileAndNoTemporary) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadText(PathOf("keep")), "old contents");
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 
   px::AtomicFile file;  // a new file refused when one appears meanwhile
   ASSERT_TRUE(file.Begin(PathOf("fresh").c_str(), false));
@@ -141,12 +131,12 @@ TEST_F(AtomicFileTest, FailedOrAbandonedSavesLeaveTheOldFileAndNoTemporary) {
   EXPECT_EQ(file.Error(), EEXIST);
   EXPECT_EQ(ReadText(PathOf("fresh")), "theirs");
   EXPECT_FALSE(file.Begin(PathOf("fresh").c_str(), false));
-  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(m_folder.EntryCount(), 2);
 }
 
 // Renaming over a file needs only the folder's permission: the file's own must be checked.
 TEST_F(AtomicFileTest, FileTheUserMayNotWriteIsRefused) {
-  ::chmod(m_dir.c_str(), 0777);
+  ::chmod(m_folder.Path().c_str(), 0777);
   WriteText(PathOf("theirs"), "protected");
   ::chmod(PathOf("theirs").c_str(), 0444);
   const int status = RunInChild([&] {
@@ -158,7 +148,7 @@ TEST_F(AtomicFileTest, FileTheUserMayNotWriteIsRefused) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadText(PathOf("theirs")), "protected");
   EXPECT_EQ(ReadText(PathOf("mine")), "allowed");
-  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(m_folder.EntryCount(), 2);
 }
 
 }  // namespace

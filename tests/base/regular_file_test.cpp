@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/common/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,15 +17,9 @@ using px::ReadFileResult;
 
 class RegularFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "regular-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+  std::string PathOf(const std::string& name) const { return m_folder.File(name); }
 
-  fs::path m_dir;
+  test_support::TempFolder m_folder{"regular"};
 };
 
 TEST_F(RegularFileTest, ReadsWholeFilesWithinTheLimit) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <random>
@@ -423,7 +424,7 @@ TEST_F(DibModel, LoadsBitmapResourcesByIdAndName) {
 }
 
 // Damaged and hostile files either load into a sound 8-bit bitmap or fail leaving it empty;
-// the sanitizers check that no byte outside a buffer is touched either way.
+// the sanitizers check as well that no byte outside a buffer is touched either way.
 TEST_F(DibModel, LoadOfDamagedFilesFailsOrGivesASoundBitmap) {
   const std::vector<BmpImage> originals = {
       {3, 2, 8, BI_RGB, {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)}, {2, 2, 1, 0, 1, 0, 2, 0}},
@@ -464,9 +465,14 @@ TEST_F(DibModel, LoadOfDamagedFilesFailsOrGivesASoundBitmap) {
       ASSERT_GT(dib.Height(), 0) << n;
       ASSERT_EQ(dib.m_bm.bmBitsPixel, 8) << n;
       ASSERT_NE(dib.GetBits(), nullptr) << n;
-      unsigned sum = 0;
-      for (size_t i = 0; i < size_t(dib.StorageWidth()) * dib.Height(); ++i) sum += dib.GetBits()[i];
-      (void)sum;
+      // Sound means usable: every pixel byte saves and loads back as it was.
+      ASSERT_TRUE(dib.Save(folder.File("again.bmp").c_str())) << n;
+      CDib again;
+      ASSERT_TRUE(again.Load(folder.File("again.bmp").c_str())) << n;
+      const size_t nBytes = size_t(dib.StorageWidth()) * size_t(dib.Height());
+      ASSERT_EQ(again.Width(), dib.Width()) << n;
+      ASSERT_EQ(again.Height(), dib.Height()) << n;
+      ASSERT_TRUE(std::equal(dib.GetBits(), dib.GetBits() + nBytes, again.GetBits())) << n;
     } else {
       EXPECT_EQ(dib.GetBits(), nullptr) << n;
     }

@@ -17,6 +17,8 @@
 #include "platform/framework/dc.h"
 #include "platform/framework/palette.h"
 #include "platform/graphics/screen.h"
+#include "tests/common/temp_folder.h"
+#include "tests/common/test_palette.h"
 
 // A 32-bit screen for the tests that need one (device bitmaps, screen DCs).
 class ScreenEnvironment : public ::testing::Environment {
@@ -34,47 +36,16 @@ class ScreenDC {
   CDC m_dc;
 };
 
-// Color i of the test palette: red = i makes all 256 colors distinct.
-inline COLORREF TestColor(int i) { return RGB(i, (i * 37) & 0xFF, 255 - i); }
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::TestColor;
+using test_support::WriteBytes;
 
 inline void MakePalette(CPalette& palette, int count, COLORREF (*color)(int) = TestColor) {
-  std::vector<unsigned char> block(sizeof(LOGPALETTE) + size_t(count) * sizeof(PALETTEENTRY));
-  LOGPALETTE* lp = reinterpret_cast<LOGPALETTE*>(block.data());
-  lp->palVersion = 0x300;
-  lp->palNumEntries = WORD(count);
-  for (int i = 0; i < count; ++i) {
-    const COLORREF c = color(i);
-    lp->palPalEntry[i] = PALETTEENTRY{GetRValue(c), GetGValue(c), GetBValue(c), 0};
-  }
-  ASSERT_TRUE(palette.CreatePalette(lp));
+  ASSERT_TRUE(palette.CreatePalette(test_support::TestPalette(count, color).Log()));
 }
 
 inline COLORREF TableColor(const RGBQUAD& q) { return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue); }
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/pellix-dib-XXXXXX";
-    m_path = mkdtemp(pattern);
-  }
-  ~TempFolder() { std::system(("rm -rf '" + m_path + "'").c_str()); }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-
-inline std::vector<unsigned char> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
 
 // A BMP file as another program would write it: file header, info header, color table of
 // colors.size() entries, then the pixel bytes as given.

@@ -123,8 +123,11 @@ TEST(PixelBuffer, RaiseOutsideItsLimitsStaysInsideTheBuffer) {
       EXPECT_EQ(f.rows(), PixelFixture(10, 6, 7).rows());
     }
   }
+  // A single pixel is its own border; the row's padding stays as it was.
   PixelFixture tiny(1, 1, 7);
   dib::RaiseBorder(tiny.px(), 3, 1, 2);
+  EXPECT_NE(tiny.at(0, 0), 7);
+  for (int pad = 1; pad < 4; ++pad) EXPECT_EQ(tiny.px().Row(0)[pad], 7) << "pad " << pad;
 }
 
 TEST(PixelBuffer, ReplaceIndexIncludesPaddingAndIgnoresValuesOutsideTheByteRange) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control_test_support.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ TEST_F(ListBoxTest, OwnerDrawMeasuresOnceAndDrawsVisibleItems) {
 }
 
 TEST_F(ListBoxTest, DirListsTheFileSystem) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("pxlb" + std::to_string(getpid()));
+  test_support::TempFolder folder("pxlb");
+  const std::filesystem::path dir = folder.Path();
   std::filesystem::create_directories(dir / "sub");
   for (const char* name : {"b.txt", "a.txt", "c.dat"}) std::fclose(std::fopen((dir / name).c_str(), "w"));
   HWND hwnd = MakeList(LBS_SORT, {});
@@ -179,7 +181,6 @@ TEST_F(ListBoxTest, DirListsTheFileSystem) {
   EXPECT_GE(SendMessage(hwnd, LB_DIR, DDL_DIRECTORY | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(spec.c_str())), 0);
   EXPECT_EQ(SendMessage(hwnd, LB_GETCOUNT, 0, 0), 2);  // "[..]" and "[sub]"
   EXPECT_EQ(SendMessage(hwnd, LB_DIR, 0, reinterpret_cast<LPARAM>("/no/such/dir/*")), LB_ERR);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ListBoxTest, BadInputFailsQuietly) {

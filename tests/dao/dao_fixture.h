@@ -6,33 +6,23 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "platform/dao/afxdao.h"
 #include "platform/framework/ole_variant.h"
+#include "tests/common/exception_cause.h"
+#include "tests/common/temp_folder.h"
 
 namespace daotest {
 
 // The DAO error number the call raised (-1 for an exception without engine error
 // information), or 0 when it returned normally.
 inline LONG ErrorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (CDaoException* e) {
-    const LONG code = e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1;
-    e->Delete();
-    return code;
-  }
-  return 0;
+  return test_support::ReadException<CDaoException>(
+      call, [](CDaoException* e) { return e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : LONG{-1}; }, LONG{0});
 }
 
-inline std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 inline std::string Text(const COleVariant& value) {
   EXPECT_EQ(value.vt, VT_BSTR);
@@ -47,14 +37,7 @@ inline constexpr FruitRow kFruit[] = {{"Apple", 3}, {"banana", 10}, {"Cherry", 7
 
 class DaoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/pellix-dao-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-  std::string PathOf(const std::string& name) const { return m_dir + "/" + name; }
+  std::string PathOf(const std::string& name) const { return m_folder.File(name); }
 
   // Orders(ID autonumber key, Name text(20) indexed ByName, Qty integer, Price currency),
   // one row per fruit, in a new file keyed with password (none when empty).
@@ -88,7 +71,7 @@ class DaoTest : public ::testing::Test {
     return path;
   }
 
-  std::string m_dir;
+  test_support::TempFolder m_folder{"pellix-dao"};
 };
 
 }  // namespace daotest

@@ -7,7 +7,7 @@ namespace {
 
 using daotest::DaoTest;
 using daotest::ErrorOf;
-using daotest::FileBytes;
+using test_support::ReadText;
 
 long CountOrders(CDaoDatabase& db) {
   CDaoRecordset rs(&db);
@@ -31,7 +31,7 @@ TEST_F(DaoTest, RowsSurviveCloseAndReopen) {
   EXPECT_STREQ(info.m_strName, "Orders");
   EXPECT_EQ(info.m_lRecordCount, 5);
   // A file without a password is a plain SQLite file that any tool reads.
-  EXPECT_EQ(FileBytes(path).compare(0, 16, std::string("SQLite format 3\0", 16)), 0);
+  EXPECT_EQ(ReadText(path).compare(0, 16, std::string("SQLite format 3\0", 16)), 0);
 }
 
 TEST_F(DaoTest, PasswordEncryptsTheFile) {
@@ -42,7 +42,7 @@ TEST_F(DaoTest, PasswordEncryptsTheFile) {
     db.Open(path.c_str(), TRUE, FALSE, ";PWD=Tr0ub4dor");
     EXPECT_EQ(CountOrders(db), 5);
   }
-  const std::string bytes = FileBytes(path);
+  const std::string bytes = ReadText(path);
   ASSERT_GT(bytes.size(), 1024u);
   for (const char* plain : {"SQLite format 3", "banana", "Cherry", "Orders", "ByName"})
     EXPECT_EQ(bytes.find(plain), std::string::npos) << plain;
@@ -115,7 +115,7 @@ TEST_F(DaoTest, BadFilesRaiseTheirNumbers) {
   }
   CDaoDatabase db;
   EXPECT_EQ(ErrorOf([&] { db.Create(garbage.c_str()); }), DAOERR_DATABASE_EXISTS);
-  EXPECT_EQ(FileBytes(garbage), std::string(4096, 'x'));
+  EXPECT_EQ(ReadText(garbage), std::string(4096, 'x'));
 }
 
 TEST_F(DaoTest, NewPasswordChangesTheKey) {
@@ -135,7 +135,7 @@ TEST_F(DaoTest, NewPasswordChangesTheKey) {
       EXPECT_EQ(CountOrders(db), 5);
       db.Close();
     }
-    const bool plain = FileBytes(path).compare(0, 15, "SQLite format 3") == 0;
+    const bool plain = ReadText(path).compare(0, 15, "SQLite format 3") == 0;
     EXPECT_EQ(plain, *step.newPassword == '\0') << step.newPassword;
     CDaoDatabase db;
     if (*step.oldPassword && *step.newPassword) {  // a plain file ignores any password

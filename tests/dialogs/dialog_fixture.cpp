@@ -15,8 +15,7 @@ bool IsNoise(UINT message) {
 
 void DialogTest::SetUp() {
   WindowTest::SetUp();
-  // A screen the size of the period's, so that dialogs fit.
-  ASSERT_TRUE(PxTestBeginSession(kDialogScreenWidth, kDialogScreenHeight, 32));
+  if (HasFatalFailure()) return;
   PxRegisterStandardControls();
   PxTestClearMessageBoxes();
   g_dialogLog.clear();
@@ -40,7 +39,7 @@ HWND DialogTest::MakeForm(LPCSTR lpTemplate) {
 }
 
 INT_PTR CALLBACK DialogTest::RecordingDlgProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (!IsNoise(msg)) g_dialogLog.push_back({hDlg, msg, wParam, lParam});
+  if (!IsNoise(msg)) g_dialogLog.push_back({hDlg, msg, wParam, lParam, {}});
   if (g_dialogHandler) {
     if (std::optional<INT_PTR> result = g_dialogHandler(hDlg, msg, wParam, lParam)) return *result;
   }

@@ -21,6 +21,8 @@ class DialogTest : public WindowTest {
   static constexpr int kDialogScreenWidth = 640;
   static constexpr int kDialogScreenHeight = 480;
 
+  // A screen the size of the period's, so that dialogs fit.
+  DialogTest() : WindowTest(kDialogScreenWidth, kDialogScreenHeight) {}
   void SetUp() override;
   void TearDown() override;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog_fixture.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -56,8 +57,6 @@ class DirListTest : public DialogTest {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     m_oldCwd = cwd;
-    m_dir = ::testing::TempDir() + "pellix_dirlist_" + std::to_string(getpid());
-    mkdir(m_dir.c_str(), 0700);
     mkdir((m_dir + "/sub").c_str(), 0700);
     for (const char* name : {"b.txt", "a.txt", "c.log"}) std::ofstream(m_dir + "/" + name) << "x";
     m_hDlg = MakeForm(MAKEINTRESOURCEA(IDD_GALLERY));
@@ -76,7 +75,9 @@ class DirListTest : public DialogTest {
     }
     return out;
   }
-  std::string m_oldCwd, m_dir;
+  test_support::TempFolder m_folder{"pellix-dirlist"};
+  const std::string& m_dir = m_folder.Path();
+  std::string m_oldCwd;
   HWND m_hDlg = nullptr;
 };
 

@@ -12,6 +12,7 @@
 
 #include "platform/graphics/screen.h"
 #include "platform/windows/clock.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ TEST(HeadlessDisplay, WaitingOnTheVirtualClockTakesNoTime) {
 }
 
 TEST(HeadlessDisplay, DumpsEachPresentedFrameWhenAsked) {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("pellix-frames-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  test_support::TempFolder frames("pellix-frames");
+  const std::filesystem::path folder = frames.Path();
   setenv("PELLIX_DUMP_FRAMES", folder.c_str(), 1);
   ASSERT_TRUE(PxInitScreen(24, 16, 32));
   const PxDisplay* display = PxHeadlessDisplay();
@@ -56,7 +57,6 @@ TEST(HeadlessDisplay, DumpsEachPresentedFrameWhenAsked) {
   display->Present(&rc);
   display->Close();
   EXPECT_FALSE(std::filesystem::exists(folder / "frame-00002.png"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessDisplay, AnUnwritableFolderStopsTheDumpQuietly) {

@@ -6,50 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/recording_window.h"
+#include "tests/common/system_library_allocations.h"
 #include "xvfb_server.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define PX_TEST_LEAK_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PX_TEST_LEAK_CHECKS 1
-#endif
-#endif
-#ifdef PX_TEST_LEAK_CHECKS
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
-// The X, GL and session-bus libraries SDL loads keep allocations they never free, and SDL
-// unloads some of them again, so the leak checker cannot even name them: what they allocate
-// while the display opens and closes is not leak-checked.
-class SystemLibraryAllocations {
- public:
-  SystemLibraryAllocations() {
-#ifdef PX_TEST_LEAK_CHECKS
-    __lsan_disable();
-#endif
-  }
-  ~SystemLibraryAllocations() {
-#ifdef PX_TEST_LEAK_CHECKS
-    __lsan_enable();
-#endif
-  }
-};
+using test_support::LoggedMessage;
+using test_support::RecordingWindow;
+using test_support::SystemLibraryAllocations;
 
 constexpr int kScreenWidth = 160;
 constexpr int kScreenHeight = 120;
 
-std::vector<MSG> g_messages;
-
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+bool IsInput(UINT message) {
   switch (message) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -58,11 +35,19 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_MOUSEWHEEL:
     case WM_KEYDOWN:
     case WM_KEYUP:
-      g_messages.push_back({hwnd, message, wParam, lParam, 0, {}});
-      return 0;
+      return true;
     default:
-      return DefWindowProc(hwnd, message, wParam, lParam);
+      return false;
   }
+}
+
+// The input messages the window got since the log was cleared; it answers them itself.
+std::vector<LoggedMessage> InputMessages() {
+  std::vector<LoggedMessage> input;
+  for (const LoggedMessage& m : RecordingWindow::Log()) {
+    if (IsInput(m.message)) input.push_back(m);
+  }
+  return input;
 }
 
 class SdlDisplayTest : public ::testing::Test {
@@ -90,6 +75,7 @@ class SdlDisplayTest : public ::testing::Test {
       PxSdlDisplay()->Close();
     }
     PxTestEndSession();
+    RecordingWindow::Reset();
     unsetenv("PELLIX_SCALE");
   }
 
@@ -102,10 +88,11 @@ class SdlDisplayTest : public ::testing::Test {
       ASSERT_TRUE(PxSdlDisplay()->Open(kScreenWidth, kScreenHeight, nBitsPerPixel));
     }
     PxSetDisplay(PxSdlDisplay());
-    WNDCLASS wc = {};
-    wc.lpfnWndProc = RecordingProc;
-    wc.lpszClassName = "SdlDisplayTestWindow";
-    RegisterClass(&wc);
+    RecordingWindow::Register("SdlDisplayTestWindow");
+    RecordingWindow::SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (IsInput(message)) return 0;
+      return std::nullopt;
+    });
     m_hwnd = CreateWindowEx(0, "SdlDisplayTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, kScreenWidth, kScreenHeight,
                             nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(m_hwnd, nullptr);
@@ -116,7 +103,7 @@ class SdlDisplayTest : public ::testing::Test {
       PxSdlDisplay()->PumpEvents(50);
       if (PxRunUntilIdle() == 0 && round >= 2) break;
     }
-    g_messages.clear();
+    RecordingWindow::ClearLog();
   }
 
   // Pushes the events into SDL's queue, lets the display translate them and runs the queue.
@@ -162,12 +149,13 @@ SDL_Event Key(Uint32 type, SDL_Keycode sym, SDL_Scancode scancode) {
 TEST_F(SdlDisplayTest, MouseEventsArriveAsMessagesAtTheirPoint) {
   OpenSession(32);
   Deliver({MouseMotion(30, 40)});
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0].message, static_cast<UINT>(WM_MOUSEMOVE));
-  EXPECT_EQ(g_messages[0].lParam, MAKELPARAM(30, 40));
+  std::vector<LoggedMessage> moved = InputMessages();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].message, static_cast<UINT>(WM_MOUSEMOVE));
+  EXPECT_EQ(moved[0].lParam, MAKELPARAM(30, 40));
 
   // A button event somewhere else moves the cursor there first.
-  g_messages.clear();
+  RecordingWindow::ClearLog();
   SDL_Event wheel = {};
   wheel.type = SDL_MOUSEWHEEL;
   wheel.wheel.y = -2;
@@ -177,12 +165,13 @@ TEST_F(SdlDisplayTest, MouseEventsArriveAsMessagesAtTheirPoint) {
   ASSERT_TRUE(GetCursorPos(&pt));
   EXPECT_EQ(pt.x, 31);
   EXPECT_EQ(pt.y, 41);
+  std::vector<LoggedMessage> input = InputMessages();
   std::vector<UINT> kinds;
-  for (const MSG& msg : g_messages) kinds.push_back(msg.message);
+  for (const LoggedMessage& m : input) kinds.push_back(m.message);
   ASSERT_EQ(kinds, (std::vector<UINT>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEWHEEL}));
-  EXPECT_EQ(g_messages[0].lParam, MAKELPARAM(31, 41));
-  EXPECT_EQ(g_messages[1].lParam, MAKELPARAM(31, 41));
-  EXPECT_EQ(static_cast<SHORT>(HIWORD(g_messages[3].wParam)), -240);
+  EXPECT_EQ(input[0].lParam, MAKELPARAM(31, 41));
+  EXPECT_EQ(input[1].lParam, MAKELPARAM(31, 41));
+  EXPECT_EQ(static_cast<SHORT>(HIWORD(input[3].wParam)), -240);
 }
 
 TEST_F(SdlDisplayTest, KeyEventsReachTheFocusWindowAndTheKeyState) {
@@ -194,7 +183,7 @@ TEST_F(SdlDisplayTest, KeyEventsReachTheFocusWindowAndTheKeyState) {
   EXPECT_GE(GetKeyState('A'), 0);
   EXPECT_GE(GetKeyState(VK_SHIFT), 0);
   std::vector<std::pair<UINT, WPARAM>> keys;
-  for (const MSG& msg : g_messages) keys.emplace_back(msg.message, msg.wParam);
+  for (const LoggedMessage& m : InputMessages()) keys.emplace_back(m.message, m.wParam);
   EXPECT_EQ(keys, (std::vector<std::pair<UINT, WPARAM>>{
                       {WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, 'A'}, {WM_KEYUP, 'A'}, {WM_KEYUP, VK_SHIFT}}));
 }
@@ -211,8 +200,9 @@ TEST_F(SdlDisplayTest, ScaledWindowMapsPointsBackToTheScreen) {
   setenv("PELLIX_SCALE", "2", 1);
   OpenSession(32);
   Deliver({MouseMotion(61, 81)});
-  ASSERT_EQ(g_messages.size(), 1u);
-  EXPECT_EQ(g_messages[0].lParam, MAKELPARAM(30, 40));
+  std::vector<LoggedMessage> moved = InputMessages();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].lParam, MAKELPARAM(30, 40));
 }
 
 // Paints a few colored rectangles on the screen, presents their bounds and checks that the

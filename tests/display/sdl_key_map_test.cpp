@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/windows/input.h"
+#include "platform/windows/messages.h"
 #include "platform/windows/virtual_keys.h"
+#include "tests/common/recording_window.h"
+#include "tests/common/session_fixture.h"
 
 namespace {
+
+using test_support::LoggedMessage;
+using test_support::RecordingWindow;
 
 struct KeyCase {
   SDL_Keycode sym;
@@ -21,54 +33,107 @@ SDL_Keysym Keysym(const KeyCase& c) {
   return keysym;
 }
 
-TEST(SdlKeyMap, MapsEveryKeyGroupToItsVirtualKey) {
-  const KeyCase cases[] = {
-      {SDLK_a, SDL_SCANCODE_A, 0, 'A'},
-      {SDLK_z, SDL_SCANCODE_Z, KMOD_SHIFT, 'Z'},
-      {SDLK_0, SDL_SCANCODE_0, 0, '0'},
-      {SDLK_9, SDL_SCANCODE_9, 0, '9'},
-      {SDLK_F1, SDL_SCANCODE_F1, 0, VK_F1},
-      {SDLK_F12, SDL_SCANCODE_F12, 0, VK_F12},
-      {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, VK_LEFT},
-      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, VK_RIGHT},
-      {SDLK_UP, SDL_SCANCODE_UP, 0, VK_UP},
-      {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, VK_DOWN},
-      {SDLK_HOME, SDL_SCANCODE_HOME, 0, VK_HOME},
-      {SDLK_END, SDL_SCANCODE_END, 0, VK_END},
-      {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, VK_PRIOR},
-      {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, VK_NEXT},
-      {SDLK_INSERT, SDL_SCANCODE_INSERT, 0, VK_INSERT},
-      {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, VK_DELETE},
-      {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, VK_RETURN},
-      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, VK_ESCAPE},
-      {SDLK_TAB, SDL_SCANCODE_TAB, 0, VK_TAB},
-      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, VK_BACK},
-      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, VK_SPACE},
-      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0, VK_LSHIFT},
-      {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 0, VK_RSHIFT},
-      {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 0, VK_LCONTROL},
-      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 0, VK_RCONTROL},
-      {SDLK_LALT, SDL_SCANCODE_LALT, 0, VK_LMENU},
-      {SDLK_RALT, SDL_SCANCODE_RALT, 0, VK_RMENU},
-      {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, 0, VK_OEM_1},
-      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 0, VK_OEM_PLUS},
-      {SDLK_COMMA, SDL_SCANCODE_COMMA, 0, VK_OEM_COMMA},
-      {SDLK_MINUS, SDL_SCANCODE_MINUS, 0, VK_OEM_MINUS},
-      {SDLK_PERIOD, SDL_SCANCODE_PERIOD, 0, VK_OEM_PERIOD},
-      {SDLK_SLASH, SDL_SCANCODE_SLASH, 0, VK_OEM_2},
-      {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 0, VK_OEM_3},
-      {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 0, VK_OEM_4},
-      {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0, VK_OEM_5},
-      {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 0, VK_OEM_6},
-      {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 0, VK_OEM_7},
-      {SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, 0, VK_DIVIDE},
-      {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, 0, VK_MULTIPLY},
-      {SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, 0, VK_SUBTRACT},
-      {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 0, VK_ADD},
-      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, VK_RETURN},
+// Keys pressed through the key map into a session, as the SDL display feeds them: what a
+// focused window then gets from them.
+class SdlKeysTyped : public test_support::SessionTest {
+ protected:
+  void SetUp() override {
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
+    RecordingWindow::Register("SdlKeysTypedWindow");
+    m_hwnd = CreateWindowEx(0, "SdlKeysTypedWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                            nullptr, nullptr);
+    ASSERT_NE(m_hwnd, nullptr);
+    SetFocus(m_hwnd);
+    PxRunUntilIdle();
+  }
+  void TearDown() override {
+    SessionTest::TearDown();
+    RecordingWindow::Reset();
+  }
+
+  // Presses and releases the key (with the modifier keys held) and returns the characters the
+  // window got: WM_CHAR, or WM_SYSCHAR with Alt.
+  std::string Type(SDL_Keycode sym, Uint16 mod = 0, const std::vector<SDL_Keycode>& held = {}) {
+    for (SDL_Keycode key : held) PxInputKey(PxVirtualKeyFromSdl(Keysym({key, SDL_SCANCODE_UNKNOWN, 0, 0})), TRUE);
+    PxRunUntilIdle();
+    RecordingWindow::ClearLog();
+    const int vk = PxVirtualKeyFromSdl(Keysym({sym, SDL_SCANCODE_UNKNOWN, mod, 0}));
+    PxInputKey(vk, TRUE);
+    PxInputKey(vk, FALSE);
+    PxRunUntilIdle();
+    std::string typed;
+    for (const LoggedMessage& m : RecordingWindow::Log()) {
+      if (m.hwnd == m_hwnd && (m.message == WM_CHAR || m.message == WM_SYSCHAR)) typed += static_cast<char>(m.wParam);
+    }
+    for (SDL_Keycode key : held) PxInputKey(PxVirtualKeyFromSdl(Keysym({key, SDL_SCANCODE_UNKNOWN, 0, 0})), FALSE);
+    PxRunUntilIdle();
+    return typed;
+  }
+
+  HWND m_hwnd = nullptr;
+};
+
+// SDL's key code of a character key is the character the key types unshifted: through the
+// key map and the window system's key translation, each gives that character back.
+TEST_F(SdlKeysTyped, CharacterKeysTypeTheirCharacter) {
+  for (char ch : std::string("abcdefghijklmnopqrstuvwxyz0123456789`-=[]\\;',./ \r\t\b\x1b")) {
+    EXPECT_EQ(Type(static_cast<SDL_Keycode>(static_cast<unsigned char>(ch))), std::string(1, ch))
+        << "key code " << int(ch);
+  }
+  const std::pair<SDL_Keycode, char> keypad[] = {
+      {SDLK_KP_0, '0'}, {SDLK_KP_5, '5'},     {SDLK_KP_9, '9'},      {SDLK_KP_PERIOD, '.'}, {SDLK_KP_DIVIDE, '/'},
+      {SDLK_KP_MULTIPLY, '*'}, {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, '+'}, {SDLK_KP_ENTER, '\r'},
   };
-  for (const KeyCase& c : cases) {
-    EXPECT_EQ(PxVirtualKeyFromSdl(Keysym(c)), c.vk) << SDL_GetKeyName(c.sym);
+  for (const auto& [sym, ch] : keypad) EXPECT_EQ(Type(sym, KMOD_NUM), std::string(1, ch)) << SDL_GetKeyName(sym);
+}
+
+// Either Shift, Control or Alt key changes what a letter types, as the side keys report the
+// common modifier.
+TEST_F(SdlKeysTyped, SideModifierKeysActAsTheirModifier) {
+  EXPECT_EQ(Type(SDLK_a, 0, {SDLK_LSHIFT}), "A");
+  EXPECT_EQ(Type(SDLK_a, 0, {SDLK_RSHIFT}), "A");
+  EXPECT_EQ(Type(SDLK_SEMICOLON, 0, {SDLK_LSHIFT}), ":");
+  EXPECT_EQ(Type(SDLK_a, 0, {SDLK_LCTRL}), "\x01");
+  EXPECT_EQ(Type(SDLK_a, 0, {SDLK_RCTRL}), "\x01");
+  for (SDL_Keycode alt : {SDLK_LALT, SDLK_RALT}) {
+    EXPECT_EQ(Type(SDLK_a, 0, {alt}), "a") << SDL_GetKeyName(alt);
+    EXPECT_EQ(RecordingWindow::CountOf(m_hwnd, WM_SYSCHAR), 1) << SDL_GetKeyName(alt);
+  }
+}
+
+// Function and navigation keys type nothing, and each arrives as a key of its own.
+TEST_F(SdlKeysTyped, OtherKeysTypeNothingAndStayApart) {
+  const SDL_Keycode keys[] = {SDLK_F1,   SDLK_F2,  SDLK_F12,    SDLK_LEFT,     SDLK_RIGHT,  SDLK_UP,
+                              SDLK_DOWN, SDLK_HOME, SDLK_END,   SDLK_PAGEUP,   SDLK_PAGEDOWN, SDLK_INSERT,
+                              SDLK_DELETE, SDLK_CAPSLOCK, SDLK_PAUSE};
+  std::set<WPARAM> seen;
+  for (SDL_Keycode sym : keys) {
+    EXPECT_EQ(Type(sym), "") << SDL_GetKeyName(sym);
+    const WPARAM vk = RecordingWindow::FirstOf(m_hwnd, WM_KEYDOWN).wParam;
+    EXPECT_NE(vk, 0u) << SDL_GetKeyName(sym);
+    EXPECT_TRUE(seen.insert(vk).second) << SDL_GetKeyName(sym) << " arrives as another key";
+  }
+}
+
+// A modifier key held down shows in the key state as its side and as the modifier.
+TEST_F(SdlKeysTyped, ModifierKeysShowTheirSideInTheKeyState) {
+  struct Side {
+    SDL_Keycode sym;
+    int vkSide, vkOther, vkCommon;
+  };
+  const Side sides[] = {{SDLK_LSHIFT, VK_LSHIFT, VK_RSHIFT, VK_SHIFT},   {SDLK_RSHIFT, VK_RSHIFT, VK_LSHIFT, VK_SHIFT},
+                        {SDLK_LCTRL, VK_LCONTROL, VK_RCONTROL, VK_CONTROL}, {SDLK_RCTRL, VK_RCONTROL, VK_LCONTROL, VK_CONTROL},
+                        {SDLK_LALT, VK_LMENU, VK_RMENU, VK_MENU},       {SDLK_RALT, VK_RMENU, VK_LMENU, VK_MENU}};
+  for (const Side& side : sides) {
+    PxInputKey(PxVirtualKeyFromSdl(Keysym({side.sym, SDL_SCANCODE_UNKNOWN, 0, 0})), TRUE);
+    PxRunUntilIdle();
+    EXPECT_LT(GetKeyState(side.vkSide), 0) << SDL_GetKeyName(side.sym);
+    EXPECT_LT(GetKeyState(side.vkCommon), 0) << SDL_GetKeyName(side.sym);
+    EXPECT_GE(GetKeyState(side.vkOther), 0) << SDL_GetKeyName(side.sym);
+    PxInputKey(PxVirtualKeyFromSdl(Keysym({side.sym, SDL_SCANCODE_UNKNOWN, 0, 0})), FALSE);
+    PxRunUntilIdle();
+    EXPECT_GE(GetKeyState(side.vkCommon), 0) << SDL_GetKeyName(side.sym);
   }
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/temp_folder.h"
+
 namespace {
 
 std::string ReadText(const char* pszPath) {
@@ -53,12 +55,12 @@ TEST(HelloWindowGuide, ListsTheExampleWordForWord) {
 }
 
 TEST(HelloWindowGuide, ExampleShowsItsBitmapInAWindow) {
-  const std::string shot = testing::TempDir() + "hello_window_" + std::to_string(getpid()) + ".png";
+  test_support::TempFolder folder("hello-window");
+  const std::string shot = folder.File("hello_window.png");
   const std::string command = std::string(HELLO_WINDOW_PATH) + " --display headless --screenshot " + shot;
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   Screenshot png;
   ASSERT_TRUE(ReadPng(shot, &png));
-  std::remove(shot.c_str());
   EXPECT_EQ(png.width, 320);
   EXPECT_EQ(png.height, 200);
 

@@ -62,7 +62,7 @@ class ScopedFault {
 CPalette& Palette() {
   static CPalette palette;
   if (!palette.GetSafeHandle()) {
-    CreateTestPalette(palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(i * 7), BYTE(255 - i), 0}; });
+    palette.CreatePalette(test_support::TestPalette(256, [](int i) { return RGB(i, i * 7, 255 - i); }).Log());
   }
   return palette;
 }

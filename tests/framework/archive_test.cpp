@@ -6,32 +6,15 @@
 #include <vector>
 
 #include "platform/framework/archive.h"
+#include "tests/common/exception_cause.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
-// The cause of the CArchiveException that the action throws (-1 when none).
-template <typename Action>
-int ArchiveCause(Action action) {
-  try {
-    action();
-  } catch (CArchiveException* e) {
-    int cause = e->m_cause;
-    e->Delete();
-    return cause;
-  }
-  return -1;
-}
+using test_support::CauseOf;
 
 class CArchiveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "carchive_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    m_path = m_dir + "/data.bin";
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
   std::string ReadAll() const {
     CFile file(m_path.c_str(), CFile::modeRead);
     std::string bytes(static_cast<size_t>(file.GetLength()), '\0');
@@ -47,10 +30,11 @@ class CArchiveTest : public ::testing::Test {
     CFile file(m_path.c_str(), CFile::modeRead);
     CArchive ar(&file, CArchive::load);
     CString str;
-    return ArchiveCause([&] { ar >> str; });
+    return CauseOf<CArchiveException>([&] { ar >> str; });
   }
 
-  std::string m_dir, m_path;
+  test_support::TempFolder m_folder{"carchive"};
+  const std::string m_path = m_folder.File("data.bin");
 };
 
 TEST_F(CArchiveTest, ValuesRoundTripInLittleEndianOrder) {
@@ -94,7 +78,7 @@ TEST_F(CArchiveTest, ValuesRoundTripInLittleEndianOrder) {
   EXPECT_TRUE(s4.IsEmpty());
   // The length prefixes grow with the string: 1 byte, then 0xFF + 2 bytes, then + 4 more.
   EXPECT_EQ(bytes.size(), 7u + 4 + 8 + 8 + 4 + 1 + (1 + 2) + (3 + 300) + (7 + 70000) + 1);
-  EXPECT_EQ(ArchiveCause([&] { ar >> by; }), CArchiveException::endOfFile);
+  EXPECT_EQ(CauseOf<CArchiveException>([&] { ar >> by; }), CArchiveException::endOfFile);
 }
 
 TEST_F(CArchiveTest, MalformedStringsFailCleanly) {
@@ -123,7 +107,7 @@ TEST_F(CArchiveTest, LinesAndDirection) {
     CArchive ar(&file, CArchive::store);
     ar.WriteString("first\r\nsecond\n\nlast");
     BYTE by;
-    EXPECT_EQ(ArchiveCause([&] { ar.Read(&by, 1); }), CArchiveException::writeOnly);
+    EXPECT_EQ(CauseOf<CArchiveException>([&] { ar.Read(&by, 1); }), CArchiveException::writeOnly);
   }  // the destructor writes what is buffered
   CFile file(m_path.c_str(), CFile::modeRead);
   CArchive ar(&file, CArchive::load);
@@ -131,7 +115,7 @@ TEST_F(CArchiveTest, LinesAndDirection) {
   std::vector<std::string> lines;
   while (ar.ReadString(line)) lines.emplace_back(line);
   EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "", "last"}));
-  EXPECT_EQ(ArchiveCause([&] { ar << 1; }), CArchiveException::readOnly);
+  EXPECT_EQ(CauseOf<CArchiveException>([&] { ar << 1; }), CArchiveException::readOnly);
 }
 
 TEST_F(CArchiveTest, FlushWhileLoadingLeavesTheFileAfterTheLastValue) {

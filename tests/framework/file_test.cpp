@@ -7,34 +7,18 @@
 #include <string>
 
 #include "platform/framework/file.h"
+#include "tests/common/exception_cause.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
+using test_support::CauseOf;
+
 class CFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "cfile_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
+  std::string PathOf(const char* name) const { return m_folder.File(name); }
 
-  std::string PathOf(const char* name) const { return m_dir + "/" + name; }
-
-  // Runs the action and returns the cause of the CFileException it throws (-1 when none).
-  template <typename Action>
-  static int CauseOf(Action action) {
-    try {
-      action();
-    } catch (CFileException* e) {
-      int cause = e->m_cause;
-      e->Delete();
-      return cause;
-    }
-    return -1;
-  }
-
-  std::string m_dir;
+  test_support::TempFolder m_folder{"cfile"};
 };
 
 TEST_F(CFileTest, WriteReadSeekRoundTrip) {
@@ -60,7 +44,7 @@ TEST_F(CFileTest, WriteReadSeekRoundTrip) {
   EXPECT_EQ(file.Seek(-2, CFile::current), 5u);
   file.SeekToBegin();
   EXPECT_EQ(file.GetPosition(), 0u);
-  EXPECT_EQ(CauseOf([&] { file.Seek(-1, CFile::begin); }), CFileException::badSeek);
+  EXPECT_EQ(CauseOf<CFileException>([&] { file.Seek(-1, CFile::begin); }), CFileException::badSeek);
   EXPECT_EQ(file.GetPosition(), 0u);
 
   EXPECT_EQ(file.GetFileName(), "data.bin");
@@ -106,11 +90,11 @@ TEST_F(CFileTest, OpenFailuresReportTheCause) {
   EXPECT_TRUE(error.GetErrorMessage(tiny, sizeof(tiny)));
   EXPECT_EQ(std::strlen(tiny), 4u);  // truncated, terminated
 
-  EXPECT_EQ(CauseOf([&] { CFile thrown(missing.c_str(), CFile::modeRead); }), CFileException::fileNotFound);
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile thrown(missing.c_str(), CFile::modeRead); }), CFileException::fileNotFound);
   std::string inMissingFolder = PathOf("no/such/folder.bin");
-  EXPECT_EQ(CauseOf([&] { CFile thrown(inMissingFolder.c_str(), CFile::modeCreate | CFile::modeWrite); }),
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile thrown(inMissingFolder.c_str(), CFile::modeCreate | CFile::modeWrite); }),
             CFileException::fileNotFound);
-  EXPECT_EQ(CauseOf([&] { CFile thrown(m_dir.c_str(), CFile::modeRead); }), CFileException::accessDenied);
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile thrown(m_folder.Path().c_str(), CFile::modeRead); }), CFileException::accessDenied);
   EXPECT_FALSE(file.Open("", CFile::modeRead));
   EXPECT_FALSE(file.Open(nullptr, CFile::modeRead));
   EXPECT_EQ(file.m_hFile, CFile::hFileNull);
@@ -121,18 +105,18 @@ TEST_F(CFileTest, ReadWriteErrorsThrow) {
   { CFile create(path.c_str(), CFile::modeCreate | CFile::modeWrite); }
 
   CFile readOnly(path.c_str(), CFile::modeRead);
-  EXPECT_EQ(CauseOf([&] { readOnly.Write("x", 1); }), CFileException::accessDenied);
+  EXPECT_EQ(CauseOf<CFileException>([&] { readOnly.Write("x", 1); }), CFileException::accessDenied);
   readOnly.Close();
   // A closed file refuses every operation.
   char byte;
-  EXPECT_EQ(CauseOf([&] { readOnly.Write("x", 1); }), CFileException::invalidFile);
-  EXPECT_EQ(CauseOf([&] { readOnly.Read(&byte, 1); }), CFileException::invalidFile);
-  EXPECT_EQ(CauseOf([&] { readOnly.Seek(0, CFile::begin); }), CFileException::invalidFile);
-  EXPECT_EQ(CauseOf([&] { readOnly.GetLength(); }), CFileException::invalidFile);
+  EXPECT_EQ(CauseOf<CFileException>([&] { readOnly.Write("x", 1); }), CFileException::invalidFile);
+  EXPECT_EQ(CauseOf<CFileException>([&] { readOnly.Read(&byte, 1); }), CFileException::invalidFile);
+  EXPECT_EQ(CauseOf<CFileException>([&] { readOnly.Seek(0, CFile::begin); }), CFileException::invalidFile);
+  EXPECT_EQ(CauseOf<CFileException>([&] { readOnly.GetLength(); }), CFileException::invalidFile);
   readOnly.Abort();  // harmless on a closed file
 
   CFile writeOnly(path.c_str(), CFile::modeWrite);
-  EXPECT_EQ(CauseOf([&] { writeOnly.Read(&byte, 1); }), CFileException::accessDenied);
+  EXPECT_EQ(CauseOf<CFileException>([&] { writeOnly.Read(&byte, 1); }), CFileException::accessDenied);
 }
 
 TEST_F(CFileTest, FullDeviceThrowsDiskFull) {
@@ -170,9 +154,9 @@ TEST_F(CFileTest, RenameAndRemove) {
   EXPECT_TRUE(std::filesystem::exists(to));
   CFile::Remove(to.c_str());
   EXPECT_FALSE(std::filesystem::exists(to));
-  EXPECT_EQ(CauseOf([&] { CFile::Remove(to.c_str()); }), CFileException::fileNotFound);
-  EXPECT_EQ(CauseOf([&] { CFile::Rename(from.c_str(), to.c_str()); }), CFileException::fileNotFound);
-  EXPECT_EQ(CauseOf([&] { CFile::Remove(m_dir.c_str()); }), CFileException::accessDenied);
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile::Remove(to.c_str()); }), CFileException::fileNotFound);
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile::Rename(from.c_str(), to.c_str()); }), CFileException::fileNotFound);
+  EXPECT_EQ(CauseOf<CFileException>([&] { CFile::Remove(m_folder.Path().c_str()); }), CFileException::accessDenied);
 }
 
 }  // namespace

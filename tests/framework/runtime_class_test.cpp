@@ -11,6 +11,7 @@
 #include "platform/framework/file.h"
 #include "platform/framework/file_exception.h"
 #include "platform/framework/object.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ TEST(RuntimeClassTest, DynamicCreationByRecordAndByName) {
 }
 
 TEST(RuntimeClassTest, DumpNamesTheClassAndItsValues) {
-  std::string path = ::testing::TempDir() + "dump_" + std::to_string(::getpid()) + ".txt";
+  test_support::TempFolder folder("dump");
+  const std::string path = folder.File("dump.txt");
   CSquare square;
   {
     CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);

@@ -7,6 +7,7 @@
 
 #include "platform/framework/afx_string.h"
 #include "platform/framework/exception.h"
+#include "tests/common/exception_cause.h"
 
 namespace {
 
@@ -130,20 +131,10 @@ TEST(CStringTest, ElementAccessChecksTheIndex) {
   s.SetAt(1, 'X');
   EXPECT_STREQ(s, "aXc");
   for (int nIndex : {-1, 4}) {
-    try {
-      s.GetAt(nIndex);
-      ADD_FAILURE() << "GetAt(" << nIndex << ") did not throw";
-    } catch (CInvalidArgException* e) {
-      e->Delete();
-    }
+    EXPECT_TRUE(test_support::Throws<CInvalidArgException>([&] { s.GetAt(nIndex); })) << "GetAt(" << nIndex << ")";
   }
   for (int nIndex : {-1, 3}) {
-    try {
-      s.SetAt(nIndex, 'z');
-      ADD_FAILURE() << "SetAt(" << nIndex << ") did not throw";
-    } catch (CInvalidArgException* e) {
-      e->Delete();
-    }
+    EXPECT_TRUE(test_support::Throws<CInvalidArgException>([&] { s.SetAt(nIndex, 'z'); })) << "SetAt(" << nIndex << ")";
   }
   EXPECT_STREQ(s, "aXc");
 }

@@ -6,6 +6,7 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/internal/color_table.h"
+#include "tests/common/case_names.h"
 #include "tests/graphics/dib_fixture.h"
 
 using graphics_test::DistinctColors;
@@ -17,9 +18,11 @@ namespace {
 const std::vector<RGBQUAD> kFour = {Quad(0, 0, 0), Quad(255, 0, 0), Quad(0, 0, 255), Quad(255, 255, 255)};
 
 struct IndexedCase {
+  const char* name;
   int bpp;
   std::vector<RGBQUAD> colors;
 };
+void PrintTo(const IndexedCase& c, std::ostream* os) { *os << c.name; }
 
 class IndexedToTrueColor : public ::testing::TestWithParam<IndexedCase> {};
 
@@ -40,8 +43,10 @@ TEST_P(IndexedToTrueColor, ThroughTheSourceTableAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, IndexedToTrueColor,
-                         ::testing::Values(IndexedCase{1, {Quad(10, 20, 30), Quad(200, 100, 50)}},
-                                           IndexedCase{4, DistinctColors(16)}, IndexedCase{8, DistinctColors(256)}));
+                         ::testing::Values(IndexedCase{"OneBit", 1, {Quad(10, 20, 30), Quad(200, 100, 50)}},
+                                           IndexedCase{"FourBits", 4, DistinctColors(16)},
+                                           IndexedCase{"EightBits", 8, DistinctColors(256)}),
+                         test_support::CaseName());
 
 TEST(ColorConversion, TrueColorToIndexedTakesTheNearestEntry) {
   struct Case {

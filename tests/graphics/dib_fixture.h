@@ -2,6 +2,7 @@
 // picture of its painted pixels.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ inline std::vector<RGBQUAD> DistinctColors(size_t n) {
   std::vector<RGBQUAD> colors;
   for (size_t i = 0; i < n; ++i) colors.push_back(Quad(BYTE(i), BYTE(255 - i), BYTE(i / 2)));
   return colors;
+}
+
+// A logical palette of the given entries.
+inline HPALETTE MakePalette(const std::vector<PALETTEENTRY>& entries) {
+  std::vector<BYTE> buffer(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
+  auto* lp = reinterpret_cast<LOGPALETTE*>(buffer.data());
+  lp->palVersion = 0x300;
+  lp->palNumEntries = WORD(entries.size());
+  std::copy(entries.begin(), entries.end(), lp->palPalEntry);
+  return CreatePalette(lp);
 }
 
 // Rows of '#' (painted) and '.' for the w x h area at the DIB's top left, painted meaning a raw

@@ -10,6 +10,7 @@
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
+#include "tests/common/case_names.h"
 #include "tests/graphics/dib_fixture.h"
 
 using graphics_test::TestDib;
@@ -84,6 +85,7 @@ struct BlitCase {
   bool toScreen;
   bool clipped;  // source and destination offsets and a clip rectangle
 };
+void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
 
 class IndexedToTrueColorBlit : public ::testing::TestWithParam<BlitCase> {
  protected:
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BlitCase{"LargeNoiseClippedBottomUp", Picture::Noise, 333, 241, true, false, true},
                       BlitCase{"LargeToScreen", Picture::Noise, 1024, 200, false, true, false},
                       BlitCase{"LargeClippedToScreenBottomUp", Picture::Smooth, 1001, 251, true, true, true}),
-    [](const ::testing::TestParamInfo<BlitCase>& param) { return std::string(param.param.name); });
+    test_support::CaseName());
 
 // Large blits keep what they built for a color table; every change of colors must show.
 TEST(IndexedToTrueColorBlitTables, ColorChangesBetweenLargeBlitsShow) {

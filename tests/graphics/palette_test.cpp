@@ -9,14 +9,7 @@
 
 namespace {
 
-HPALETTE MakePalette(const std::vector<PALETTEENTRY>& entries) {
-  std::vector<BYTE> buffer(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
-  auto* lp = reinterpret_cast<LOGPALETTE*>(buffer.data());
-  lp->palVersion = 0x300;
-  lp->palNumEntries = WORD(entries.size());
-  std::copy(entries.begin(), entries.end(), lp->palPalEntry);
-  return CreatePalette(lp);
-}
+using graphics_test::MakePalette;
 
 TEST(Palette, CreateReadEditResize) {
   HPALETTE pal = MakePalette({{10, 20, 30, 0}, {40, 50, 60, 0}});

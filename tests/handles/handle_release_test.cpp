@@ -40,8 +40,7 @@ class HandleReleaseTest : public ::testing::TestWithParam<int> {  // bits per pi
  protected:
   void SetUp() override {
     ASSERT_TRUE(PxTestBeginSession(320, 240, GetParam()));
-    ASSERT_TRUE(
-        CreateTestPalette(m_palette, [](int i) { return PALETTEENTRY{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0}; }));
+    ASSERT_TRUE(m_palette.CreatePalette(test_support::TestPalette(256, [](int i) { return RGB(i, 255 - i, i / 2); }).Log()));
     ASSERT_TRUE(m_dib.Create(&m_palette, 24, 16));
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 24; ++x) *m_dib.GetPixelAddress(x, y) = static_cast<unsigned char>(x >= 8 && x < 20 && y >= 2 && y < 14 ? x * 9 + y : 254);

@@ -31,8 +31,8 @@ class MenuBarTest : public WindowTest {
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
   }
   std::optional<WPARAM> Command() const {
-    std::optional<LoggedMessage> cmd = FirstOf(m_hwnd, WM_COMMAND);
-    return cmd ? std::optional<WPARAM>(cmd->wParam) : std::nullopt;
+    if (CountOf(m_hwnd, WM_COMMAND) == 0) return std::nullopt;
+    return FirstOf(m_hwnd, WM_COMMAND).wParam;
   }
 
   HMENU m_hMenu = nullptr;
@@ -103,9 +103,8 @@ TEST_F(MenuBarTest, ClickOnTheBarOpensThePopupAndAnItemIsCommanded) {
   QueueClickAt(CenterOf(m_hwnd, m_hMenu, 0));
   PxRunUntilIdle();
   EXPECT_TRUE(script.Finished());
-  std::optional<LoggedMessage> init = FirstOf(m_hwnd, WM_INITMENUPOPUP);
-  ASSERT_TRUE(init);
-  EXPECT_EQ(reinterpret_cast<HMENU>(init->wParam), hFile);
+  LoggedMessage init = FirstOf(m_hwnd, WM_INITMENUPOPUP);
+  EXPECT_EQ(reinterpret_cast<HMENU>(init.wParam), hFile);
   EXPECT_EQ(Command(), MAKEWPARAM(ID_OPEN, 0));
 }
 

@@ -8,13 +8,15 @@
 #include "platform/resources/resources.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/test_api.h"
+#include "tests/common/session_fixture.h"
 
 namespace {
 
-class MenuObjectTest : public ::testing::Test {
+class MenuObjectTest : public test_support::SessionTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(PxTestBeginSession(320, 240, 32));
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
     m_hMenu = CreatePopupMenu();
     m_hSub = CreatePopupMenu();
     AppendMenuA(m_hSub, MF_STRING, 21, "Inner");

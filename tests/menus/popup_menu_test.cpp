@@ -102,9 +102,8 @@ TEST_F(PopupMenuTest, InitMenuPopupArrivesBeforeThePopupIsShownAndItsChangesCoun
     if (m == WM_ENTERMENULOOP || m == WM_INITMENU || m == WM_INITMENUPOPUP || m == WM_UNINITMENUPOPUP || m == WM_EXITMENULOOP)
       order.push_back(m);
   EXPECT_EQ(order, (std::vector<UINT>{WM_ENTERMENULOOP, WM_INITMENU, WM_INITMENUPOPUP, WM_UNINITMENUPOPUP, WM_EXITMENULOOP}));
-  std::optional<LoggedMessage> init = FirstOf(m_hwndOwner, WM_INITMENUPOPUP);
-  ASSERT_TRUE(init);
-  EXPECT_EQ(init->lParam, MAKELPARAM(0, FALSE));
+  LoggedMessage init = FirstOf(m_hwndOwner, WM_INITMENUPOPUP);
+  EXPECT_EQ(init.lParam, MAKELPARAM(0, FALSE));
 }
 
 TEST_F(PopupMenuTest, WithoutReturnCmdTheCommandIsPostedAfterTheLoop) {
@@ -119,10 +118,9 @@ TEST_F(PopupMenuTest, WithoutReturnCmdTheCommandIsPostedAfterTheLoop) {
   EXPECT_EQ(nCommandsDuringLoop, 0);
   EXPECT_EQ(CountOf(m_hwndOwner, WM_COMMAND), 0);
   PxRunUntilIdle();
-  std::optional<LoggedMessage> cmd = FirstOf(m_hwndOwner, WM_COMMAND);
-  ASSERT_TRUE(cmd);
-  EXPECT_EQ(cmd->wParam, MAKEWPARAM(kOne, 0));
-  EXPECT_EQ(cmd->lParam, 0);
+  LoggedMessage cmd = FirstOf(m_hwndOwner, WM_COMMAND);
+  EXPECT_EQ(cmd.wParam, MAKEWPARAM(kOne, 0));
+  EXPECT_EQ(cmd.lParam, 0);
 }
 
 TEST_F(PopupMenuTest, ClickOutsideDismissesAndIsConsumed) {

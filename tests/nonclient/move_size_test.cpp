@@ -14,7 +14,7 @@ class MoveSizeTest : public NonClientTest {
   }
   std::vector<UINT> MoveSizeMessages() const {
     std::vector<UINT> kinds;
-    for (const RecordedMessage& m : Messages()) {
+    for (const LoggedMessage& m : Messages()) {
       if (m.message == WM_ENTERSIZEMOVE || m.message == WM_EXITSIZEMOVE || m.message == WM_MOVING ||
           m.message == WM_SIZING) {
         if (kinds.empty() || kinds.back() != m.message) kinds.push_back(m.message);
@@ -34,9 +34,9 @@ TEST_F(MoveSizeTest, CaptionDragMovesByTheMouseDelta) {
   OffsetRect(&expected, 57, 33);
   EXPECT_TRUE(EqualRect(&after, &expected)) << after.left << "," << after.top;
   EXPECT_EQ(MoveSizeMessages(), (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE}));
-  std::vector<RecordedMessage> moving = Messages(WM_MOVING);
+  std::vector<LoggedMessage> moving = Messages(WM_MOVING);
   ASSERT_FALSE(moving.empty());
-  EXPECT_TRUE(EqualRect(&moving.back().rc, &expected));
+  EXPECT_TRUE(EqualRect(&moving.back().rcProposed, &expected));
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
@@ -185,7 +185,7 @@ TEST_F(MoveSizeTest, CloseButtonClosesOnlyWhenReleasedOnIt) {
   PxAdvanceClock(GetDoubleClickTime() + 1);
   // Released on it: SC_CLOSE, which the default procedure turns into WM_CLOSE.
   Drag(close, close);
-  std::vector<RecordedMessage> commands = Messages(WM_SYSCOMMAND);
+  std::vector<LoggedMessage> commands = Messages(WM_SYSCOMMAND);
   ASSERT_EQ(commands.size(), 1u);
   EXPECT_EQ(commands[0].wParam & 0xFFF0, static_cast<WPARAM>(SC_CLOSE));
   EXPECT_EQ(Messages(WM_CLOSE).size(), 1u);

@@ -1,8 +1,12 @@
 #include "nonclient_fixture.h"
 
+#include <optional>
+
 namespace {
 
-std::vector<RecordedMessage> g_messages;
+using test_support::RecordingWindow;
+
+constexpr const char* kClass = "NonClientTestWindow";
 
 bool IsRecorded(UINT message) {
   switch (message) {
@@ -21,12 +25,7 @@ bool IsRecorded(UINT message) {
   }
 }
 
-LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (IsRecorded(message)) {
-    RecordedMessage record = {message, wParam, lParam, {}};
-    if (message == WM_MOVING || message == WM_SIZING) record.rc = *reinterpret_cast<RECT*>(lParam);
-    g_messages.push_back(record);
-  }
+std::optional<LRESULT> Behave(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
   if (hwnd == NonClientTest::s_hwndDestroyedBy && message == NonClientTest::s_destroyingMessage) {
     DestroyWindow(hwnd);
     return 0;
@@ -45,7 +44,7 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     SendMessage(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
     return 0;
   }
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -57,28 +56,26 @@ UINT NonClientTest::s_destroyingMessage = 0;
 HWND NonClientTest::s_hwndFlipsBar = nullptr;
 
 void NonClientTest::SetUp() {
-  ASSERT_TRUE(PxTestBeginSession(640, 480, 32));
-  WNDCLASS wc = {};
-  wc.lpfnWndProc = RecordingProc;
-  wc.lpszClassName = "NonClientTestWindow";
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  RegisterClass(&wc);
+  SessionTest::SetUp();
+  if (HasFatalFailure()) return;
+  RecordingWindow::Register(kClass);
   s_minTrack = {0, 0};
   s_hwndDragsByBody = nullptr;
   s_hwndDestroyedBy = nullptr;
   s_destroyingMessage = 0;
   s_hwndFlipsBar = nullptr;
-  g_messages.clear();
+  RecordingWindow::Reset();
+  RecordingWindow::SetHandler(Behave);
 }
 
 void NonClientTest::TearDown() {
-  PxTestEndSession();
-  g_messages.clear();
+  SessionTest::TearDown();
+  RecordingWindow::Reset();
 }
 
 HWND NonClientTest::Create(DWORD dwStyle, DWORD dwExStyle, int x, int y, int cx, int cy) {
-  HWND hwnd = CreateWindowEx(dwExStyle, "NonClientTestWindow", "Test window", dwStyle | WS_VISIBLE, x, y, cx, cy,
-                             nullptr, nullptr, nullptr, nullptr);
+  HWND hwnd = CreateWindowEx(dwExStyle, kClass, "Test window", dwStyle | WS_VISIBLE, x, y, cx, cy, nullptr, nullptr,
+                             nullptr, nullptr);
   EXPECT_NE(hwnd, nullptr);
   PxRunUntilIdle();
   Clear();
@@ -100,23 +97,21 @@ RECT NonClientTest::ClientRectOnScreen(HWND hwnd) const {
   return rc;
 }
 
-std::vector<RecordedMessage> NonClientTest::Messages(UINT message) const {
-  std::vector<RecordedMessage> out;
-  for (const RecordedMessage& m : g_messages) {
-    if (message == 0 || m.message == message) out.push_back(m);
+std::vector<LoggedMessage> NonClientTest::Messages(UINT message) const {
+  std::vector<LoggedMessage> out;
+  for (const LoggedMessage& m : RecordingWindow::Log()) {
+    if (IsRecorded(m.message) && (message == 0 || m.message == message)) out.push_back(m);
   }
   return out;
 }
 
 std::vector<int> NonClientTest::ScrollCodes(UINT message) const {
   std::vector<int> codes;
-  for (const RecordedMessage& m : g_messages) {
-    if (m.message == message) codes.push_back(LOWORD(m.wParam));
-  }
+  for (const LoggedMessage& m : Messages(message)) codes.push_back(LOWORD(m.wParam));
   return codes;
 }
 
-void NonClientTest::Clear() { g_messages.clear(); }
+void NonClientTest::Clear() { RecordingWindow::ClearLog(); }
 
 void NonClientTest::Drag(POINT from, POINT to, int nSteps) {
   PxTestMouseMove(from.x, from.y);

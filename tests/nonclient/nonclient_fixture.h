@@ -1,5 +1,5 @@
-// A test session with one kind of recording window: it notes the non-client and scroll
-// messages it gets and otherwise behaves like DefWindowProc.
+// A test session with one kind of recording window; the non-client and scroll messages it
+// gets can be read back, and a few windows can be told to behave as some applications do.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +8,14 @@
 
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/recording_window.h"
+#include "tests/common/session_fixture.h"
 
-struct RecordedMessage {
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-  RECT rc;  // WM_MOVING / WM_SIZING: the proposed rectangle
-};
+using test_support::LoggedMessage;
 
-class NonClientTest : public ::testing::Test {
+class NonClientTest : public test_support::SessionTest {
  protected:
+  NonClientTest() : SessionTest(640, 480) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -26,8 +24,9 @@ class NonClientTest : public ::testing::Test {
   RECT WindowRect(HWND hwnd) const;
   RECT ClientRectOnScreen(HWND hwnd) const;
 
-  // Messages of one kind (or all when message is 0) since the last Clear.
-  std::vector<RecordedMessage> Messages(UINT message = 0) const;
+  // The scroll, move/size, system-command, close and capture messages of one kind (or all of
+  // them when message is 0) since the last Clear.
+  std::vector<LoggedMessage> Messages(UINT message = 0) const;
   // The scroll codes (LOWORD of wParam) of WM_VSCROLL or WM_HSCROLL, in order.
   std::vector<int> ScrollCodes(UINT message) const;
   void Clear();

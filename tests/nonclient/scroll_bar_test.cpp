@@ -76,7 +76,7 @@ TEST_F(ScrollBarTest, ClicksSendTheirCodeThenEndScroll) {
     PxTestClick(pt.x, pt.y, PX_BUTTON_LEFT);
     EXPECT_EQ(ScrollCodes(c.message), (std::vector<int>{c.code, SB_ENDSCROLL})) << c.name;
     EXPECT_TRUE(ScrollCodes(c.message == WM_VSCROLL ? WM_HSCROLL : WM_VSCROLL).empty()) << c.name;
-    for (const RecordedMessage& m : Messages(c.message)) EXPECT_EQ(m.lParam, 0) << c.name;
+    for (const LoggedMessage& m : Messages(c.message)) EXPECT_EQ(m.lParam, 0) << c.name;
     EXPECT_EQ(GetCapture(), nullptr) << c.name;
   }
 }
@@ -93,7 +93,7 @@ TEST_F(ScrollBarTest, ThumbDragTracksThenSetsThePosition) {
   int thumbLength = trackLength * 10 / 100;
   int room = trackLength - thumbLength;
   Drag(grab, {grab.x, grab.y + room / 2}, 4);
-  std::vector<RecordedMessage> scrolls = Messages(WM_VSCROLL);
+  std::vector<LoggedMessage> scrolls = Messages(WM_VSCROLL);
   ASSERT_GE(scrolls.size(), 3u);
   // SB_THUMBTRACK with rising positions, then SB_THUMBPOSITION with the last one, then the end.
   int lastTrack = -1;
@@ -126,7 +126,7 @@ TEST_F(ScrollBarTest, EscapeDuringThumbDragGoesBackToTheStart) {
   PxTestMouseUp(PX_BUTTON_LEFT);
   PxTestKeyUp(VK_ESCAPE);
   PxRunUntilIdle();
-  std::vector<RecordedMessage> scrolls = Messages(WM_VSCROLL);
+  std::vector<LoggedMessage> scrolls = Messages(WM_VSCROLL);
   ASSERT_GE(scrolls.size(), 3u);
   EXPECT_EQ(LOWORD(scrolls[scrolls.size() - 2].wParam), SB_THUMBPOSITION);
   EXPECT_EQ(HIWORD(scrolls[scrolls.size() - 2].wParam), 20);

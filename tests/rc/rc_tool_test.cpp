@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/common/temp_folder.h"
+
 namespace {
 
 int RunTool(const std::string& command, std::string* pOutput) {
@@ -22,11 +24,10 @@ int RunTool(const std::string& command, std::string* pOutput) {
 }
 
 TEST(RcTool, BadScriptFailsWithFileAndLineAndWritesNothing) {
-  std::string dir = testing::TempDir();
-  std::string script = dir + "bad.rc";
+  test_support::TempFolder folder("rc-bad");
+  std::string script = folder.File("bad.rc");
   std::ofstream(script) << "1 RCDATA\nBEGIN\n  1, NOT_DEFINED\nEND\n";
-  std::string out = dir + "bad_rc.cpp";
-  std::remove(out.c_str());
+  std::string out = folder.File("bad_rc.cpp");
   std::string output;
   EXPECT_EQ(RunTool(std::string(PELLIX_RC_PATH) + " -o " + out + " " + script, &output), 1);
   EXPECT_EQ(output, script + ":3: error: undefined symbol 'NOT_DEFINED'\n");
@@ -36,10 +37,10 @@ TEST(RcTool, BadScriptFailsWithFileAndLineAndWritesNothing) {
 }
 
 TEST(RcTool, GoodScriptWritesSourceAndDepfile) {
-  std::string dir = testing::TempDir();
-  std::string script = dir + "good.rc";
+  test_support::TempFolder folder("rc-good");
+  std::string script = folder.File("good.rc");
   std::ofstream(script) << "#define ID 3\nID RCDATA { 1 }\n";
-  std::string out = dir + "good_rc.cpp";
+  std::string out = folder.File("good_rc.cpp");
   std::string output;
   ASSERT_EQ(RunTool(std::string(PELLIX_RC_PATH) + " -D EXTRA=1 --module Lib.dll --depfile " + out + ".d -o " + out + " " +
                     script,
@@ -57,8 +58,8 @@ TEST(RcTool, GoodScriptWritesSourceAndDepfile) {
 
 // A FIFO would block an ordinary read forever: the tool runs under a time limit.
 TEST(RcTool, FifoScriptAndFolderOutputAreErrorsAndLeaveNoTemporary) {
-  std::string dir = testing::TempDir() + "rc-odd-XXXXXX";
-  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  test_support::TempFolder odd("rc-odd");
+  const std::string& dir = odd.Path();
   const std::string fifo = dir + "/fifo.rc", script = dir + "/ok.rc", folder = dir + "/out.cpp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   std::ofstream(script) << "1 RCDATA { 1 }\n";
@@ -76,9 +77,7 @@ TEST(RcTool, FifoScriptAndFolderOutputAreErrorsAndLeaveNoTemporary) {
   EXPECT_EQ(lstat((dir + "/link.cpp").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   EXPECT_TRUE(std::ifstream(dir + "/real.cpp").good());
-  EXPECT_EQ(RunTool("ls -A " + dir + " | wc -l", &output), 0);
-  EXPECT_EQ(output, "5\n");  // fifo, script, folder, link and its file: no temporary
-  std::system(("rm -rf '" + dir + "'").c_str());
+  EXPECT_EQ(odd.EntryCount(), 5);  // fifo, script, folder, link and its file: no temporary
 }
 
 }  // namespace

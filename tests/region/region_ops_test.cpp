@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/gdi.h"
+#include "tests/common/case_names.h"
 #include "tests/region/region_test_util.h"
 
 namespace {
@@ -15,6 +16,7 @@ struct CombineCase {
   int expectedKind;
   std::vector<std::string> expected;
 };
+void PrintTo(const CombineCase& c, std::ostream* os) { *os << c.name; }
 
 class CombineModes : public testing::TestWithParam<CombineCase> {};
 
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"####...", "####...", "##.....", "##.....", ".......", ".......", "......."}},
         CombineCase{"Copy", RGN_COPY, SIMPLEREGION,
                     {"####...", "####...", "####...", "####...", ".......", ".......", "......."}}),
-    [](const testing::TestParamInfo<CombineCase>& mode) { return std::string(mode.param.name); });
+    test_support::CaseName());
 
 TEST(CombineRgn, EmptyResultsAndBadArguments) {
   HRGN a = CreateRectRgn(0, 0, 4, 4);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/gdi.h"
+#include "tests/common/case_names.h"
 #include "tests/region/region_test_util.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct ShapeCase {
   int mode;
   std::vector<std::string> expected;
 };
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class PolygonShape : public testing::TestWithParam<ShapeCase> {};
 
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"StarWinding", kStar, WINDING,
                   {"..........", ".....#....", ".....#....", "##########", "..#######.", "...#####..",
                    "...####...", "...##.##..", "...#...#..", ".........."}}),
-    [](const testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
+    test_support::CaseName());
 
 TEST(PolygonRegion, SquareEqualsTheSameRectangle) {
   POINT square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};

@@ -9,6 +9,7 @@
 #include "platform/resources/bmp_decoder.h"
 #include "platform/resources/resources.h"
 #include "tests/common/child_process.h"
+#include "tests/common/temp_folder.h"
 #include "tests/resources/bmp_builder.h"
 
 namespace {
@@ -137,20 +138,17 @@ TEST(BmpDecoderMalformed, EveryTruncationFails) {
 TEST(BmpDecoderMalformed, LoadImageFromAMalformedFileGivesNullAndAnError) {
   std::vector<uint8_t> file = Valid8Bit();
   Set32(&file, kClrUsed, 300);
-  std::string path = testing::TempDir() + "malformed.bmp";
-  FILE* out = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(out, nullptr);
-  std::fwrite(file.data(), 1, file.size(), out);
-  std::fclose(out);
+  test_support::TempFolder folder("malformed");
+  const std::string path = folder.File("malformed.bmp");
+  test_support::WriteBytes(path, file);
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA));
-  std::remove(path.c_str());
 
   SetLastError(ERROR_SUCCESS);
   EXPECT_EQ(LoadImageA(nullptr, (path + ".missing").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(LoadImageA(nullptr, testing::TempDir().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
+  EXPECT_EQ(LoadImageA(nullptr, folder.Path().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
       << "a folder";
   EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCEA(1), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr)
       << "an id is no file name";
@@ -158,7 +156,8 @@ TEST(BmpDecoderMalformed, LoadImageFromAMalformedFileGivesNullAndAnError) {
 
 // An ordinary open of a FIFO for reading waits for a writer; the child ends by an alarm if so.
 TEST(BmpDecoderMalformed, LoadImageRefusesFifosWithoutBlocking) {
-  const std::string fifo = testing::TempDir() + "image-fifo-" + std::to_string(getpid()) + ".bmp";
+  test_support::TempFolder folder("image-fifo");
+  const std::string fifo = folder.File("fifo.bmp");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const int status = test_support::RunInChild([&] {
     alarm(10);
@@ -166,7 +165,6 @@ TEST(BmpDecoderMalformed, LoadImageRefusesFifosWithoutBlocking) {
     return GetLastError() == ERROR_ACCESS_DENIED ? 0 : 2;
   });
   EXPECT_EQ(status, 0);
-  std::remove(fifo.c_str());
 }
 
 }  // namespace

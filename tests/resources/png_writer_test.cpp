@@ -12,6 +12,7 @@
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
 #include "tests/common/child_process.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ HBITMAP MakeIndexedDib() {
 TEST(PngWriter, IndexedBitmapIsSavedThroughItsColorTable) {
   HBITMAP hbm = MakeIndexedDib();
   ASSERT_NE(hbm, nullptr);
-  std::string path = testing::TempDir() + "indexed.png";
+  test_support::TempFolder folder("png-indexed");
+  std::string path = folder.File("indexed.png");
   ASSERT_TRUE(PxSaveBitmapPng(hbm, path.c_str()));
   Png png;
   ASSERT_TRUE(ReadPng(path, &png));
@@ -71,7 +73,6 @@ TEST(PngWriter, IndexedBitmapIsSavedThroughItsColorTable) {
                                    {RGB(0, 0, 0), RGB(0, 0, 0), RGB(255, 0, 0)}};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(png.At(x, y), expected[y][x]) << x << "," << y;
-  std::remove(path.c_str());
   DeleteObject(hbm);
 }
 
@@ -79,7 +80,8 @@ TEST(PngWriter, RegionOfADcIsClippedToItsBitmap) {
   HBITMAP hbm = MakeIndexedDib();
   HDC hdc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(hdc, hbm);
-  std::string path = testing::TempDir() + "region.png";
+  test_support::TempFolder folder("png-region");
+  std::string path = folder.File("region.png");
   RECT rc = {1, 0, 10, 1};
   ASSERT_TRUE(PxSaveDCPng(hdc, &rc, path.c_str()));
   Png png;
@@ -90,7 +92,6 @@ TEST(PngWriter, RegionOfADcIsClippedToItsBitmap) {
   EXPECT_EQ(png.At(1, 0), RGB(0, 0, 255));
   RECT outside = {5, 5, 9, 9};
   EXPECT_FALSE(PxSaveDCPng(hdc, &outside, path.c_str()));
-  std::remove(path.c_str());
   SelectObject(hdc, old);
   DeleteDC(hdc);
   DeleteObject(hbm);
@@ -105,7 +106,8 @@ TEST(PngWriter, ScreenAndFailures) {
   FillRect(hdc, &fill, brush);
   DeleteObject(brush);
   DeleteDC(hdc);
-  std::string path = testing::TempDir() + "screen.png";
+  test_support::TempFolder folder("png-screen");
+  std::string path = folder.File("screen.png");
   ASSERT_TRUE(PxSaveScreenPng(nullptr, path.c_str()));
   Png png;
   ASSERT_TRUE(ReadPng(path, &png));
@@ -114,7 +116,6 @@ TEST(PngWriter, ScreenAndFailures) {
   EXPECT_EQ(png.At(2, 1), RGB(10, 20, 30));
   EXPECT_EQ(png.At(3, 2), RGB(10, 20, 30));
   EXPECT_NE(png.At(4, 2), RGB(10, 20, 30));
-  std::remove(path.c_str());
 
   EXPECT_FALSE(PxSaveBitmapPng(nullptr, path.c_str()));
   EXPECT_FALSE(PxSaveBitmapPng(reinterpret_cast<HBITMAP>(uintptr_t{0x4242}), path.c_str()));
@@ -127,9 +128,8 @@ TEST(PngWriter, ScreenAndFailures) {
 TEST(PngWriter, FullDiskKeepsTheOldPicture) {
   HBITMAP hbm = MakeIndexedDib();
   ASSERT_NE(hbm, nullptr);
-  std::string folder = testing::TempDir() + "png-full-XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string path = folder + "/old.png";
+  test_support::TempFolder folder("png-full");
+  const std::string path = folder.File("old.png");
   ASSERT_TRUE(PxSaveBitmapPng(hbm, path.c_str()));
   const int status = test_support::RunInChild([&] {
     if (!test_support::LimitFileSize(16)) return 2;
@@ -140,8 +140,7 @@ TEST(PngWriter, FullDiskKeepsTheOldPicture) {
   Png png;
   EXPECT_TRUE(ReadPng(path, &png));
   EXPECT_EQ(png.At(0, 0), RGB(255, 0, 0));
-  EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0) << "temporary left";
-  std::system(("rm -rf '" + folder + "'").c_str());
+  EXPECT_EQ(folder.EntryCount(), 1) << "temporary left";
   DeleteObject(hbm);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/services/clipboard.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/session_fixture.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ HGLOBAL TextBlock(const char* psz) {
   return h;
 }
 
-class ClipboardTest : public ::testing::Test {
+class ClipboardTest : public test_support::SessionTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(PxTestBeginSession(64, 64, 32)); }
+  ClipboardTest() : SessionTest(64, 64) {}
   void TearDown() override {
     CloseClipboard();
-    PxTestEndSession();
+    SessionTest::TearDown();
   }
 };
 

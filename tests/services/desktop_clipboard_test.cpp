@@ -11,15 +11,7 @@
 #include "platform/services/clipboard.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#define PX_LSAN_OFF() __lsan_disable()
-#define PX_LSAN_ON() __lsan_enable()
-#else
-#define PX_LSAN_OFF()
-#define PX_LSAN_ON()
-#endif
+#include "tests/common/system_library_allocations.h"
 
 namespace {
 
@@ -32,9 +24,10 @@ TEST(DesktopClipboardTest, TextGoesBothWaysWhileTheSdlDisplayRuns) {
   setenv("SDL_RENDER_DRIVER", "software", 1);
   ASSERT_TRUE(PxTestBeginSession(64, 48, 32));
   // The X libraries SDL loads keep allocations of their own.
-  PX_LSAN_OFF();
-  ASSERT_TRUE(PxSdlDisplay()->Open(64, 48, 32));
-  PX_LSAN_ON();
+  {
+    test_support::SystemLibraryAllocations ignored;
+    ASSERT_TRUE(PxSdlDisplay()->Open(64, 48, 32));
+  }
   PxSetDisplay(PxSdlDisplay());
 
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -57,9 +50,10 @@ TEST(DesktopClipboardTest, TextGoesBothWaysWhileTheSdlDisplayRuns) {
   GlobalUnlock(hGot);
   CloseClipboard();
 
-  PX_LSAN_OFF();
-  PxSdlDisplay()->Close();
-  PX_LSAN_ON();
+  {
+    test_support::SystemLibraryAllocations ignored;
+    PxSdlDisplay()->Close();
+  }
   PxTestEndSession();
 }
 

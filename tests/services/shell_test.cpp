@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "platform/services/shell.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = ::testing::TempDir() + "pellix_shell_" + std::to_string(getpid());
-    mkdir(m_dir.c_str(), 0700);
     m_out = m_dir + "/args";
     std::string opener = m_dir + "/standin-opener";
     std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$STANDIN_OUT\"\n";
@@ -50,7 +49,9 @@ class ShellTest : public ::testing::Test {
     return reinterpret_cast<intptr_t>(ShellExecuteA(nullptr, "open", pszItem, nullptr, pszDir, 5));
   }
 
-  std::string m_dir, m_out, m_oldPath;
+  test_support::TempFolder m_folder{"pellix-shell"};
+  const std::string& m_dir = m_folder.Path();
+  std::string m_out, m_oldPath;
 };
 
 TEST_F(ShellTest, TheItemArrivesAsExactlyOneArgument) {

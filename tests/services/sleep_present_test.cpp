@@ -7,6 +7,7 @@
 #include "platform/graphics/gdi.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/session_fixture.h"
 
 namespace {
 
@@ -19,9 +20,22 @@ PxDisplay RecordingDisplay() {
   return display;
 }
 
-TEST(SleepPresentTest, DrawingOnTheScreenIsPresentedBeforeEachSleep) {
-  ASSERT_TRUE(PxTestBeginSession(64, 64, 32));
-  const PxDisplay* pOld = PxGetDisplay();
+class SleepPresentTest : public test_support::SessionTest {
+ protected:
+  SleepPresentTest() : SessionTest(64, 64) {}
+  void SetUp() override {
+    SessionTest::SetUp();
+    m_pOldDisplay = PxGetDisplay();
+  }
+  void TearDown() override {
+    PxSetDisplay(m_pOldDisplay);
+    SessionTest::TearDown();
+  }
+
+  const PxDisplay* m_pOldDisplay = nullptr;
+};
+
+TEST_F(SleepPresentTest, DrawingOnTheScreenIsPresentedBeforeEachSleep) {
   static PxDisplay s_display = RecordingDisplay();
   PxSetDisplay(&s_display);
   g_presented.clear();
@@ -35,8 +49,6 @@ TEST(SleepPresentTest, DrawingOnTheScreenIsPresentedBeforeEachSleep) {
     EXPECT_TRUE(g_presented.back().left <= rc.left && g_presented.back().right >= rc.right);
   }
   ReleaseDC(nullptr, hdc);
-  PxSetDisplay(pOld);
-  PxTestEndSession();
 }
 
 }  // namespace

@@ -3,32 +3,29 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/services/sound.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/session_fixture.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
-std::vector<BYTE> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
-}
-
-class SoundTest : public ::testing::Test {
+class SoundTest : public test_support::SessionTest {
  protected:
+  SoundTest() : SessionTest(64, 64) {}
   void SetUp() override {
-    ASSERT_TRUE(PxTestBeginSession(64, 64, 32));
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
     PxTestClearSounds();
-    m_file = ReadFile(m_path);
+    m_file = test_support::ReadBytes(m_path);
     ASSERT_EQ(m_file.size(), 444u);
   }
   void TearDown() override {
     PxTestClearSounds();
-    PxTestEndSession();
+    SessionTest::TearDown();
   }
   // The data chunk of tone.wav: 400 bytes after the 44-byte header.
   std::vector<BYTE> FileSamples() const { return std::vector<BYTE>(m_file.begin() + 44, m_file.end()); }

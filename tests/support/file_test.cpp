@@ -10,32 +10,19 @@
 
 #include "support/u_file.h"
 #include "tests/common/child_process.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::ReadText;
+using test_support::WriteText;
 
 class FileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "ufile-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
+  std::string PathOf(const char* name) const { return m_folder.File(name); }
 
-  std::string PathOf(const char* name) const { return (m_dir / name).string(); }
-  static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  // Names in the folder, so leftover temporary files show.
-  int EntryCount() const { return static_cast<int>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())); }
-
-  fs::path m_dir;
+  test_support::TempFolder m_folder{"ufile"};
 };
 
 TEST_F(FileTest, CreateWriteCloseThenOpenReadsItBack) {
@@ -47,7 +34,7 @@ TEST_F(FileTest, CreateWriteCloseThenOpenReadsItBack) {
     EXPECT_FALSE(fs::exists(path));  // nothing replaces the target before Close
     EXPECT_TRUE(file.Close());
   }
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
   CUFile file;
   ASSERT_TRUE(file.Open(path.c_str(), 1));
   EXPECT_EQ(file.GetSize(), 4 + 8 + 8);
@@ -92,7 +79,7 @@ TEST_F(FileTest, OldFileSurvivesAbandonedOrFailedWrites) {
     EXPECT_FALSE(file.Close());
   }
   EXPECT_EQ(ReadText(path), "old contents");
-  EXPECT_EQ(EntryCount(), 1);  // no temporary file left behind
+  EXPECT_EQ(m_folder.EntryCount(), 1);  // no temporary file left behind
 }
 
 TEST_F(FileTest, ReplacingKeepsThePermissionsOfTheOldFile) {
@@ -128,7 +115,7 @@ TEST_F(FileTest, WhatCannotBeOpenedOrCreated) {
   ASSERT_TRUE(file.Open(existing.c_str(), 1));
   EXPECT_FALSE(file.Create(PathOf("second").c_str(), 1));
   EXPECT_TRUE(file.Close());
-  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(m_folder.EntryCount(), 2);
 }
 
 TEST_F(FileTest, ReadOnlyFileRefusesWrites) {
@@ -189,7 +176,7 @@ TEST_F(FileTest, FifosAndDevicesAreRefusedWithoutBlocking) {
     }
   }
   EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 }
 
 TEST_F(FileTest, SavesThroughSymbolicLinksAndNotOverFilesOfOthers) {
@@ -204,7 +191,7 @@ TEST_F(FileTest, SavesThroughSymbolicLinksAndNotOverFilesOfOthers) {
   EXPECT_TRUE(fs::is_symlink(PathOf("link.dat")));
   EXPECT_EQ(ReadText(PathOf("real.dat")), "old+new");
 
-  ::chmod(m_dir.c_str(), 0777);
+  ::chmod(m_folder.Path().c_str(), 0777);
   ::chmod(PathOf("real.dat").c_str(), 0444);
   const int status = test_support::RunInChild([&] {
     if (!test_support::DropRootPrivileges()) return 2;
@@ -213,7 +200,7 @@ TEST_F(FileTest, SavesThroughSymbolicLinksAndNotOverFilesOfOthers) {
   });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadText(PathOf("real.dat")), "old+new");
-  EXPECT_EQ(EntryCount(), 2);
+  EXPECT_EQ(m_folder.EntryCount(), 2);
 }
 
 TEST_F(FileTest, LongestFileNameCanBeCreated) {
@@ -234,7 +221,7 @@ TEST_F(FileTest, CreateWithoutReplaceMakesANewFile) {
   WriteText(path, "theirs");
   EXPECT_FALSE(file.Close());
   EXPECT_EQ(ReadText(path), "theirs");
-  EXPECT_EQ(EntryCount(), 1);
+  EXPECT_EQ(m_folder.EntryCount(), 1);
 }
 
 TEST_F(FileTest, TextLinesNumbersAndLineEnds) {

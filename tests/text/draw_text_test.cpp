@@ -13,21 +13,9 @@ namespace {
 
 constexpr DWORD kWhite = 0xFFFFFF;
 
-class DrawTextTest : public testing::Test {
+class DrawTextTest : public TextSurfaceTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_surface.ok());
-    m_surface.Fill(0xFFFFFFFF);
-    m_font = MakeFont(-12);
-    m_old = SelectObject(m_surface.dc(), m_font);
-    SetBkMode(m_surface.dc(), TRANSPARENT);
-    SetTextColor(m_surface.dc(), RGB(0, 0, 0));
-    GetTextMetrics(m_surface.dc(), &m_tm);
-  }
-  void TearDown() override {
-    SelectObject(m_surface.dc(), m_old);
-    DeleteObject(m_font);
-  }
+  DrawTextTest() : TextSurfaceTest(160, 80, -12) {}
   RECT Calc(const char* text, UINT format, int width = 1000) {
     RECT rc{10, 20, 10 + width, 500};
     int height = DrawText(m_surface.dc(), text, -1, &rc, format | DT_CALCRECT);
@@ -45,11 +33,6 @@ class DrawTextTest : public testing::Test {
     DrawText(m_surface.dc(), text, -1, &rc, format);
     return m_surface.Snapshot();
   }
-
-  TestDib m_surface{160, 80};
-  HFONT m_font = nullptr;
-  HGDIOBJ m_old = nullptr;
-  TEXTMETRIC m_tm{};
 };
 
 TEST_F(DrawTextTest, CalcRectMeasuresOneLine) {

@@ -13,20 +13,12 @@ namespace {
 constexpr DWORD kWhite = 0xFFFFFF;
 constexpr const char* kText = "Hello, gj|";
 
-class TextOutTest : public testing::Test {
+class TextOutTest : public TextSurfaceTest {
  protected:
+  TextOutTest() : TextSurfaceTest(120, 40, -14) {}
   void SetUp() override {
-    ASSERT_TRUE(m_surface.ok());
-    m_surface.Fill(0xFFFFFFFF);
-    m_font = MakeFont(-14);
-    m_old = SelectObject(m_surface.dc(), m_font);
-    SetBkMode(m_surface.dc(), TRANSPARENT);
-    GetTextMetrics(m_surface.dc(), &m_tm);
+    TextSurfaceTest::SetUp();
     m_size = Extent(m_surface.dc(), kText);
-  }
-  void TearDown() override {
-    SelectObject(m_surface.dc(), m_old);
-    DeleteObject(m_font);
   }
   std::vector<DWORD> Draw(UINT align, int x, int y) {
     m_surface.Fill(0xFFFFFFFF);
@@ -35,10 +27,6 @@ class TextOutTest : public testing::Test {
     return m_surface.Snapshot();
   }
 
-  TestDib m_surface{120, 40};
-  HFONT m_font = nullptr;
-  HGDIOBJ m_old = nullptr;
-  TEXTMETRIC m_tm{};
   SIZE m_size{};
 };
 

@@ -14,6 +14,7 @@
 
 #include "anim/film.h"
 #include "tests/anim/anim_fixture.h"
+#include "tests/common/temp_folder.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ Result RunTool(const std::string& args) {
 class FlmTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("flmtool_test_" + std::to_string(getpid()));
-    fs::create_directories(m_dir);
     // Two pictures with transparent margins; the second one is smaller.
     CDib a, b;
     MakeFilled(a, 12, 10, T);
@@ -55,9 +54,8 @@ class FlmTool : public ::testing::Test {
     ASSERT_TRUE(b.Save(P("b.bmp").c_str()));
     std::ofstream(P("seq.txt")) << "# walking\nsequence 5 1\n0 1 2 3\n1\nsequence 10 2 flip\n1 -1 -2 -300\n";
   }
-  void TearDown() override { fs::remove_all(m_dir); }
-  std::string P(const std::string& name) const { return (m_dir / name).string(); }
-  fs::path m_dir;
+  std::string P(const std::string& name) const { return m_folder.File(name); }
+  test_support::TempFolder m_folder{"flmtool"};
 };
 
 TEST_F(FlmTool, BuildInfoRenderSheet) {

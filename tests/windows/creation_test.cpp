@@ -8,8 +8,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class CreationTest : public WindowTest {};
 
 TEST_F(CreationTest, CreationSendsTheDocumentedSequence) {
@@ -37,15 +35,13 @@ TEST_F(CreationTest, CreationSendsTheDocumentedSequence) {
     HWND hwnd = c.bChild ? MakeChild(hwndParent, 10, 20, 50, 40, 7, c.dwStyle) : MakePopup(10, 20, 50, 40, c.dwStyle);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_EQ(MessagesOf(hwnd), c.expected);
-    std::optional<LoggedMessage> size = FirstOf(hwnd, WM_SIZE);
-    ASSERT_TRUE(size);
-    EXPECT_EQ(size->lParam, MAKELPARAM(50, 40));
-    EXPECT_EQ(FirstOf(hwnd, WM_MOVE)->lParam, MAKELPARAM(10, 20));
+    LoggedMessage size = FirstOf(hwnd, WM_SIZE);
+    EXPECT_EQ(size.lParam, MAKELPARAM(50, 40));
+    EXPECT_EQ(FirstOf(hwnd, WM_MOVE).lParam, MAKELPARAM(10, 20));
     if (c.bChild) {
-      std::optional<LoggedMessage> notify = FirstOf(hwndParent, WM_PARENTNOTIFY);
-      ASSERT_TRUE(notify);
-      EXPECT_EQ(notify->wParam, MAKEWPARAM(WM_CREATE, 7));
-      EXPECT_EQ(notify->lParam, reinterpret_cast<LPARAM>(hwnd));
+      LoggedMessage notify = FirstOf(hwndParent, WM_PARENTNOTIFY);
+      EXPECT_EQ(notify.wParam, MAKEWPARAM(WM_CREATE, 7));
+      EXPECT_EQ(notify.lParam, reinterpret_cast<LPARAM>(hwnd));
     }
     DestroyWindow(hwndParent ? hwndParent : hwnd);
   }

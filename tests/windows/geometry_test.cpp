@@ -7,8 +7,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class GeometryTest : public WindowTest {};
 
 TEST_F(GeometryTest, SetWindowPosSequences) {
@@ -119,7 +117,7 @@ TEST_F(GeometryTest, ShowAndHideSequences) {
   EXPECT_TRUE(MessagesOf(hwndChild).empty());
   EXPECT_TRUE(ShowWindow(hwndChild, SW_HIDE));
   EXPECT_EQ(MessagesOf(hwndChild), (Sequence{WM_SHOWWINDOW, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED}));
-  EXPECT_EQ(FirstOf(hwndChild, WM_SHOWWINDOW)->wParam, static_cast<WPARAM>(FALSE));
+  EXPECT_EQ(FirstOf(hwndChild, WM_SHOWWINDOW).wParam, static_cast<WPARAM>(FALSE));
   EXPECT_FALSE(IsWindowVisible(hwndChild));
 
   // A child of a hidden parent is not visible even with WS_VISIBLE.
@@ -167,7 +165,7 @@ TEST_F(GeometryTest, MaximizeAndRestore) {
   RECT rc;
   GetWindowRect(hwnd, &rc);
   EXPECT_EQ(rc.right - rc.left, kScreenWidth);
-  EXPECT_EQ(FirstOf(hwnd, WM_SIZE)->wParam, static_cast<WPARAM>(SIZE_MAXIMIZED));
+  EXPECT_EQ(FirstOf(hwnd, WM_SIZE).wParam, static_cast<WPARAM>(SIZE_MAXIMIZED));
   ShowWindow(hwnd, SW_RESTORE);
   EXPECT_FALSE(IsZoomed(hwnd));
   GetWindowRect(hwnd, &rc);

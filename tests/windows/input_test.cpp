@@ -5,8 +5,6 @@
 
 namespace {
 
-using Sequence = std::vector<UINT>;
-
 class InputTest : public WindowTest {
  protected:
   // The mouse messages (client and non-client) a window got, in order.
@@ -50,9 +48,9 @@ TEST_F(InputTest, MouseGoesToTheTopmostWindowUnderThePoint) {
     for (HWND hwnd : {hwndBottom, hwndTop, hwndChild}) {
       if (hwnd == c.expected) {
         EXPECT_EQ(MouseMessagesOf(hwnd), (Sequence{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}));
-        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONDOWN)->lParam, c.lParam);
-        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONDOWN)->wParam, static_cast<WPARAM>(MK_LBUTTON));
-        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONUP)->wParam, 0u);
+        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONDOWN).lParam, c.lParam);
+        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONDOWN).wParam, static_cast<WPARAM>(MK_LBUTTON));
+        EXPECT_EQ(FirstOf(hwnd, WM_LBUTTONUP).wParam, 0u);
       } else {
         EXPECT_TRUE(MouseMessagesOf(hwnd).empty());
       }
@@ -101,7 +99,7 @@ TEST_F(InputTest, DisabledTopLevelWindowGetsNoClicks) {
   EXPECT_TRUE(MouseMessagesOf(hwnd).empty());
   EXPECT_TRUE(EnableWindow(hwnd, TRUE));  // it was disabled
   EXPECT_FALSE(EnableWindow(hwnd, TRUE));
-  EXPECT_EQ(FirstOf(hwnd, WM_ENABLE)->wParam, static_cast<WPARAM>(TRUE));
+  EXPECT_EQ(FirstOf(hwnd, WM_ENABLE).wParam, static_cast<WPARAM>(TRUE));
   PxTestClick(10, 10, PX_BUTTON_LEFT);
   EXPECT_EQ(CountOf(hwnd, WM_LBUTTONDOWN), 1);
 }
@@ -117,12 +115,12 @@ TEST_F(InputTest, CaptureRoutesAllMouseInputToTheCapturingWindow) {
   PxTestMouseUp(PX_BUTTON_RIGHT);
   PxRunUntilIdle();
   EXPECT_EQ(MouseMessagesOf(hwndA), (Sequence{WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP}));
-  EXPECT_EQ(FirstOf(hwndA, WM_MOUSEMOVE)->lParam, MAKELPARAM(200, 50));
+  EXPECT_EQ(FirstOf(hwndA, WM_MOUSEMOVE).lParam, MAKELPARAM(200, 50));
   EXPECT_TRUE(MouseMessagesOf(hwndB).empty());
   EXPECT_EQ(CountOf(hwndA, WM_SETCURSOR), 0);  // no cursor negotiation under capture
 
   SetCapture(hwndB);
-  EXPECT_EQ(FirstOf(hwndA, WM_CAPTURECHANGED)->lParam, reinterpret_cast<LPARAM>(hwndB));
+  EXPECT_EQ(FirstOf(hwndA, WM_CAPTURECHANGED).lParam, reinterpret_cast<LPARAM>(hwndB));
   EXPECT_TRUE(ReleaseCapture());
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(CountOf(hwndB, WM_CAPTURECHANGED), 1);
@@ -233,8 +231,8 @@ TEST_F(InputTest, AltMakesSystemKeys) {
   }
   EXPECT_EQ(keys, (Sequence{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_SYSKEYUP, WM_KEYDOWN, WM_CHAR,
                             WM_KEYUP}));
-  std::optional<LoggedMessage> up = FirstOf(hwnd, WM_KEYUP);
-  EXPECT_EQ(static_cast<DWORD>(up->lParam) >> 30, 3u);  // was down, going up
+  LoggedMessage up = FirstOf(hwnd, WM_KEYUP);
+  EXPECT_EQ(static_cast<DWORD>(up.lParam) >> 30, 3u);  // was down, going up
 }
 
 HHOOK g_hook = nullptr;
@@ -257,7 +255,7 @@ TEST_F(InputTest, KeyboardHookSwallowsTheKeysItSays) {
   for (int vk : {int{VK_RETURN}, int{VK_ESCAPE}, int{'A'}}) PxTestKeyPress(vk);
   EXPECT_EQ(g_nHookCalls, 6);
   EXPECT_EQ(CountOf(hwnd, WM_KEYDOWN), 1);
-  EXPECT_EQ(FirstOf(hwnd, WM_KEYDOWN)->wParam, static_cast<WPARAM>('A'));
+  EXPECT_EQ(FirstOf(hwnd, WM_KEYDOWN).wParam, static_cast<WPARAM>('A'));
   EXPECT_EQ(CountOf(hwnd, WM_CHAR), 1);
   ASSERT_TRUE(UnhookWindowsHookEx(g_hook));
   EXPECT_FALSE(UnhookWindowsHookEx(g_hook));
@@ -276,15 +274,15 @@ TEST_F(InputTest, ActivationAndFocusSequences) {
   SetFocus(hwndEdit);
   EXPECT_EQ(MessagesOf(hwndB), Sequence{WM_KILLFOCUS});
   EXPECT_EQ(MessagesOf(hwndEdit), Sequence{WM_SETFOCUS});
-  EXPECT_EQ(FirstOf(hwndEdit, WM_SETFOCUS)->wParam, reinterpret_cast<WPARAM>(hwndB));
+  EXPECT_EQ(FirstOf(hwndEdit, WM_SETFOCUS).wParam, reinterpret_cast<WPARAM>(hwndB));
 
   ClearLog();
   SetActiveWindow(hwndA);
   EXPECT_EQ(MessagesOf(hwndB), (Sequence{WM_NCACTIVATE, WM_ACTIVATE}));
   EXPECT_EQ(MessagesOf(hwndA), (Sequence{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
   EXPECT_EQ(MessagesOf(hwndEdit), Sequence{WM_KILLFOCUS});
-  EXPECT_EQ(FirstOf(hwndB, WM_ACTIVATE)->wParam, static_cast<WPARAM>(WA_INACTIVE));
-  EXPECT_EQ(FirstOf(hwndA, WM_ACTIVATE)->lParam, reinterpret_cast<LPARAM>(hwndB));
+  EXPECT_EQ(FirstOf(hwndB, WM_ACTIVATE).wParam, static_cast<WPARAM>(WA_INACTIVE));
+  EXPECT_EQ(FirstOf(hwndA, WM_ACTIVATE).lParam, reinterpret_cast<LPARAM>(hwndB));
   EXPECT_EQ(GetTopWindow(nullptr), hwndA);
   EXPECT_EQ(GetFocus(), hwndA);
   EXPECT_EQ(GetForegroundWindow(), hwndA);
@@ -297,7 +295,7 @@ TEST_F(InputTest, ActivationAndFocusSequences) {
   Sequence expected = {WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED,
                        WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_LBUTTONDOWN, WM_LBUTTONUP};
   EXPECT_EQ(b, expected);
-  EXPECT_EQ(LOWORD(FirstOf(hwndB, WM_ACTIVATE)->wParam), WA_CLICKACTIVE);
+  EXPECT_EQ(LOWORD(FirstOf(hwndB, WM_ACTIVATE).wParam), WA_CLICKACTIVE);
   EXPECT_EQ(GetActiveWindow(), hwndB);
 
   // Hiding the active window hands activation to the next one.
@@ -329,9 +327,8 @@ TEST_F(InputTest, WheelGoesToTheFocusAndUpItsParents) {
   PxTestMouseMove(200, 200);
   PxInputMouseWheel(-WHEEL_DELTA);
   PxRunUntilIdle();
-  std::optional<LoggedMessage> wheel = FirstOf(hwndChild, WM_MOUSEWHEEL);
-  ASSERT_TRUE(wheel);
-  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel->wParam), -WHEEL_DELTA);
+  LoggedMessage wheel = FirstOf(hwndChild, WM_MOUSEWHEEL);
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel.wParam), -WHEEL_DELTA);
   EXPECT_EQ(CountOf(hwndTop, WM_MOUSEWHEEL), 1);  // unhandled, it went on to the parent
 }
 
@@ -371,15 +368,14 @@ TEST_F(InputTest, ClicksOnTheFrameAreNonClientMessages) {
   PxTestMouseUp(PX_BUTTON_RIGHT);
   PxRunUntilIdle();
   EXPECT_EQ(MouseMessagesOf(hwnd), (Sequence{WM_NCRBUTTONDOWN, WM_NCRBUTTONUP}));
-  EXPECT_EQ(FirstOf(hwnd, WM_NCRBUTTONDOWN)->wParam, static_cast<WPARAM>(HTBORDER));
-  EXPECT_EQ(FirstOf(hwnd, WM_NCRBUTTONDOWN)->lParam, MAKELPARAM(10, 10));  // screen coordinates
+  EXPECT_EQ(FirstOf(hwnd, WM_NCRBUTTONDOWN).wParam, static_cast<WPARAM>(HTBORDER));
+  EXPECT_EQ(FirstOf(hwnd, WM_NCRBUTTONDOWN).lParam, MAKELPARAM(10, 10));  // screen coordinates
   EXPECT_EQ(CountOf(hwnd, WM_CONTEXTMENU), 1);
   ClearLog();
   PxTestMouseMove(ptBottom.x, ptBottom.y);
   PxRunUntilIdle();
-  std::optional<LoggedMessage> hit = FirstOf(hwnd, WM_SETCURSOR);
-  ASSERT_TRUE(hit);
-  EXPECT_EQ(static_cast<SHORT>(LOWORD(hit->lParam)), HTHSCROLL);
+  LoggedMessage hit = FirstOf(hwnd, WM_SETCURSOR);
+  EXPECT_EQ(static_cast<SHORT>(LOWORD(hit.lParam)), HTHSCROLL);
 }
 
 }  // namespace

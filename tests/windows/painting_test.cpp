@@ -1,10 +1,11 @@
 // Painting: update regions, WM_PAINT with erase, what is repainted and what not, clipping of
 // overlapping windows, LockWindowUpdate and WM_SETREDRAW, window shapes.
+#include <limits>
+
+#include "tests/common/temp_folder.h"
 #include "window_test_support.h"
 
 namespace {
-
-using Sequence = std::vector<UINT>;
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -238,7 +239,8 @@ TEST_F(PaintingTest, ScreenDCDrawsAcrossWindowsAndShotsAreSaved) {
   ReleaseDC(hwnd, hdc);
   EXPECT_EQ(ReleaseDC(hwnd, hdc), 0);  // given back once
 
-  std::string path = testing::TempDir() + "pellix_window_shot.png";
+  test_support::TempFolder folder("window-shot");
+  const std::string path = folder.File("window.png");
   ASSERT_TRUE(PxTestSaveWindowPng(hwnd, path.c_str()));
   FILE* file = fopen(path.c_str(), "rb");
   ASSERT_NE(file, nullptr);
@@ -296,6 +298,29 @@ TEST_F(PaintingTest, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {
   EXPECT_EQ(rc.top, 0);
   EXPECT_EQ(rc.bottom, 10);
   EXPECT_EQ(PxTestScreenPixel(50, 40), kBlue);
+}
+
+// Scrolling by any amount moves everything out of the window: the whole area becomes the
+// update area, children follow to the edge of the coordinate range, nothing overflows.
+TEST_F(PaintingTest, ScrollWindowByExtremeAmountsUncoversTheWholeArea) {
+  HWND hwnd = MakePopup(0, 0, 100, 100, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND hwndChild = MakeChild(hwnd, 10, 10, 20, 20, 1);
+  PxRunUntilIdle();
+  const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const POINT amounts[] = {{kMax, 0}, {0, kMin}, {kMin, kMax}, {kMax, kMax}};
+  for (const POINT& d : amounts) {
+    RECT rcUpdate = {};
+    EXPECT_EQ(ScrollWindowEx(hwnd, d.x, d.y, nullptr, nullptr, nullptr, &rcUpdate, SW_SCROLLCHILDREN | SW_INVALIDATE),
+              SIMPLEREGION)
+        << d.x << "," << d.y;
+    const RECT rcWhole = {0, 0, 100, 100};
+    EXPECT_TRUE(EqualRect(&rcUpdate, &rcWhole)) << d.x << "," << d.y;
+    RECT rcChild = {};
+    GetWindowRect(hwndChild, &rcChild);
+    EXPECT_FALSE(IntersectRect(&rcChild, &rcChild, &rcUpdate)) << d.x << "," << d.y;
+    SetWindowPos(hwndChild, nullptr, 10, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    PxRunUntilIdle();
+  }
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // the idle hook, re-entrant sends, timers, Sleep and the caret on the clock.
 #include "window_test_support.h"
 
-namespace {
+#include "tests/common/test_palette.h"
 
-using Sequence = std::vector<UINT>;
+namespace {
 
 class QueueTest : public WindowTest {};
 
@@ -199,12 +199,7 @@ TEST_F(QueueTest, CaretBlinksOnTheClock) {
 
 class PaletteTest : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(PxTestBeginSession(kScreenWidth, kScreenHeight, 8));
-    PxRunUntilIdle();
-    ClearLog();
-  }
+  PaletteTest() : WindowTest(kScreenWidth, kScreenHeight, 8) {}
 };
 
 TEST_F(PaletteTest, ForegroundRealizationBroadcastsPaletteChanged) {
@@ -214,22 +209,15 @@ TEST_F(PaletteTest, ForegroundRealizationBroadcastsPaletteChanged) {
   PxRunUntilIdle();
   ClearLog();
 
-  struct {
-    WORD version;
-    WORD count;
-    PALETTEENTRY entries[16];
-  } pal = {0x300, 16, {}};
-  for (int i = 0; i < 16; ++i) pal.entries[i] = PALETTEENTRY{static_cast<BYTE>(i * 7 + 3), static_cast<BYTE>(200 - i), 77, 0};
-  HPALETTE hpal = CreatePalette(reinterpret_cast<LOGPALETTE*>(&pal));
+  HPALETTE hpal = test_support::TestPalette(16, [](int i) { return RGB(i * 7 + 3, 200 - i, 77); }).Create();
   ASSERT_NE(hpal, nullptr);
   HDC hdc = GetDC(hwndB);
   SelectPalette(hdc, hpal, FALSE);
   UINT nChanged = RealizePalette(hdc);
   EXPECT_GT(nChanged, 0u);
   for (HWND hwnd : {hwndA, hwndB}) {
-    std::optional<LoggedMessage> changed = FirstOf(hwnd, WM_PALETTECHANGED);
-    ASSERT_TRUE(changed);
-    EXPECT_EQ(changed->wParam, reinterpret_cast<WPARAM>(hwndB));
+    LoggedMessage changed = FirstOf(hwnd, WM_PALETTECHANGED);
+    EXPECT_EQ(changed.wParam, reinterpret_cast<WPARAM>(hwndB));
   }
   // The same palette again changes nothing and tells nobody.
   ClearLog();

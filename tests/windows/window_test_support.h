@@ -1,35 +1,33 @@
-// Test fixture for the window system: a fresh headless session per test, a window class whose
+// Test fixture for the window system: a fresh headless session per test, window classes whose
 // procedure records every message (and can be told to answer some itself), and helpers to
 // read the recorded sequence back.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/recording_window.h"
+#include "tests/common/session_fixture.h"
 
-struct LoggedMessage {
-  HWND hwnd;
-  UINT message;
-  WPARAM wParam;
-  LPARAM lParam;
-};
+using test_support::LoggedMessage;
+using test_support::MessageHandler;
+// Messages in the order a window got them.
+using Sequence = std::vector<UINT>;
 
-// Answers a message instead of DefWindowProc when it returns a value.
-using MessageHandler = std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>;
-
-class WindowTest : public ::testing::Test {
+class WindowTest : public test_support::SessionTest {
  protected:
   static constexpr const char* kClass = "PxTestWindow";          // CS_DBLCLKS off
   static constexpr const char* kDblClass = "PxTestWindowDbl";    // CS_DBLCLKS on
   static constexpr int kScreenWidth = 320;
   static constexpr int kScreenHeight = 240;
 
+  explicit WindowTest(int cxScreen = kScreenWidth, int cyScreen = kScreenHeight, int nBitsPerPixel = 32)
+      : SessionTest(cxScreen, cyScreen, nBitsPerPixel) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -40,13 +38,13 @@ class WindowTest : public ::testing::Test {
   // The messages one window got, in order, leaving out the ones every mouse move brings.
   std::vector<UINT> MessagesOf(HWND hwnd) const;
   // How often a window got a message.
-  int CountOf(HWND hwnd, UINT message) const;
-  // The first recorded message of that kind for the window, if any.
-  std::optional<LoggedMessage> FirstOf(HWND hwnd, UINT message) const;
-  void ClearLog();
+  int CountOf(HWND hwnd, UINT message) const { return test_support::RecordingWindow::CountOf(hwnd, message); }
+  // The first recorded message of that kind for the window; a failure when there is none.
+  LoggedMessage FirstOf(HWND hwnd, UINT message) const { return test_support::RecordingWindow::FirstOf(hwnd, message); }
+  void ClearLog() { test_support::RecordingWindow::ClearLog(); }
 
-  static void SetHandler(MessageHandler handler);
-  static std::vector<LoggedMessage>& Log();
+  static void SetHandler(MessageHandler handler) { test_support::RecordingWindow::SetHandler(std::move(handler)); }
+  static std::vector<LoggedMessage>& Log() { return test_support::RecordingWindow::Log(); }
 };
 
 // A handler that paints the client area of the window with a solid color on WM_PAINT.

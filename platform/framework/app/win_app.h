@@ -36,6 +36,11 @@ class CWinApp : public CWinThread {
   // A new document of the first template.
   void OnFileNew();
 
+  // Shows AfxMessageBox's box: the application's name as caption, owned by the main window's
+  // active pop-up, the main window disabled meanwhile; a default icon when nType has none
+  // (exclamation for OK and OK/Cancel, question for Yes/No and Yes/No/Cancel). The button id.
+  virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+
  private:
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
   CString m_strAppName;
@@ -49,6 +54,11 @@ class CWinApp : public CWinThread {
 CWinApp* AfxGetApp();
 // The executable's module (resources of the program itself).
 HINSTANCE AfxGetInstanceHandle();
+
+// A message box of the application (CWinApp::DoMessageBox); without an application, a box
+// owned by no window. nIDPrompt: the text of that string resource (0 when there is none).
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = 0, UINT nIDHelp = 0);
+int AfxMessageBox(UINT nIDPrompt, UINT nType = 0, UINT nIDHelp = static_cast<UINT>(-1));
 
 // Sets up the application object for a run: instance, command line, names.
 BOOL AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);

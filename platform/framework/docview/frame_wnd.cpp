@@ -3,7 +3,11 @@
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/docview/document.h"
 #include "platform/framework/docview/view.h"
+#include "platform/framework/module/extension_module.h"
+#include "platform/framework/window/cmd_ui.h"
+#include "platform/framework/window/internal/thread_state.h"
 #include "platform/framework/window/window_class.h"
+#include "platform/resources/resources.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -17,7 +21,16 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_WM_QUERYNEWPALETTE()
   ON_WM_PALETTECHANGED()
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+  ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
+
+CFrameWnd::~CFrameWnd() {
+  if (m_hAccelTable) ::DestroyAcceleratorTable(m_hAccelTable);
+  // The window system leaves a window's menu alone when the window goes.
+  if (m_hMenuDefault && ::IsMenu(m_hMenuDefault) && !CMenu::FromHandlePermanent(m_hMenuDefault)) {
+    ::DestroyMenu(m_hMenuDefault);
+  }
+}
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
   if (!cs.lpszClass) {
@@ -31,12 +44,24 @@ BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                       CWnd* pParentWnd, LPCTSTR, DWORD dwExStyle, CCreateContext* pContext) {
+                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+  HMENU hMenu = nullptr;
+  if (lpszMenuName) {
+    hMenu = ::LoadMenu(AfxFindResourceHandle(lpszMenuName, RT_MENU), lpszMenuName);
+    if (!hMenu) {
+      PostNcDestroy();  // a frame made with new goes
+      return FALSE;
+    }
+  }
   m_strTitle = lpszWindowName;
   int x = rect.left, y = rect.top, cx = rect.right - rect.left, cy = rect.bottom - rect.top;
   if (rect.left == CW_USEDEFAULT) cx = cy = CW_USEDEFAULT;
-  return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxHwndOf(pParentWnd), nullptr,
-                  pContext);
+  if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, AfxHwndOf(pParentWnd), hMenu,
+                pContext)) {
+    if (hMenu) ::DestroyMenu(hMenu);
+    return FALSE;
+  }
+  return TRUE;
 }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
@@ -44,9 +69,71 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   CString strFull;
   strFull.LoadString(nIDResource);
   CString strTitle = strFull.SpanExcluding("\n");
-  if (!Create(nullptr, strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext)) return FALSE;
+  LPCTSTR lpszMenuName = (dwDefaultStyle & WS_CHILD) ? nullptr : MAKEINTRESOURCE(nIDResource);
+  if (!Create(nullptr, strTitle, dwDefaultStyle, rectDefault, pParentWnd, lpszMenuName, 0, pContext)) return FALSE;
+  m_hMenuDefault = ::GetMenu(m_hWnd);
+  LoadAccelTable(MAKEINTRESOURCE(nIDResource));
   if (dwDefaultStyle & FWS_ADDTOTITLE) OnUpdateFrameTitle(TRUE);
   return TRUE;
+}
+
+BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName) {
+  if (m_hAccelTable) return FALSE;
+  m_hAccelTable = ::LoadAccelerators(AfxFindResourceHandle(lpszResourceName, RT_ACCELERATOR), lpszResourceName);
+  return m_hAccelTable != nullptr;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+  if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
+  if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
+  HACCEL hAccel = GetDefaultAccelerator();
+  return hAccel && ::TranslateAccelerator(m_hWnd, hAccel, pMsg);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pMenu, UINT, BOOL bSysMenu) {
+  if (bSysMenu || !pMenu) return;
+  CCmdUI state;
+  state.m_pMenu = pMenu;
+  // The menu the pop-up hangs from: itself for a tracked pop-up, else the top-level
+  // window's bar when the pop-up is one of its items (null for a cascade deeper down).
+  if (px::ThreadState().hTrackingMenu == pMenu->m_hMenu) {
+    state.m_pParentMenu = pMenu;
+  } else if (HMENU hMenuBar = ::GetMenu(AfxHwndOf(GetTopLevelParent()))) {
+    for (int i = 0, n = ::GetMenuItemCount(hMenuBar); i < n; ++i) {
+      if (::GetSubMenu(hMenuBar, i) == pMenu->m_hMenu) {
+        state.m_pParentMenu = CMenu::FromHandle(hMenuBar);
+        break;
+      }
+    }
+  }
+  int nCount = pMenu->GetMenuItemCount();
+  state.m_nIndexMax = nCount < 0 ? 0 : static_cast<UINT>(nCount);
+  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+    state.m_nID = pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex));
+    if (state.m_nID == 0) continue;  // a separator
+    if (state.m_nID == static_cast<UINT>(-1)) {
+      state.m_pSubMenu = pMenu->GetSubMenu(static_cast<int>(state.m_nIndex));
+      if (!state.m_pSubMenu || (state.m_nID = state.m_pSubMenu->GetMenuItemID(0)) == 0 ||
+          state.m_nID == static_cast<UINT>(-1)) {
+        continue;  // nothing to route the pop-up's item by
+      }
+      state.DoUpdate(this, FALSE);
+    } else {
+      state.m_pSubMenu = nullptr;
+      state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);  // not system commands
+    }
+    // A handler may have added or removed items: go on after the item just updated.
+    nCount = pMenu->GetMenuItemCount();
+    UINT nNow = nCount < 0 ? 0 : static_cast<UINT>(nCount);
+    if (nNow < state.m_nIndexMax) {
+      UINT nRemoved = state.m_nIndexMax - nNow;
+      state.m_nIndex = state.m_nIndex >= nRemoved ? state.m_nIndex - nRemoved : 0;
+      while (state.m_nIndex < nNow && pMenu->GetMenuItemID(static_cast<int>(state.m_nIndex)) == state.m_nID) {
+        ++state.m_nIndex;
+      }
+    }
+    state.m_nIndexMax = nNow;
+  }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/framework/docview/create_context.h"
+#include "platform/framework/menus/menu.h"
 #include "platform/framework/window/wnd.h"
 
 #define AFX_IDW_STATUS_BAR 0xE801
@@ -20,15 +21,20 @@ class CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
  public:
   CFrameWnd() = default;
+  // Frees the accelerators and the menu LoadFrame loaded.
+  ~CFrameWnd() override;
 
   BOOL m_bAutoMenuEnable = TRUE;
   CString m_strTitle;
 
-  // lpszClassName NULL: the framework's frame class.
+  // lpszClassName NULL: the framework's frame class. lpszMenuName: the menu bar, loaded from
+  // the resource chain; FALSE when it is not there.
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                       const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                       DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
-  // The frame of resource nIDResource: its title is the first part of string nIDResource.
+  // The frame of resource nIDResource: its title is the first part of string nIDResource, its
+  // menu bar menu nIDResource (which must exist), its accelerators the table nIDResource when
+  // there is one; each found in the program's resources first, then in the extension modules.
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   static const CRect rectDefault;
@@ -48,6 +54,18 @@ class CFrameWnd : public CWnd {
   void SetMessageText(LPCTSTR lpszText);
 
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+  // Key messages become commands through the frame's accelerators.
+  BOOL PreTranslateMessage(MSG* pMsg) override;
+  virtual HACCEL GetDefaultAccelerator() { return m_hAccelTable; }
+  BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+
+  // Before a pop-up of the frame's menus shows: every item's ON_UPDATE_COMMAND_UI handler
+  // runs through the command routing; with m_bAutoMenuEnable an item no handler updates is
+  // enabled exactly when some target handles its command. An item that opens a pop-up is
+  // updated by the pop-up's first command and never disabled automatically.
+  void OnInitMenuPopup(CMenu* pMenu, UINT nIndex, BOOL bSysMenu);
+
+  HMENU m_hMenuDefault = nullptr;  // the menu bar LoadFrame loaded
 
   int OnCreate(LPCREATESTRUCT lpCreateStruct);
   void OnSize(UINT nType, int cx, int cy);
@@ -65,6 +83,7 @@ class CFrameWnd : public CWnd {
 
   CView* m_pViewActive = nullptr;
   UINT m_nIDHelp = 0;
+  HACCEL m_hAccelTable = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };

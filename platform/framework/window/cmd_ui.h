@@ -1,5 +1,7 @@
-// CCmdUI: one user-interface item of a command (a menu item at m_nIndex of m_pMenu, or a
-// control m_pOther) while ON_UPDATE_COMMAND_UI handlers enable, check or rename it.
+// CCmdUI: one user-interface item of a command (a menu item at position m_nIndex of m_pMenu,
+// or a control m_pOther) while ON_UPDATE_COMMAND_UI handlers enable, check or rename it. An
+// item that opens a pop-up (m_pSubMenu) is routed by the pop-up's first command and left as
+// it is.
 #pragma once
 
 #include "platform/base/wintypes.h"
@@ -37,4 +39,7 @@ class CCmdUI {
   // item nobody updates is enabled exactly when some target handles the command. TRUE when a
   // handler ran.
   BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+ private:
+  bool IsMenuItem() const;  // m_nIndex is an item of m_pMenu
 };

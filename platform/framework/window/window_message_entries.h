@@ -67,6 +67,11 @@ PX_DEFINE_CRACKER(ShowWindow, void(BOOL, UINT), PX_CALL(static_cast<BOOL>(call.w
                   return 0;)
 PX_DEFINE_CRACKER(ContextMenu, void(CWnd*, CPoint), PX_CALL(WndOf(call.wParam), PointOf(call.lParam)); return 0;)
 PX_DEFINE_CRACKER(SysCommand, void(UINT, LPARAM), PX_CALL(static_cast<UINT>(call.wParam), call.lParam); return 0;)
+// The menu of a WM_INITMENU / WM_INITMENUPOPUP as a CMenu (menus/menu.h).
+CMenu* MenuOf(WPARAM wParam);
+PX_DEFINE_CRACKER(InitMenu, void(CMenu*), PX_CALL(MenuOf(call.wParam)); return 0;)
+PX_DEFINE_CRACKER(InitMenuPopup, void(CMenu*, UINT, BOOL),
+                  PX_CALL(MenuOf(call.wParam), LOWORD(call.lParam), HIWORD(call.lParam) != 0); return 0;)
 PX_DEFINE_CRACKER(StyleChange, void(int, LPSTYLESTRUCT),
                   PX_CALL(static_cast<int>(call.wParam), reinterpret_cast<LPSTYLESTRUCT>(call.lParam)); return 0;)
 
@@ -130,6 +135,8 @@ PX_DEFINE_CRACKER(StyleChange, void(int, LPSTYLESTRUCT),
 #define ON_WM_GETDLGCODE() PX_ON_WM(WM_GETDLGCODE, UintVoid, &ThisClass::OnGetDlgCode)
 #define ON_WM_CONTEXTMENU() PX_ON_WM(WM_CONTEXTMENU, ContextMenu, &ThisClass::OnContextMenu)
 #define ON_WM_SYSCOMMAND() PX_ON_WM(WM_SYSCOMMAND, SysCommand, &ThisClass::OnSysCommand)
+#define ON_WM_INITMENU() PX_ON_WM(WM_INITMENU, InitMenu, &ThisClass::OnInitMenu)
+#define ON_WM_INITMENUPOPUP() PX_ON_WM(WM_INITMENUPOPUP, InitMenuPopup, &ThisClass::OnInitMenuPopup)
 #define ON_WM_STYLECHANGING() PX_ON_WM(WM_STYLECHANGING, StyleChange, &ThisClass::OnStyleChanging)
 #define ON_WM_STYLECHANGED() PX_ON_WM(WM_STYLECHANGED, StyleChange, &ThisClass::OnStyleChanged)
 #define ON_WM_QUERYNEWPALETTE() PX_ON_WM(WM_QUERYNEWPALETTE, BoolVoid, &ThisClass::OnQueryNewPalette)

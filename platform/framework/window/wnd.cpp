@@ -5,7 +5,8 @@
 
 #include "platform/framework/app/win_app.h"
 #include "platform/framework/window/internal/thread_state.h"
-#include "platform/framework/window/scroll_bar.h"
+#include "platform/framework/window/internal/window_create_hook.h"
+#include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/window/window_class.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -117,6 +118,26 @@ LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }
 
+px::WindowCreateHook::WindowCreateHook(CWnd* pWnd) : m_pWnd(pWnd) {
+  FrameworkThreadState& state = ThreadState();
+  m_pWndInitOuter = state.pWndInit;
+  state.pWndInit = pWnd;
+  m_hHook = ::SetWindowsHookEx(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
+}
+
+BOOL px::WindowCreateHook::Unhook() {
+  if (!m_bUnhooked) {
+    m_bUnhooked = true;
+    if (m_hHook) ::UnhookWindowsHookEx(m_hHook);
+    FrameworkThreadState& state = ThreadState();
+    m_bAttached = state.pWndInit != m_pWnd;
+    state.pWndInit = m_pWndInitOuter;
+  }
+  return m_bAttached;
+}
+
+px::WindowCreateHook::~WindowCreateHook() { Unhook(); }
+
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
   if (!cs.lpszClass) {
     if (!AfxDeferRegisterClass(AFX_WND_REG)) return FALSE;
@@ -151,15 +172,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
 
   // Hooked for this creation only, so nested creations (children made in OnCreate) and
   // hooks others install in between keep their order.
-  px::FrameworkThreadState& state = px::ThreadState();
-  CWnd* pWndInitOuter = state.pWndInit;
-  state.pWndInit = this;
-  HHOOK hHook = ::SetWindowsHookEx(WH_CBT, &AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
+  px::WindowCreateHook hook(this);
   HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
                                cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-  if (hHook) ::UnhookWindowsHookEx(hHook);
-  bool bNeverAttached = state.pWndInit == this;
-  state.pWndInit = pWndInitOuter;
+  bool bNeverAttached = !hook.Unhook();
 
   if (hWnd) return TRUE;
   if (bNeverAttached) {

@@ -22,12 +22,21 @@
 #include "platform/windows/user.h"
 
 class CScrollBar;
+class CMenu;
+class CDataExchange;
 class CCreateContext;
 class CFrameWnd;
 class CWnd;
 
 // The window of an object, NULL for a null pointer.
 inline HWND AfxHwndOf(const CWnd* pWnd);
+
+// RunModalLoop's flags and the window states it keeps in m_nFlags.
+#define MLF_NOIDLEMSG 0x0001
+#define MLF_NOKICKIDLE 0x0002
+#define MLF_SHOWONIDLE 0x0004
+#define WF_MODALLOOP 0x0008
+#define WF_CONTINUEMODAL 0x0010
 
 class CWnd : public CCmdTarget {
   DECLARE_DYNCREATE(CWnd)
@@ -197,6 +206,30 @@ class CWnd : public CCmdTarget {
   void HideCaret() { ::HideCaret(m_hWnd); }
   void ShowCaret() { ::ShowCaret(m_hWnd); }
 
+  // --- Menu bar -------------------------------------------------------------------------------
+  // The window's menu bar as a temporary object (the permanent one when attached), or null.
+  CMenu* GetMenu() const;
+  // pMenu NULL removes the bar; the old menu is not destroyed.
+  BOOL SetMenu(CMenu* pMenu);
+  void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+
+  // --- Dialog data -----------------------------------------------------------------------
+  // Moves data between members and controls through DoDataExchange (bSaveAndValidate TRUE:
+  // into the members). FALSE when a field failed validation: the user was told and the field
+  // has the focus. The controls' notifications during the pass are dropped.
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+  // --- Modal loops and message boxes --------------------------------------------------------
+  // Pumps messages (each pre-translated from its window up to this one) until EndModalLoop;
+  // with MLF_SHOWONIDLE a hidden window is shown when the queue first runs dry. When nothing
+  // can arrive any more (a test's idle script is over) the loop ends with IDCANCEL. Returns
+  // the result given to EndModalLoop.
+  int RunModalLoop(DWORD dwFlags = 0);
+  virtual BOOL ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+  virtual void EndModalLoop(int nResult);
+  // lpszCaption NULL: the application's name. The box is owned by this window.
+  int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = 0);
+
   // --- Relatives --------------------------------------------------------------------------
   CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
   CWnd* SetParent(CWnd* pWndNewParent) { return FromHandle(::SetParent(m_hWnd, AfxHwndOf(pWndNewParent))); }
@@ -231,6 +264,8 @@ class CWnd : public CCmdTarget {
   // The current message, unchanged, through DefWindowProc.
   LRESULT Default();
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  // The DDX_ and DDV_ calls of the window's fields; this one has none.
+  virtual void DoDataExchange(CDataExchange* pDX);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   // A message the parent reflects back to this control; TRUE when this object handled it.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -307,6 +342,8 @@ class CWnd : public CCmdTarget {
   UINT OnGetDlgCode();
   void OnContextMenu(CWnd* pWnd, CPoint pos);
   void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnInitMenu(CMenu* pMenu);
+  void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
   BOOL OnQueryNewPalette();
@@ -319,6 +356,8 @@ class CWnd : public CCmdTarget {
  protected:
   // The previous window procedure of a subclassed window (null: the system default).
   WNDPROC m_pfnSuper = nullptr;
+  DWORD m_nFlags = 0;       // WF_ states
+  int m_nModalResult = -1;  // of the modal loop that runs or ran last
 
  private:
   explicit CWnd(HWND hWndSpecial) : m_hWnd(hWndSpecial) {}

@@ -106,6 +106,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!state.m_bEnabled) return TRUE;
     nCode = CN_COMMAND;
   } else {
+    // A window in the middle of UpdateData ignores what its controls say meanwhile.
+    if (px::ThreadState().hWndLockoutNotify == m_hWnd) return TRUE;
     // A control's notification goes to the control's own object first.
     if (ReflectLastMsg(hWndCtrl)) return TRUE;
     if (nID == 0) return FALSE;

@@ -1,7 +1,7 @@
 // CWnd: the default message handlers. Each does the default processing of the current
 // message; those of control messages first reflect the message to the control's object.
 #include "platform/framework/app/win_thread.h"
-#include "platform/framework/window/scroll_bar.h"
+#include "platform/framework/controls/scroll_bar.h"
 #include "platform/framework/window/wnd.h"
 
 namespace {
@@ -138,6 +138,8 @@ PX_DEFAULT_VOID_HANDLER(OnEnable, (BOOL))
 PX_DEFAULT_HANDLER(UINT, OnGetDlgCode, ())
 PX_DEFAULT_VOID_HANDLER(OnContextMenu, (CWnd*, CPoint))
 PX_DEFAULT_VOID_HANDLER(OnSysCommand, (UINT, LPARAM))
+PX_DEFAULT_VOID_HANDLER(OnInitMenu, (CMenu*))
+PX_DEFAULT_VOID_HANDLER(OnInitMenuPopup, (CMenu*, UINT, BOOL))
 PX_DEFAULT_VOID_HANDLER(OnStyleChanging, (int, LPSTYLESTRUCT))
 PX_DEFAULT_VOID_HANDLER(OnStyleChanged, (int, LPSTYLESTRUCT))
 PX_DEFAULT_HANDLER(BOOL, OnQueryNewPalette, ())

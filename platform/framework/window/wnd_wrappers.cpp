@@ -4,6 +4,7 @@
 
 #include "platform/framework/app/win_thread.h"
 #include "platform/framework/docview/frame_wnd.h"
+#include "platform/framework/menus/menu.h"
 #include "platform/framework/window/wnd.h"
 
 void CWnd::GetWindowText(CString& rString) const {
@@ -152,3 +153,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
   }
   SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+
+BOOL CWnd::SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, pMenu ? pMenu->m_hMenu : nullptr); }

@@ -5,3 +5,4 @@
 #define IDS_EXT_GREETING 5302
 #define IDS_SHARED 5303
 #define IDD_EXT_PAGE 5304
+#define IDD_EXT_ASK 5305

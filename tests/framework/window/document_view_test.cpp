@@ -2,13 +2,13 @@
 // route view -> document -> frame -> application, and documents go with their last frame.
 #include <string>
 
+#include "program_ids.h"
 #include "window_fixture.h"
 
 namespace {
 
 using fwtest::WindowTest;
 
-constexpr UINT IDR_NOTES = 0x7101;  // no string resource: default titles
 constexpr UINT ID_IN_VIEW = 0x8101, ID_IN_DOC = 0x8102, ID_IN_FRAME = 0x8103, ID_IN_APP = 0x8104, ID_NOWHERE = 0x8105;
 
 void Note(const std::string& entry) { WindowTest::Log().push_back(entry); }

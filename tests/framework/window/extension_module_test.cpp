@@ -5,15 +5,16 @@
 #include "../extension/extension_ids.h"
 #include "../extension/extension_module.h"
 #include "platform/windows/test_api.h"
+#include "tests/common/session_fixture.h"
 
 namespace {
 
-class ExtensionModuleTest : public ::testing::Test {
+class ExtensionModuleTest : public test_support::SessionTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(PxTestBeginSession(64, 64, 32)); }
+  ExtensionModuleTest() : SessionTest(64, 64) {}
   void TearDown() override {
     AfxDeleteTempObjects();
-    PxTestEndSession();
+    SessionTest::TearDown();
   }
 };
 

@@ -7,17 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/controls.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
+#include "tests/common/session_fixture.h"
 
 namespace fwtest {
 
 inline constexpr const char* kPlainClass = "FwTestPlain";
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test_support::SessionTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(PxTestBeginSession(320, 240, 32));
+    SessionTest::SetUp();
+    if (HasFatalFailure()) return;
+    // A new session starts without the control classes a program finds at load.
+    ASSERT_TRUE(PxRegisterStandardControls());
     WNDCLASS wc = {};
     wc.lpfnWndProc = &::DefWindowProc;
     wc.lpszClassName = kPlainClass;
@@ -28,7 +33,7 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     AfxDeleteTempObjects();
-    PxTestEndSession();
+    SessionTest::TearDown();
   }
 
   // A window of the plain class, with no framework object.

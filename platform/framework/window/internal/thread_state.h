@@ -24,6 +24,8 @@ struct FrameworkThreadState {
   CWnd* pWndLastLookup = nullptr;
   uint64_t nLastLookupGeneration = ~uint64_t{0};
   MessageMapSlot* pMapSlots = nullptr;  // recent message map lookups, made on first use
+  HWND hWndLockoutNotify = nullptr;     // its controls' notifications are dropped (UpdateData)
+  HMENU hTrackingMenu = nullptr;        // the pop-up CMenu::TrackPopupMenu tracks
 };
 
 // Initial-exec: the framework is loaded with the program, and every message reads this; hidden
