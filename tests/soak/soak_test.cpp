@@ -207,6 +207,14 @@ TEST_F(SoakTest, HundredThousandRowListScrolledEndToEnd) {
     ASSERT_EQ(::SendMessage(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(szRow)), i);
   }
   ASSERT_EQ(::SendMessage(hList, LB_GETCOUNT, 0, 0), kRows);
+  // One page down and back first: what painting makes once and keeps (brushes of the system
+  // colors) exists before the counts are taken.
+  PxRunUntilIdle();
+  ::SendMessage(hList, WM_VSCROLL, SB_PAGEDOWN, 0);
+  PxRunUntilIdle();
+  ::SendMessage(hList, WM_VSCROLL, SB_TOP, 0);
+  PxRunUntilIdle();
+  ASSERT_EQ(::SendMessage(hList, LB_GETTOPINDEX, 0, 0), 0);
   // Down a page at a time to the end, painting each page, then back up line by line for a bit.
   const px::HandleCounts handlesBefore = PxTestLiveHandles();
   const size_t heapBefore = LiveHeapBytes();
