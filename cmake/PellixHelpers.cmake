@@ -52,15 +52,23 @@ function(pellix_add_library target)
   endif()
 endfunction()
 
-# pellix_add_test(<target> SOURCES ... DEPS ...): one GoogleTest binary, registered with CTest.
+# pellix_add_test(<target> SOURCES ... DEPS ... [LABEL <label>] [TIMEOUT <seconds>]): one GoogleTest
+# binary, registered with CTest; tests with a label (soak) stay out of the default run.
 function(pellix_add_test target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_compile_options(${target} PRIVATE ${PELLIX_WARNINGS})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "PELLIX_DISPLAY=headless")
+  set(properties ENVIRONMENT "PELLIX_DISPLAY=headless")
+  if(ARG_LABEL)
+    list(APPEND properties LABELS ${ARG_LABEL})
+  endif()
+  if(ARG_TIMEOUT)
+    list(APPEND properties TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # pellix_add_benchmark(<target> SOURCES ... DEPS ...): a Google Benchmark program (not a test).

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <random>
@@ -13,6 +14,8 @@ namespace px {
 namespace {
 
 constexpr int kMaxLinks = 40;  // the kernel's own limit on a chain of symbolic links
+
+AtomicFileFaultHook g_faultHook = nullptr;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -88,6 +91,7 @@ void AtomicFile::Abandon() {
 bool AtomicFile::Begin(const char* pszPath, bool bReplace) {
   Abandon();
   m_nError = 0;
+  m_nWritten = 0;
   m_bReplace = bReplace;
   if (!pszPath || !*pszPath) return Fail(ENOENT);
 
@@ -131,17 +135,21 @@ bool AtomicFile::Write(const void* pData, size_t nSize) {
   if (m_fd < 0) return Fail(m_nError != 0 ? m_nError : EBADF);
   const char* p = static_cast<const char*>(pData);
   while (nSize > 0) {
-    const ssize_t n = ::write(m_fd, p, nSize);
+    const size_t nAllowed = g_faultHook ? std::min(nSize, g_faultHook(AtomicFileStep::Write, m_nWritten, nSize)) : nSize;
+    if (nAllowed == 0) return Fail(ENOSPC);
+    const ssize_t n = ::write(m_fd, p, nAllowed);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return Fail(n < 0 ? errno : ENOSPC);
     p += n;
     nSize -= static_cast<size_t>(n);
+    m_nWritten += static_cast<size_t>(n);
   }
   return true;
 }
 
 bool AtomicFile::Commit() {
   if (m_fd < 0) return Fail(m_nError != 0 ? m_nError : EBADF);
+  if (g_faultHook && g_faultHook(AtomicFileStep::Sync, m_nWritten, 0) == 0) return Fail(EIO);
   if (::fsync(m_fd) != 0) return Fail(errno);
   const int fd = m_fd;
   m_fd = -1;
@@ -153,6 +161,7 @@ bool AtomicFile::Commit() {
     if (!m_bReplace) return Fail(EEXIST);
     if (!S_ISREG(st.st_mode)) return Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   }
+  if (g_faultHook && g_faultHook(AtomicFileStep::Rename, m_nWritten, 0) == 0) return Fail(ENOSPC);
   if (m_bReplace) {
     if (::renameat(m_fdFolder, m_strTemp.c_str(), m_fdFolder, m_strTarget.c_str()) != 0) return Fail(errno);
   } else {
@@ -165,6 +174,8 @@ bool AtomicFile::Commit() {
   Abandon();
   return true;
 }
+
+void SetAtomicFileFaultHook(AtomicFileFaultHook hook) { g_faultHook = hook; }
 
 bool WriteFileAtomically(const char* pszPath, const void* pData, size_t nSize) {
   AtomicFile file;

@@ -13,6 +13,15 @@
 
 namespace px {
 
+// Test seam standing in for a full disk, or a crash, at any step of any save of the process.
+// Before each write the hook gets the bytes this save has written so far and the size of the
+// write, and answers how many of them reach the disk: fewer, and the rest fails with ENOSPC
+// as on a full disk. Before the flush and the rename an answer of 0 fails that step (EIO,
+// ENOSPC). A hook may also end the process there. Null (the default) removes it.
+enum class AtomicFileStep { Write, Sync, Rename };
+using AtomicFileFaultHook = size_t (*)(AtomicFileStep step, size_t nWritten, size_t nWanted);
+void SetAtomicFileFaultHook(AtomicFileFaultHook hook);
+
 class AtomicFile {
  public:
   AtomicFile() = default;
@@ -41,6 +50,7 @@ class AtomicFile {
   int m_fdFolder = -1;  // the target's folder; the names below are relative to it
   std::string m_strTemp;
   std::string m_strTarget;
+  size_t m_nWritten = 0;  // bytes in the temporary file
   bool m_bReplace = true;
   int m_nError = 0;
 };

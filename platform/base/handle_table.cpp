@@ -1,5 +1,7 @@
 #include "platform/base/handle_table.h"
 
+#include <iterator>
+
 namespace px {
 
 // Layout of a handle value: bits 0-7 type, bits 8-31 slot index + 1, bits 32-63 generation.
@@ -23,6 +25,7 @@ uintptr_t HandleTable::Insert(HandleType type, void* object) {
   slot.object = object;
   slot.type = type;
   ++m_nLive;
+  ++m_counts.live[static_cast<size_t>(type)];
   return static_cast<uintptr_t>(type) | (static_cast<uintptr_t>(index + 1) << kTypeBits) |
          (static_cast<uintptr_t>(slot.generation) << (kTypeBits + kIndexBits));
 }
@@ -61,12 +64,33 @@ bool HandleTable::Remove(uintptr_t handle) {
   uint32_t i;
   if (!Decode(handle, &i)) return false;
   Slot& slot = m_slots[i];
+  --m_counts.live[static_cast<size_t>(slot.type)];
   slot.object = nullptr;
   slot.type = HandleType::None;
   slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
   m_free.push_back(i);
   --m_nLive;
   return true;
+}
+
+const char* HandleTypeName(HandleType type) {
+  static const char* const kNames[] = {"None", "Bitmap", "Palette", "Brush", "Pen", "Font", "Region",
+                                       "DC", "MemDC", "ImageList", "Icon", "Window", "Menu", "Module",
+                                       "Resource", "Hook", "Accel", "Cursor", "GlobalMemory"};
+  static_assert(std::size(kNames) == static_cast<size_t>(HandleType::Count));
+  size_t i = static_cast<size_t>(type);
+  return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+std::string DescribeHandleChanges(const HandleCounts& before, const HandleCounts& after) {
+  std::string out;
+  for (size_t i = 0; i < before.live.size(); ++i) {
+    if (before.live[i] == after.live[i]) continue;
+    if (!out.empty()) out += ", ";
+    out += HandleTypeName(static_cast<HandleType>(i));
+    out += " " + std::to_string(before.live[i]) + " -> " + std::to_string(after.live[i]);
+  }
+  return out;
 }
 
 HandleTable& Handles() {

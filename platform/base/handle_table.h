@@ -3,8 +3,10 @@
 // instead of a dangling object.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace px {
@@ -32,6 +34,19 @@ enum class HandleType : uint8_t {
   Count
 };
 
+// Live objects per handle type: a debug snapshot that tests compare before and after an
+// operation to prove it released what it made.
+struct HandleCounts {
+  std::array<size_t, static_cast<size_t>(HandleType::Count)> live{};
+
+  size_t operator[](HandleType type) const { return live[static_cast<size_t>(type)]; }
+  bool operator==(const HandleCounts&) const = default;
+};
+// The type's name as tests print it ("Bitmap", "DC", ...).
+const char* HandleTypeName(HandleType type);
+// The types whose counts differ, as "Bitmap 3 -> 4, DC 1 -> 0"; empty when equal.
+std::string DescribeHandleChanges(const HandleCounts& before, const HandleCounts& after);
+
 class HandleTable {
  public:
   // Registers an object; returns its handle value (never 0).
@@ -45,6 +60,8 @@ class HandleTable {
   // Frees the slot; later lookups of the handle fail. Returns false for a handle not live.
   bool Remove(uintptr_t handle);
   size_t LiveCount() const { return m_nLive; }
+  // Live objects of each type.
+  const HandleCounts& CountsByType() const { return m_counts; }
 
  private:
   struct Slot {
@@ -57,6 +74,7 @@ class HandleTable {
   std::vector<Slot> m_slots;
   std::vector<uint32_t> m_free;
   size_t m_nLive = 0;
+  HandleCounts m_counts;
 };
 
 // The process's one table, shared by graphics, windows and resources.

@@ -22,6 +22,8 @@ bool ReadItems(TemplateReader& r, HMENU hMenu, int depth) {
     if (!r.Ok()) return false;
     UINT itemFlags = flags & ~(MF_END | MF_POPUP);
     if (flags & MF_POPUP) {
+      // A pop-up is never a separator: that would drop the pop-up and lose it.
+      itemFlags &= ~MF_SEPARATOR;
       HMENU hSub = CreatePopupMenu();
       if (!ReadItems(r, hSub, depth + 1) || !AppendMenuA(hMenu, itemFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), text.c_str())) {
         DestroyMenu(hSub);
@@ -51,6 +53,7 @@ bool ReadItemsEx(TemplateReader& r, HMENU hMenu, int depth) {
     if (resInfo & kExPopup) {
       r.AlignDword();
       r.Dword();  // help id
+      flags &= ~MF_SEPARATOR;
       HMENU hSub = CreatePopupMenu();
       if (!ReadItemsEx(r, hSub, depth + 1) || !AppendMenuA(hMenu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), text.c_str())) {
         DestroyMenu(hSub);

@@ -161,3 +161,5 @@ BOOL PxTestSaveWindowPng(HWND hwnd, const char* pszPath) {
   if (!GetWindowRect(hwnd, &rcWindowScreen)) return FALSE;
   return PxSaveScreenPng(&rcWindowScreen, pszPath);
 }
+
+px::HandleCounts PxTestLiveHandles() { return px::Handles().CountsByType(); }

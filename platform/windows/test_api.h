@@ -4,6 +4,7 @@
 // runs its own loop (a modal dialog, a move/size loop) gets its script from PxSetIdleHook.
 #pragma once
 
+#include "platform/base/handle_table.h"
 #include "platform/base/wintypes.h"
 #include "platform/windows/input.h"
 #include "platform/windows/message_queue.h"  // PxSetIdleHook: the script of loops under test
@@ -48,3 +49,7 @@ int PxTestScreenWrites(int xScreen, int yScreen);
 // Saves the screen (prcScreen null: all of it) or what a window covers on it as a PNG file.
 BOOL PxTestSaveScreenPng(const RECT* prcScreen, const char* pszPath);
 BOOL PxTestSaveWindowPng(HWND hwnd, const char* pszPath);
+
+// Live objects per handle type (windows, DCs, bitmaps, brushes, fonts, regions, palettes, menus,
+// image lists, ...): compare two snapshots, px::DescribeHandleChanges names what differs.
+px::HandleCounts PxTestLiveHandles();

@@ -16,6 +16,7 @@
 #include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/internal/painting.h"
+#include "platform/windows/menu.h"
 #include "platform/windows/internal/timer_list.h"
 #include "platform/windows/internal/visible_region.h"
 #include "platform/windows/internal/window_class.h"
@@ -303,6 +304,8 @@ BOOL DestroyWindow(HWND hWnd) {
   NotifyParents(pWnd, WM_DESTROY);
   if (!LookupWindow(hWnd)) return TRUE;
   SendDestroy(hWnd);
+  // Its copy of the system menu goes with it (its menu bar goes with the window's memory).
+  if ((pWnd = LookupWindow(hWnd)) && !(pWnd->dwStyle & WS_CHILD)) GetSystemMenu(hWnd, TRUE);
   SendNcDestroyAndFree(hWnd);
   px::RefreshWindowDCs();
   return TRUE;

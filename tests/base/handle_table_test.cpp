@@ -86,6 +86,26 @@ TEST(HandleTable, ManyInsertsAndRemovesKeepHandlesDistinct) {
   EXPECT_EQ(table.LiveCount(), 0u);
 }
 
+TEST(HandleTable, CountsFollowEachTypeAndNameWhatChanged) {
+  HandleTable table;
+  int objects[3] = {};
+  const px::HandleCounts empty = table.CountsByType();
+  uintptr_t hDc = table.Insert(HandleType::DC, &objects[0]);
+  uintptr_t hBitmap = table.Insert(HandleType::Bitmap, &objects[1]);
+  table.Insert(HandleType::Bitmap, &objects[2]);
+  const px::HandleCounts full = table.CountsByType();
+  EXPECT_EQ(full[HandleType::DC], 1u);
+  EXPECT_EQ(full[HandleType::Bitmap], 2u);
+  EXPECT_EQ(full[HandleType::Brush], 0u);
+  EXPECT_EQ(px::DescribeHandleChanges(empty, full), "Bitmap 0 -> 2, DC 0 -> 1");
+  EXPECT_FALSE(table.Remove(hDc ^ 0xFF));  // a failed remove counts nothing
+  EXPECT_TRUE(table.Remove(hDc));
+  EXPECT_TRUE(table.Remove(hBitmap));
+  EXPECT_EQ(table.CountsByType()[HandleType::Bitmap], 1u);
+  EXPECT_EQ(px::DescribeHandleChanges(full, full), "");
+  EXPECT_EQ(table.CountsByType()[HandleType::DC], 0u);
+}
+
 TEST(HandleTable, ProcessTableIsOne) { EXPECT_EQ(&px::Handles(), &px::Handles()); }
 
 }  // namespace

@@ -130,6 +130,24 @@ TEST_F(MenuBarTest, AnAltPressDoesNotOutliveItsSession) {
   SendMessage(hwnd, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
   PxRunUntilIdle();
   EXPECT_EQ(CountOf(hwnd, WM_ENTERMENULOOP), 0);
+TEST_F(MenuBarTest, DestroyingTheWindowDestroysItsMenuBarAndSystemMenu) {
+  HMENU hSystem = GetSystemMenu(m_hwnd, FALSE);
+  ASSERT_NE(hSystem, nullptr);
+  ASSERT_TRUE(DestroyWindow(m_hwnd));
+  EXPECT_FALSE(IsMenu(m_hMenu));
+  EXPECT_FALSE(IsMenu(hSystem));
+
+  // A child's menu field is its id: nothing to destroy; the other window's bar stays.
+  const px::HandleCounts before = PxTestLiveHandles();
+  HMENU hKept = LoadMenuA(nullptr, MAKEINTRESOURCEA(IDM_MAIN));
+  HWND hFrame = CreateWindowEx(0, kClass, "Other", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, hKept, nullptr, nullptr);
+  HWND hChild = CreateWindowEx(0, kClass, "", WS_CHILD, 0, 0, 10, 10, hFrame, reinterpret_cast<HMENU>(hKept), nullptr,
+                               nullptr);
+  ASSERT_NE(hChild, nullptr);
+  DestroyWindow(hChild);
+  EXPECT_TRUE(IsMenu(hKept));
+  DestroyWindow(hFrame);
+  EXPECT_EQ(px::DescribeHandleChanges(before, PxTestLiveHandles()), "");
 }
 
 TEST_F(MenuBarTest, ItemsWrapToMoreRowsWhenTheWindowIsNarrow) {

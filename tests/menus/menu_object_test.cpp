@@ -152,6 +152,18 @@ TEST_F(MenuObjectTest, MenuResourcesLoadWithTheirItems) {
   EXPECT_EQ(LoadMenuA(nullptr, MAKEINTRESOURCEA(999)), nullptr);
 }
 
+TEST_F(MenuObjectTest, TemplatePopupFlaggedAsSeparatorIsAPopup) {
+  // MENU template: pop-up "A" (MF_POPUP | MF_SEPARATOR | MF_END) holding item 5 "B".
+  const BYTE popup[] = {0, 0, 0, 0, 0x90, 0x08, 'A', 0, 0, 0, 0x80, 0, 5, 0, 'B', 0, 0, 0};
+  HMENU hMenu = PxLoadMenuFromTemplate(popup, sizeof popup);
+  ASSERT_NE(hMenu, nullptr);
+  HMENU hSub = GetSubMenu(hMenu, 0);
+  ASSERT_NE(hSub, nullptr);
+  EXPECT_EQ(GetMenuItemID(hSub, 0), 5u);
+  EXPECT_TRUE(DestroyMenu(hMenu));
+  EXPECT_FALSE(IsMenu(hSub));
+}
+
 TEST_F(MenuObjectTest, DamagedTemplatesFailWithoutReadingPastTheirEnd) {
   for (UINT id : {IDM_MAIN, IDM_EXTENDED}) {
     const BYTE* pData = nullptr;
@@ -166,6 +178,13 @@ TEST_F(MenuObjectTest, DamagedTemplatesFailWithoutReadingPastTheirEnd) {
       EXPECT_TRUE(h == nullptr || cut == (id == IDM_MAIN ? 4u : 8u)) << "cut at " << cut;
     }
   }
+  // A damaged template whose pop-up item also says separator: the load fails and the pop-up
+  // read so far goes with the menu.
+  const BYTE popupSeparator[] = {0x00, 0x00, 0x00, 0x00, 0x70, 0x1c, 0x00, 0x05, 0x9a, 0xd9, 0x00, 0x00, 0x82,
+                                 0x00, 0x74, 0x32, 0x63, 0x94, 0x0d, 0x2a, 0x00, 0x00, 0x00, 0x43, 0xf2, 0x36, 0x55};
+  const px::HandleCounts before = PxTestLiveHandles();
+  EXPECT_EQ(PxLoadMenuFromTemplate(popupSeparator, sizeof popupSeparator), nullptr);
+  EXPECT_EQ(px::DescribeHandleChanges(before, PxTestLiveHandles()), "");
   const BYTE badVersion[] = {7, 0, 0, 0};
   EXPECT_EQ(PxLoadMenuFromTemplate(badVersion, sizeof badVersion), nullptr);
   EXPECT_EQ(PxLoadMenuFromTemplate(nullptr, 10), nullptr);

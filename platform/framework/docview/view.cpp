@@ -8,6 +8,7 @@ IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
   ON_WM_CREATE()
+  ON_WM_DESTROY()
   ON_WM_PAINT()
   ON_WM_MOUSEACTIVATE()
   ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
@@ -30,6 +31,13 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
   auto* pContext = static_cast<CCreateContext*>(lpCreateStruct->lpCreateParams);
   if (pContext && pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(this);
   return 0;
+}
+
+void CView::OnDestroy() {
+  // The frame must not keep a pointer to a view about to be deleted.
+  CFrameWnd* pFrame = GetParentFrame();
+  if (pFrame && pFrame->GetActiveView() == this) pFrame->SetActiveView(nullptr, FALSE);
+  CWnd::OnDestroy();
 }
 
 void CView::PostNcDestroy() { delete this; }

@@ -165,6 +165,26 @@ TEST_F(WindowTest, CommandsRouteFromTheViewThroughDocumentFrameAndApplication) {
   Log().clear();
 }
 
+// A view closed on its own (WM_CLOSE destroys and deletes it) stops being the frame's active
+// view, so the frame never reaches the deleted object.
+TEST_F(WindowTest, ClosedViewIsNoLongerTheActiveView) {
+  CNotesApp app;
+  auto* pTemplate = new CSingleDocTemplate(IDR_NOTES, RUNTIME_CLASS(CNotesDoc), RUNTIME_CLASS(CNotesFrame),
+                                           RUNTIME_CLASS(CNotesView));
+  app.AddDocTemplate(pTemplate);
+  CDocument* pDoc = pTemplate->OpenDocumentFile(nullptr, TRUE);
+  ASSERT_NE(pDoc, nullptr);
+  CView* pView = FirstView(pDoc);
+  CFrameWnd* pFrame = pView->GetParentFrame();
+  ASSERT_EQ(pFrame->GetActiveView(), pView);
+  pView->SendMessage(WM_CLOSE);
+  EXPECT_EQ(pFrame->GetActiveView(), nullptr);
+  EXPECT_EQ(pFrame->GetActiveDocument(), nullptr);  // the document went with its last view
+  pFrame->Invalidate();
+  PxRunUntilIdle();  // erases the frame's background without the view
+  pFrame->SendMessage(WM_SETFOCUS);
+}
+
 TEST_F(WindowTest, MultiDocumentTemplateKeepsEachDocumentWithItsFrame) {
   CNotesApp app;
   auto* pTemplate = new CMultiDocTemplate(IDR_NOTES, RUNTIME_CLASS(CNotesDoc), RUNTIME_CLASS(CNotesFrame),
