@@ -130,6 +130,8 @@ TEST_F(MenuBarTest, AnAltPressDoesNotOutliveItsSession) {
   SendMessage(hwnd, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
   PxRunUntilIdle();
   EXPECT_EQ(CountOf(hwnd, WM_ENTERMENULOOP), 0);
+}
+
 TEST_F(MenuBarTest, DestroyingTheWindowDestroysItsMenuBarAndSystemMenu) {
   HMENU hSystem = GetSystemMenu(m_hwnd, FALSE);
   ASSERT_NE(hSystem, nullptr);
