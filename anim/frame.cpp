@@ -4,11 +4,16 @@
 
 #include "support/u_buffer.h"
 
-CFrame::~CFrame() { delete[] m_pData; }
+CFrame::~CFrame() { ReleaseCode(); }
+
+void CFrame::ReleaseCode() {
+  if (!m_pSharedCode) delete[] m_pData;
+  m_pSharedCode.reset();
+  m_pData = nullptr;
+}
 
 void CFrame::Empty() {
-  delete[] m_pData;
-  m_pData = nullptr;
+  ReleaseCode();
   m_nSize = 0;
   m_nWidth = 0;
   m_nHeight = 0;
@@ -47,7 +52,7 @@ void CFrame::Encode(CDib* pDib, const CRect& rect, anim::FrameCode code) {
       anim::EncodeFrame(src, rect.left, rect.top, static_cast<int>(cx), static_cast<int>(cy), code);
   unsigned char* data = new unsigned char[bytes.size()];
   std::memcpy(data, bytes.data(), bytes.size());
-  delete[] m_pData;
+  ReleaseCode();
   m_pData = data;
   m_nSize = static_cast<int>(bytes.size());
   m_nWidth = static_cast<unsigned short>(cx);
@@ -64,21 +69,23 @@ void CFrame::Read(CUBuffer& buffer) {
     buffer.SetFailed();
     return;
   }
-  unsigned char* data = nullptr;
-  if (nSize != 0) {
+  std::shared_ptr<const unsigned char> pShared = buffer.ReadShared(nSize);
+  unsigned char* data = const_cast<unsigned char*>(pShared.get());
+  if (nSize != 0 && !pShared) {
     data = new unsigned char[static_cast<size_t>(nSize)];
     buffer.Read(data, nSize);
   }
   short nUserData = 0;
   buffer >> nUserData;
   if (buffer.IsFailed()) {
-    delete[] data;
+    if (!pShared) delete[] data;
     return;
   }
   m_nWidth = nWidth;
   m_nHeight = nHeight;
   m_nSize = nSize;
   m_pData = data;
+  m_pSharedCode = std::move(pShared);
   m_nUserData = nUserData;
 }
 

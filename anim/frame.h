@@ -2,6 +2,8 @@
 // which index 254 is transparent, drawn into bitmaps clipped, mirrored or through a color map.
 #pragma once
 
+#include <memory>
+
 #include "anim/frame_codec.h"
 #include "bitmap/dib.h"
 #include "support/u_object.h"
@@ -26,7 +28,8 @@ class CFrame : public CUObject {
 
   // Serialized form: width and height (unsigned short), code size (int), the code bytes,
   // user data (short). A size that is negative or larger than the bytes left leaves the frame
-  // empty and the buffer failed.
+  // empty and the buffer failed. From a read-only buffer (a file opened for reading) the code
+  // is not copied: the frame shares the buffer's bytes and keeps them alive.
   void Read(CUBuffer& buffer) override;
   void Write(CUBuffer& buffer) override;
 
@@ -53,11 +56,16 @@ class CFrame : public CUObject {
 
   unsigned short m_nWidth = 0;
   unsigned short m_nHeight = 0;
-  unsigned char* m_pData = nullptr;  // owned run-length code, null when empty
+  // Owned run-length code, null when empty: its own block, or bytes shared with the other
+  // frames read from the same file (then m_pSharedCode holds them); freed by the frame.
+  unsigned char* m_pData = nullptr;
   int m_nSize = 0;                   // bytes of code
   short m_nUserData = 0;             // stored and saved with the frame, never read here
 
  private:
   void Encode(CDib* pDib, const CRect& rect, anim::FrameCode code);
   void Empty();
+  void ReleaseCode();  // frees or lets go of m_pData, which becomes null
+
+  std::shared_ptr<const unsigned char> m_pSharedCode;  // keeps a shared m_pData alive
 };

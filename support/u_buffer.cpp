@@ -8,7 +8,7 @@
 #include "support/u_string.h"
 
 CUBuffer::CUBuffer(const BYTE* pData, int nSize) {
-  if (pData && nSize > 0) m_data.assign(pData, pData + nSize);
+  if (pData && nSize > 0) m_pBytes = std::make_shared<px::UninitializedBytes>(pData, pData + nSize);
 }
 
 int CUBuffer::Seek(int nOffset, int nFrom) {
@@ -53,14 +53,14 @@ int CUBuffer::ReverseRead(BYTE* pData, int nCount) {
   if (nCount == 0 && !m_bFailed) return 0;
   if (!CanRead(pData, nCount, m_nPosition)) return 0;
   m_nPosition -= nCount;
-  std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
+  std::memcpy(pData, m_pBytes->data() + m_nPosition, static_cast<size_t>(nCount));
   return nCount;
 }
 
 int CUBuffer::Read(BYTE* pData, int nCount) {
   if (nCount == 0 && !m_bFailed) return 0;
   if (!CanRead(pData, nCount, GetRemaining())) return 0;
-  std::memcpy(pData, m_data.data() + m_nPosition, static_cast<size_t>(nCount));
+  std::memcpy(pData, m_pBytes->data() + m_nPosition, static_cast<size_t>(nCount));
   m_nPosition += nCount;
   return nCount;
 }
@@ -73,17 +73,30 @@ int CUBuffer::Write(const BYTE* pData, int nCount) {
     return 0;
   }
   size_t end = static_cast<size_t>(m_nPosition) + static_cast<size_t>(nCount);
-  if (end > m_data.size()) {
-    try {
-      m_data.resize(end);
-    } catch (const std::bad_alloc&) {
-      SetFailed();
-      return 0;
-    }
+  try {
+    if (!m_pBytes)
+      m_pBytes = std::make_shared<px::UninitializedBytes>();
+    else if (m_pBytes.use_count() > 1)
+      m_pBytes = std::make_shared<px::UninitializedBytes>(*m_pBytes);
+    if (end > m_pBytes->size()) m_pBytes->resize(end);
+  } catch (const std::bad_alloc&) {
+    SetFailed();
+    return 0;
   }
-  std::memcpy(m_data.data() + m_nPosition, pData, static_cast<size_t>(nCount));
+  std::memcpy(m_pBytes->data() + m_nPosition, pData, static_cast<size_t>(nCount));
   m_nPosition += nCount;
   return nCount;
+}
+
+std::shared_ptr<const BYTE> CUBuffer::ReadShared(int nCount) {
+  if (!IsReadOnly() || m_bFailed || nCount <= 0) return nullptr;
+  if (nCount > GetRemaining()) {
+    SetFailed();
+    return nullptr;
+  }
+  std::shared_ptr<const BYTE> pBytes(m_pBytes, m_pBytes->data() + m_nPosition);
+  m_nPosition += nCount;
+  return pBytes;
 }
 
 void CUBuffer::WriteLittleEndian(uint64_t value, int nBytes) {
@@ -265,13 +278,13 @@ CUBuffer& CUBuffer::operator>>(unsigned char& value) {
 }
 
 void CUBuffer::Empty() {
-  m_data.clear();
+  m_pBytes.reset();
   m_nPosition = 0;
   m_bFailed = false;
 }
 
-void CUBuffer::Assign(std::vector<BYTE>&& data) {
-  m_data = std::move(data);
+void CUBuffer::Assign(px::UninitializedBytes&& data) {
+  m_pBytes = data.empty() ? nullptr : std::make_shared<px::UninitializedBytes>(std::move(data));
   m_nPosition = 0;
   m_bFailed = false;
 }

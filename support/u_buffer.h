@@ -10,8 +10,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
+#include "platform/base/uninitialized_bytes.h"
 #include "platform/base/wintypes.h"
 #include "support/u_object.h"
 
@@ -82,11 +83,18 @@ class CUBuffer : public CUObject {
   virtual CUBuffer& operator<<(unsigned int value);
   virtual CUBuffer& operator>>(unsigned int& value);
 
-  int GetSize() const { return static_cast<int>(m_data.size()); }    // bytes stored
+  // Like Read, but hands out the stored bytes themselves, kept alive by the pointer, when
+  // the buffer is read-only; null and nothing consumed when it is not, or when fewer than
+  // nCount (at least 1) bytes remain (the buffer then fails).
+  std::shared_ptr<const BYTE> ReadShared(int nCount);
+  // Whether nothing can be written (a file opened for reading): its bytes never change.
+  virtual bool IsReadOnly() const { return false; }
+
+  int GetSize() const { return m_pBytes ? static_cast<int>(m_pBytes->size()) : 0; }  // bytes stored
   int GetPosition() const { return m_nPosition; }                     // bytes from the start
   int GetRemaining() const { return GetSize() - m_nPosition; }        // bytes after the position
   // The stored bytes (null when empty), valid until the next write.
-  const BYTE* GetData() const { return m_data.empty() ? nullptr : m_data.data(); }
+  const BYTE* GetData() const { return GetSize() ? m_pBytes->data() : nullptr; }
 
   BOOL IsFailed() const { return m_bFailed; }  // the sticky failed state
   void ClearFailed() { m_bFailed = false; }
@@ -97,7 +105,7 @@ class CUBuffer : public CUObject {
 
  protected:
   // Replaces the contents by the given bytes, position 0 (used when a file is loaded).
-  void Assign(std::vector<BYTE>&& data);
+  void Assign(px::UninitializedBytes&& data);
 
  private:
   // Whether nCount bytes can be read into pData with nAvailable left in that direction; a
@@ -106,7 +114,9 @@ class CUBuffer : public CUObject {
   void WriteLittleEndian(uint64_t value, int nBytes);
   uint64_t ReadLittleEndian(int nBytes);
 
-  std::vector<BYTE> m_data;
+  // Null when empty; shared with the holders of ReadShared's pointers, so a write to bytes
+  // that are shared copies them first.
+  std::shared_ptr<px::UninitializedBytes> m_pBytes;
   int m_nPosition = 0;
   bool m_bFailed = false;
 };

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstring>
-#include <vector>
 
 #include "platform/base/regular_file.h"
 
@@ -12,7 +11,7 @@ BOOL CUFile::Open(const char* pszPath, int nMode) {
   if (m_bOpen || !pszPath || !*pszPath) return FALSE;
   if (nMode == 2) return OpenForWriting(pszPath, true, true, true);
   if (nMode != 1) return FALSE;
-  std::vector<BYTE> data;
+  px::UninitializedBytes data;
   if (px::ReadRegularFile(pszPath, INT_MAX, &data) != px::ReadFileResult::Read) return FALSE;
   Assign(std::move(data));
   m_bOpen = true;
@@ -33,7 +32,7 @@ BOOL CUFile::Create(const char* pszPath, int bReplace) {
 }
 
 BOOL CUFile::OpenForWriting(const char* pszPath, bool bLoadExisting, bool bMustExist, bool bReplace) {
-  std::vector<BYTE> data;
+  px::UninitializedBytes data;
   if (bLoadExisting) {
     const px::ReadFileResult result = px::ReadRegularFile(pszPath, INT_MAX, &data);
     if (result != px::ReadFileResult::Read && (result != px::ReadFileResult::Missing || bMustExist)) return FALSE;

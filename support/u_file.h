@@ -54,6 +54,7 @@ class CUFile : public CUBuffer {
   int Write(const BYTE* pData, int nCount) override;
 
   BOOL IsOpen() const { return m_bOpen; }  // a file is open (for reading or writing)
+  bool IsReadOnly() const override { return m_bOpen && !m_bWritable; }  // opened with nMode 1
 
  private:
   BOOL OpenForWriting(const char* pszPath, bool bLoadExisting, bool bMustExist, bool bReplace);

@@ -61,6 +61,10 @@ ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, std::vecto
   return ReadInto(pszPath, nMaxBytes, pData, pMode);
 }
 
+ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, UninitializedBytes* pData) {
+  return ReadInto(pszPath, nMaxBytes, pData, nullptr);
+}
+
 ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, std::string* pText) {
   return ReadInto(pszPath, nMaxBytes, pText, nullptr);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/uninitialized_bytes.h"
+
 namespace px {
 
 enum class ReadFileResult {
@@ -22,6 +24,9 @@ enum class ReadFileResult {
 // *pMode, when given, receives its permission bits. *pData is untouched unless it was read.
 ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, std::vector<unsigned char>* pData,
                                mode_t* pMode = nullptr);
+
+// The same into a buffer that is not zero-filled before the read.
+ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, UninitializedBytes* pData);
 
 // The same into a string, for text files.
 ReadFileResult ReadRegularFile(const char* pszPath, size_t nMaxBytes, std::string* pText);

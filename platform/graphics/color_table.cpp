@@ -83,6 +83,14 @@ uint8_t ColorTable::Nearest(uint32_t rgb) const { return NearestMap().Lookup(rgb
 bool ColorTable::SameColors(const ColorTable& other) const {
   if (&other == this) return true;
   if (other.m_entries.size() != m_entries.size()) return false;
+  if (m_comparedVersion == m_version && m_comparedOtherVersion == other.m_version) return m_bComparedSame;
+  m_comparedVersion = m_version;
+  m_comparedOtherVersion = other.m_version;
+  m_bComparedSame = CompareColors(other);
+  return m_bComparedSame;
+}
+
+bool ColorTable::CompareColors(const ColorTable& other) const {
   // Mostly the entries are equal byte for byte; otherwise the fourth bytes may differ.
   if (std::memcmp(other.m_entries.data(), m_entries.data(), m_entries.size() * sizeof(RGBQUAD)) == 0) return true;
   for (size_t i = 0; i < m_entries.size(); ++i) {

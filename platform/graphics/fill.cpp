@@ -96,8 +96,16 @@ BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int ma
   for (const RECT box : area) {
     for (int yy = box.top; yy < box.bottom; ++yy) {
       const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
-      for (int xx = box.left; xx < box.right; ++xx) {
-        if (maskRow[xx - origin.x]) px::WritePixel(*surface, xx, yy, value);
+      // Each run of set mask bytes is filled as one span.
+      for (int xx = box.left; xx < box.right;) {
+        if (!maskRow[xx - origin.x]) {
+          ++xx;
+          continue;
+        }
+        int xEnd = xx + 1;
+        while (xEnd < box.right && maskRow[xEnd - origin.x]) ++xEnd;
+        px::FillRow(*surface, xx, yy, xEnd - xx, value);
+        xx = xEnd;
       }
     }
   }

@@ -64,8 +64,9 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
 
 #if defined(__x86_64__)
 // Blocks of 16 pixels whose colors are all among the four met last (flat areas, text, the
-// few colors of a desktop) take a handful of vector instructions; any other block is looked
-// up pixel by pixel, and the first and last of its colors not among the four join them.
+// few colors of a desktop) take a handful of vector instructions; any other block goes to the
+// exact hash or pixel by pixel, and the first and last of its colors not among the four join
+// them.
 __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const uint32_t* src, uint8_t* dst,
                                                                           size_t n) const {
   uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u}, indices[4] = {0, 0, 0, 0};  // ~0: no 24-bit color
@@ -95,7 +96,7 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
     // Pictures of many colors miss block after block: after each miss in a row of misses twice
     // as many blocks (up to 31) go straight to the plain lookup.
     const size_t plain = std::min(n - i, size_t(16) << std::min(misses++, 5u)) - 16;
-    LookupRowPlain(src + i, dst + i, 16 + plain);
+    LookupRowExact(src + i, dst + i, 16 + plain);
     // The first and the last color the four did not hold take the oldest places.
     for (size_t at : {i + size_t(__builtin_ctz(missed)), i + 31 - size_t(__builtin_clz(missed))}) {
       const uint32_t rgb = src[at] & 0xFFFFFF;
@@ -104,6 +105,29 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const u
       changed = true;
     }
     i += plain;
+  }
+  LookupRowPlain(src + i, dst + i, n - i);
+}
+
+// Blocks of 16 pixels of the table's own colors (pictures drawn on the palette) are answered
+// from the exact hash by gathers; from the first block with any other color on, the pixels
+// are looked up one by one (on pictures of many colors one block of gathers is lost).
+__attribute__((target("avx512f"))) void NearestColorMap::LookupRowExact(const uint32_t* src, uint8_t* dst,
+                                                                         size_t n) const {
+  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), one = _mm512_set1_epi32(1);
+  const __m512i golden = _mm512_set1_epi32(int(2654435761u));
+  const int* exact = reinterpret_cast<const int*>(m_exact.data());
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
+    // ExactBucket for 16 colors at once, then both entries of each bucket.
+    const __m512i at = _mm512_slli_epi32(_mm512_srli_epi32(_mm512_mullo_epi32(v, golden), 32 - kExactBits), 1);
+    const __m512i first = _mm512_i32gather_epi32(at, exact, 4);
+    const __m512i second = _mm512_i32gather_epi32(_mm512_add_epi32(at, one), exact, 4);
+    const __mmask16 inFirst = _mm512_cmpeq_epi32_mask(_mm512_srli_epi32(first, 8), v);
+    const __mmask16 inSecond = _mm512_cmpeq_epi32_mask(_mm512_srli_epi32(second, 8), v);
+    if (uint16_t(inFirst | inSecond) != 0xFFFF) break;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(_mm512_mask_mov_epi32(second, inFirst, first)));
   }
   LookupRowPlain(src + i, dst + i, n - i);
 }

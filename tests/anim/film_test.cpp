@@ -84,6 +84,41 @@ TEST_F(FilmFiles, SaveLoadRoundTripKeepsEveryField) {
   EXPECT_EQ(back.m_listSequences.GetHead(), walk);
 }
 
+// Frames loaded together share the file's bytes: each still owns its code, which survives
+// the film, the other frames, and a new code made in another frame; a frame read from a
+// plain buffer has its own copy.
+TEST_F(FilmFiles, LoadedFramesKeepTheirCodeApartFromTheFilm) {
+  CFilm film;
+  FillFilm(film);
+  ASSERT_TRUE(film.Save(Path("hero.flm").c_str()));
+  const Bytes first(film.GetFrame(0)->GetBits(), film.GetFrame(0)->GetBits() + film.GetFrame(0)->m_nSize);
+  const Bytes second(film.GetFrame(1)->GetBits(), film.GetFrame(1)->GetBits() + film.GetFrame(1)->m_nSize);
+
+  auto* pLoaded = new CFilm;
+  ASSERT_TRUE(pLoaded->Load(Path("hero.flm").c_str()));
+  CFrame* pKept = pLoaded->GetFrame(1);
+  pLoaded->m_arrFrames.RemoveAt(1, 1);
+  CDib picture;
+  MakeRows(picture, {{2, 2}});
+  pLoaded->GetFrame(0)->CreateUnmapped(&picture);  // lets go of its share
+  pLoaded->DestroyFrame(0);
+  delete pLoaded;
+  EXPECT_EQ(Bytes(pKept->GetBits(), pKept->GetBits() + pKept->m_nSize), second);
+  CDib target;
+  MakeFilled(target, 2, 3, 1);
+  pKept->Draw(&target, CPoint(0, 0), 0, nullptr);
+  EXPECT_EQ(*target.GetPixelAddress(0, 1), 9);
+  delete pKept;
+
+  CUBuffer written;
+  film.GetFrame(0)->Write(written);
+  written.SeekToBegin();
+  CFrame copied;
+  copied.Read(written);
+  written.Empty();
+  EXPECT_EQ(Bytes(copied.GetBits(), copied.GetBits() + copied.m_nSize), first);
+}
+
 TEST_F(FilmFiles, EmptyFilmIsThreeInts) {
   CFilm film;
   ASSERT_TRUE(film.Save(Path("empty.flm").c_str()));

@@ -83,6 +83,29 @@ TEST(ColorConversion, IdenticalTablesCopyIndicesEvenForEqualColors) {
   EXPECT_EQ(remapped.Get(0, 0), 2u);
 }
 
+// Whether two tables are the same is remembered between blits; an edit of either table, and
+// the edit undone, still decide the next blit.
+TEST(ColorConversion, EditsOfEitherTableDecideBetweenCopyAndRemap) {
+  auto colors = DistinctColors(256);
+  colors[7] = colors[3];
+  TestDib src(1, 1, 8, colors), dst(1, 1, 8, colors);
+  src.Set(0, 0, 7);
+  const RGBQUAD original = colors[9], changed = Quad(1, 2, 3);
+  struct Step {
+    TestDib* pEdited;
+    RGBQUAD color;
+    unsigned expected;  // 7 copied, 3 remapped to the first entry of that color
+  } steps[] = {{nullptr, {}, 7}, {&dst, changed, 3}, {&dst, original, 7}, {&src, changed, 3}, {&src, original, 7}};
+  for (const Step& step : steps) {
+    if (step.pEdited) {
+      ASSERT_EQ(SetDIBColorTable(step.pEdited->dc(), 9, 1, &step.color), 1u);
+    }
+    dst.Set(0, 0, 0);
+    ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, 1, 1, src.dc(), 0, 0, SRCCOPY));
+    EXPECT_EQ(dst.Get(0, 0), step.expected);
+  }
+}
+
 TEST(ColorConversion, ColorTableEditsTakeEffectOnTheNextBlit) {
   TestDib indexed(1, 1, 8, kFour), rgb(1, 1, 32);
   indexed.Set(0, 0, 1);

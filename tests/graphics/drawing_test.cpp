@@ -1,6 +1,8 @@
 // Lines, shapes, fills and the DIB transfer calls, checked pixel by pixel on small DIBs.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "platform/graphics/gdi.h"
@@ -202,6 +204,29 @@ TEST(Fills, PaintMaskPaintsSetBytesInsideTheClip) {
   ASSERT_TRUE(PxPaintMask(dib.dc(), 0, 0, 4, 2, mask, 4, RGB(255, 255, 255)));
   EXPECT_EQ(Picture(dib, 4, 2), "#.#.\n.#..\n");
   EXPECT_FALSE(PxPaintMask(dib.dc(), 0, 0, 4, 2, mask, 2, RGB(255, 255, 255)));
+}
+
+// Runs of set bytes, painted as spans, give the same pixels as painting set pixels one by
+// one, in every depth and at every clip edge.
+TEST(Fills, PaintMaskEqualsPixelByPixelOverRandomMasks) {
+  std::vector<RGBQUAD> colors;
+  for (int i = 0; i < 256; ++i) colors.push_back(Quad(BYTE(i), BYTE(255 - i), BYTE(i * 3)));
+  std::mt19937 random(11);
+  for (int bpp : {1, 4, 8, 16, 24, 32}) {
+    const int w = 37, h = 9;
+    std::vector<BYTE> mask(size_t(w * h));
+    for (BYTE& m : mask) m = random() % 3 == 0 ? 0 : BYTE(random());
+    TestDib fast(w, h, bpp, colors), plain(w, h, bpp, colors);
+    std::memset(fast.Row(0), 0x5A, size_t(((w * bpp + 31) / 32) * 4 * h));
+    std::memset(plain.Row(0), 0x5A, size_t(((w * bpp + 31) / 32) * 4 * h));
+    IntersectClipRect(fast.dc(), 1, 1, w - 2, h);
+    ASSERT_TRUE(PxPaintMask(fast.dc(), -1, 0, w, h, mask.data(), w, RGB(200, 40, 90)));
+    for (int y = 1; y < h; ++y)
+      for (int x = 1; x < w - 2; ++x)
+        if (x + 1 < w && mask[size_t(y * w + x + 1)]) SetPixel(plain.dc(), x, y, RGB(200, 40, 90));
+    for (int y = 0; y < h; ++y)
+      EXPECT_EQ(std::memcmp(fast.Row(y), plain.Row(y), size_t(((w * bpp + 31) / 32) * 4)), 0) << bpp << " bpp, row " << y;
+  }
 }
 
 TEST(Blits, StretchEnlargesShrinksAndMirrors) {

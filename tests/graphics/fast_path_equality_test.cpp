@@ -89,10 +89,12 @@ TEST(FastPathEquality, NearestColorMapsMatchTheSearchColdAndWarm) {
   std::vector<uint32_t> randomColors(256), few = {0x102030, 0xF0E0D0, 0x102031, 0x7F7F7F};
   std::mt19937 random(21);
   for (uint32_t& c : randomColors) c = random() & 0xFFFFFF;
+  std::vector<uint32_t> repeated = randomColors;  // one color at several indices: the first wins
+  for (size_t i = 0; i < repeated.size(); i += 5) repeated[i] = repeated[(i * 7 + 3) % repeated.size()];
   const struct {
     const char* name;
     std::vector<uint32_t> colors;
-  } tables[] = {{"clustered", ClusteredColors()}, {"random", randomColors}, {"four", few}};
+  } tables[] = {{"clustered", ClusteredColors()}, {"random", randomColors}, {"four", few}, {"repeated", repeated}};
   for (const auto& t : tables) {
     px::NearestColorMap map(t.colors);
     // White first: a row must not take it for the color of a run that has not begun.
@@ -102,6 +104,12 @@ TEST(FastPathEquality, NearestColorMapsMatchTheSearchColdAndWarm) {
     for (uint32_t r = 0; r < 256; r += 17)
       for (uint32_t g = 1; g < 256; g += 18)
         for (uint32_t b = 3; b < 256; b += 4) probes.push_back(r << 16 | g << 8 | b);
+    // The table's own colors with any top byte, in long stretches and with one other color
+    // now and then: pictures drawn on the palette.
+    for (int i = 0; i < 20000; ++i) {
+      const uint32_t own = t.colors[random() % t.colors.size()] | (random() << 24);
+      probes.push_back(i % 997 == 0 ? random() & 0xFFFFFF : own);
+    }
     for (int pass = 0; pass < 2; ++pass) {
       std::vector<uint8_t> row(probes.size());
       map.LookupRow(probes.data(), row.data(), probes.size());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "support/u_file.h"
@@ -128,6 +129,39 @@ TEST_F(FileTest, ReadOnlyFileRefusesWrites) {
   EXPECT_EQ(file.GetSize(), 4);
   EXPECT_TRUE(file.Close());
   EXPECT_EQ(ReadText(path), "abcd");
+}
+
+// Bytes handed out by a file opened for reading stay valid after it closes; files open for
+// writing and plain buffers never hand theirs out.
+TEST_F(FileTest, SharedReadsOnlyFromReadOnlyFiles) {
+  std::string path = PathOf("shared.bin");
+  WriteText(path, "abcdef");
+  std::shared_ptr<const BYTE> pShared;
+  {
+    CUFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), 1));
+    EXPECT_TRUE(file.IsReadOnly());
+    file.Seek(1, 0);
+    pShared = file.ReadShared(3);
+    ASSERT_NE(pShared, nullptr);
+    EXPECT_EQ(file.GetPosition(), 4);
+    EXPECT_EQ(file.ReadShared(0), nullptr);
+    EXPECT_FALSE(file.IsFailed());
+    EXPECT_EQ(file.ReadShared(3), nullptr);  // only two bytes left
+    EXPECT_TRUE(file.IsFailed());
+    EXPECT_TRUE(file.Close());
+  }
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(pShared.get()), 3), "bcd");
+
+  CUFile update;
+  ASSERT_TRUE(update.Open(path.c_str(), 2));
+  EXPECT_FALSE(update.IsReadOnly());
+  EXPECT_EQ(update.ReadShared(2), nullptr);
+  EXPECT_EQ(update.GetPosition(), 0);
+  EXPECT_TRUE(update.Close());
+  CUBuffer buffer(reinterpret_cast<const BYTE*>("xy"), 2);
+  EXPECT_EQ(buffer.ReadShared(2), nullptr);
+  EXPECT_EQ(buffer.GetPosition(), 0);
 }
 
 TEST_F(FileTest, OpenForUpdateAndAppendSaveAtClose) {

@@ -27,15 +27,21 @@ class ColorTable {
   uint8_t Nearest(uint32_t rgb) const;
   // The nearest-color map for the current version (rebuilt after an edit).
   const NearestColorMap& NearestMap() const;
+  // Whether both tables hold the same colors; the last answer is kept per pair of versions,
+  // since blits of one bitmap to another ask it again and again.
   bool SameColors(const ColorTable& other) const;
 
  private:
   void Touch();
+  bool CompareColors(const ColorTable& other) const;  // the same sizes
 
   std::vector<RGBQUAD> m_entries;
   unsigned m_version;
   mutable std::shared_ptr<const NearestColorMap> m_nearest;
   mutable unsigned m_nearestVersion = 0;
+  // Versions are unique to one table's contents, so they alone key the last comparison.
+  mutable unsigned m_comparedVersion = 0, m_comparedOtherVersion = 0;
+  mutable bool m_bComparedSame = false;
 };
 
 inline uint32_t QuadToRgb(RGBQUAD q) {
