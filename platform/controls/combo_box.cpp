@@ -33,6 +33,7 @@ struct ComboState {
   int programChange = 0;  // > 0 while the combo itself changes the edit's text
   LRESULT selectionAtDrop = CB_ERR;
   bool bExtendedUI = false;
+  DWORD dwListScrollBars = 0;  // WS_VSCROLL / WS_HSCROLL given to the combo: the list's
 };
 
 UINT KindOf(HWND hwnd) { return StyleOf(hwnd) & 3; }
@@ -277,7 +278,7 @@ void Create(HWND hwnd, ComboState* pState, const CREATESTRUCT* pcs) {
                                       reinterpret_cast<HMENU>(static_cast<intptr_t>(PX_COMBO_EDIT_ID)), hInstance, nullptr);
     if (!(pState = StateOf<ComboState>(hwnd))) return;
   }
-  DWORD dwListStyle = WS_VSCROLL | LBS_NOTIFY | LBS_COMBOBOX | LBS_NOINTEGRALHEIGHT;
+  DWORD dwListStyle = pState->dwListScrollBars | LBS_NOTIFY | LBS_COMBOBOX | LBS_NOINTEGRALHEIGHT;
   if (dwStyle & CBS_SORT) dwListStyle |= LBS_SORT;
   if (dwStyle & CBS_HASSTRINGS) dwListStyle |= LBS_HASSTRINGS;
   if (dwStyle & CBS_OWNERDRAWFIXED) dwListStyle |= LBS_OWNERDRAWFIXED;
@@ -364,6 +365,14 @@ LRESULT CALLBACK PxComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
   ComboState* pState = StateForMessage<ComboState>(hwnd, message);
   if (!pState) return DefWindowProc(hwnd, message, wParam, lParam);
   switch (message) {
+    case WM_NCCREATE: {
+      // The scroll bars asked for belong to the list, not to the combo's own frame.
+      DWORD dwStyle = StyleOf(hwnd);
+      pState->dwListScrollBars = dwStyle & (WS_VSCROLL | WS_HSCROLL);
+      if (pState->dwListScrollBars)
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(dwStyle & ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL)));
+      return DefWindowProc(hwnd, message, wParam, lParam);
+    }
     case WM_CREATE: Create(hwnd, pState, reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
     case WM_DESTROY:
       if (pState->hwndList && HasDropDown(hwnd)) DestroyWindow(pState->hwndList);
@@ -547,12 +556,12 @@ LRESULT CALLBACK PxComboBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         }
         return CB_OKAY;
       }
-      return ToList(pState, LB_SETITEMHEIGHT, 0, MAKELPARAM(cy, 0));
+      return ToList(pState, LB_SETITEMHEIGHT, static_cast<WPARAM>(std::max(index, 0L)), MAKELPARAM(cy, 0));
     }
     case CB_GETITEMHEIGHT: {
       long index = static_cast<long>(static_cast<int>(wParam));
       if (index == -1) return FaceHeight(hwnd, pState) - 2 * kBorder;
-      return ToList(pState, LB_GETITEMHEIGHT);
+      return ToList(pState, LB_GETITEMHEIGHT, static_cast<WPARAM>(std::max(index, 0L)));
     }
     case CB_LIMITTEXT:
       if (!pState->hwndEdit) return CB_ERR;

@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/controls/internal/combo_list.h"
 #include "platform/controls/internal/control_support.h"
 #include "platform/controls/internal/list_box_items.h"
+#include "platform/controls/internal/tab_stops.h"
 #include "platform/controls/list_box.h"
 
 namespace px::controls {
@@ -41,14 +43,23 @@ struct ListBoxState {
   bool bScrollBar = false;  // made with WS_VSCROLL: the bar comes and goes with the need
   std::string typed;    // type-to-find
   DWORD lastTypedTick = 0;
+  TabStops tabs;        // LBS_USETABSTOPS
 };
 
 DWORD StyleBits(HWND hwnd) { return StyleOf(hwnd); }
 bool IsMulti(HWND hwnd) { return (StyleBits(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 bool IsOwnerDraw(HWND hwnd) { return (StyleBits(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
+bool IsVariable(HWND hwnd) { return (StyleBits(hwnd) & LBS_OWNERDRAWVARIABLE) != 0; }
 bool HasStrings(HWND hwnd) { return !IsOwnerDraw(hwnd) || (StyleBits(hwnd) & LBS_HASSTRINGS); }
 
 HWND Target(HWND hwnd, const ListBoxState& state) { return state.hwndCombo ? state.hwndCombo : NotifyTarget(hwnd); }
+
+// Owner-draw messages (WM_MEASUREITEM, WM_DRAWITEM, WM_COMPAREITEM, WM_DELETEITEM) speak of the
+// control the user sees, a combo's list as its combo, and go to that control's parent.
+HWND ItemControl(HWND hwnd, const ListBoxState& state) { return state.hwndCombo ? state.hwndCombo : hwnd; }
+HWND ItemOwner(HWND hwnd, const ListBoxState& state) { return NotifyTarget(ItemControl(hwnd, state)); }
+UINT ItemCtlType(const ListBoxState& state) { return state.hwndCombo ? ODT_COMBOBOX : ODT_LISTBOX; }
+UINT ItemCtlId(HWND hwnd, const ListBoxState& state) { return static_cast<UINT>(GetDlgCtrlID(ItemControl(hwnd, state))); }
 
 void Notify(HWND hwnd, ListBoxState* pState, UINT code) {
   if ((StyleBits(hwnd) & LBS_NOTIFY) || pState->hwndCombo) SendCommand(hwnd, Target(hwnd, *pState), code);
@@ -66,11 +77,46 @@ int ItemHeight(HWND hwnd, ListBoxState* pState) {
 
 long Count(const ListBoxState& state) { return static_cast<long>(state.items.Size()); }
 
-size_t PageSize(HWND hwnd, ListBoxState* pState) {
+// An item's height: its own in a variable-height list, else the list's.
+int HeightOf(HWND hwnd, ListBoxState* pState, long index) {
+  if (IsVariable(hwnd) && index >= 0 && index < Count(*pState)) {
+    int cy = pState->items.At(static_cast<size_t>(index)).height;
+    if (cy > 0) return cy;
+  }
+  return ItemHeight(hwnd, pState);
+}
+
+int ClientHeight(HWND hwnd) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  int n = (rc.bottom - rc.top) / ItemHeight(hwnd, pState);
-  return n > 0 ? static_cast<size_t>(n) : 1;
+  return rc.bottom - rc.top;
+}
+
+// How many items from top show whole (at least one).
+size_t ItemsFittingFrom(HWND hwnd, ListBoxState* pState, long top) {
+  int cyClient = ClientHeight(hwnd);
+  if (!IsVariable(hwnd)) {
+    int n = cyClient / ItemHeight(hwnd, pState);
+    return n > 0 ? static_cast<size_t>(n) : 1;
+  }
+  size_t n = 0;
+  for (long i = top, y = 0; i < Count(*pState); ++i, ++n) {
+    y += HeightOf(hwnd, pState, i);
+    if (y > cyClient) break;
+  }
+  return std::max<size_t>(n, 1);
+}
+
+size_t PageSize(HWND hwnd, ListBoxState* pState) { return ItemsFittingFrom(hwnd, pState, static_cast<long>(pState->topIndex)); }
+
+// The first item of the page that ends with item last shown whole at the bottom.
+long TopForBottomItem(HWND hwnd, ListBoxState* pState, long last) {
+  if (!IsVariable(hwnd)) return last - static_cast<long>(ItemsFittingFrom(hwnd, pState, 0)) + 1;
+  int cyClient = ClientHeight(hwnd);
+  long top = last;
+  for (int y = HeightOf(hwnd, pState, last); top > 0 && y + HeightOf(hwnd, pState, top - 1) <= cyClient; --top)
+    y += HeightOf(hwnd, pState, top - 1);
+  return top;
 }
 
 void UpdateScrollBar(HWND hwnd, ListBoxState* pState) {
@@ -82,7 +128,7 @@ void UpdateScrollBar(HWND hwnd, ListBoxState* pState) {
 }
 
 void SetTopIndex(HWND hwnd, ListBoxState* pState, long top) {
-  long maxTop = std::max(0L, Count(*pState) - static_cast<long>(PageSize(hwnd, pState)));
+  long maxTop = std::max(0L, TopForBottomItem(hwnd, pState, Count(*pState) - 1));
   top = std::clamp(top, 0L, maxTop);
   if (static_cast<size_t>(top) != pState->topIndex) {
     pState->topIndex = static_cast<size_t>(top);
@@ -95,21 +141,31 @@ void MakeVisible(HWND hwnd, ListBoxState* pState, long index) {
   if (index < 0) return;
   long top = static_cast<long>(pState->topIndex), page = static_cast<long>(PageSize(hwnd, pState));
   if (index < top) SetTopIndex(hwnd, pState, index);
-  else if (index >= top + page) SetTopIndex(hwnd, pState, index - page + 1);
+  else if (index >= top + page) SetTopIndex(hwnd, pState, TopForBottomItem(hwnd, pState, index));
 }
 
 RECT ItemRect(HWND hwnd, ListBoxState* pState, long index) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  int cy = ItemHeight(hwnd, pState);
-  rc.top = (static_cast<int>(index) - static_cast<int>(pState->topIndex)) * cy;
-  rc.bottom = rc.top + cy;
+  long top = static_cast<long>(pState->topIndex);
+  if (!IsVariable(hwnd)) {
+    rc.top = static_cast<int>(index - top) * ItemHeight(hwnd, pState);
+  } else {
+    rc.top = 0;
+    for (long i = top; i < index; ++i) rc.top += HeightOf(hwnd, pState, i);
+    for (long i = index; i < top; ++i) rc.top -= HeightOf(hwnd, pState, i);
+  }
+  rc.bottom = rc.top + HeightOf(hwnd, pState, index);
   return rc;
 }
 
 long ItemAt(HWND hwnd, ListBoxState* pState, POINT pt) {
-  int cy = ItemHeight(hwnd, pState);
-  long index = static_cast<long>(pState->topIndex) + (pt.y < 0 ? -1 : pt.y / cy);
+  long top = static_cast<long>(pState->topIndex), index = top - 1;
+  if (pt.y >= 0 && !IsVariable(hwnd)) {
+    index = top + pt.y / ItemHeight(hwnd, pState);
+  } else if (pt.y >= 0) {
+    for (int y = 0; index + 1 < Count(*pState) && y <= pt.y;) y += HeightOf(hwnd, pState, ++index);
+  }
   return std::clamp(index, 0L, std::max(0L, Count(*pState) - 1));
 }
 
@@ -198,6 +254,80 @@ bool ChooseItem(HWND hwnd, ListBoxState* pState, long index, bool bToggle, bool 
 
 // --- Items -----------------------------------------------------------------------------------
 
+// WM_MEASUREITEM for an item (itemID -1 is not used here: the combo measures its face). Returns
+// the height answered, 0 when none fits.
+int MeasureItem(HWND hwnd, ListBoxState* pState, UINT itemID, ULONG_PTR itemData) {
+  MEASUREITEMSTRUCT mis = {};
+  mis.CtlType = ItemCtlType(*pState);
+  mis.CtlID = ItemCtlId(hwnd, *pState);
+  mis.itemID = itemID;
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  mis.itemWidth = static_cast<UINT>(rc.right);
+  mis.itemHeight = static_cast<UINT>(ItemHeight(hwnd, pState));
+  mis.itemData = itemData;
+  if (HWND hwndOwner = ItemOwner(hwnd, *pState)) SendMessage(hwndOwner, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+  return mis.itemHeight > 0 && mis.itemHeight < 256 ? static_cast<int>(mis.itemHeight) : 0;
+}
+
+// The owner's order of the list's item index and other item data (WM_COMPAREITEM, the list's
+// item first): < 0, 0 or > 0. Sorted lists without strings are ordered by it.
+int CompareByOwner(HWND hwnd, ListBoxState* pState, size_t index, ULONG_PTR data) {
+  COMPAREITEMSTRUCT cis = {};
+  cis.CtlType = ItemCtlType(*pState);
+  cis.CtlID = ItemCtlId(hwnd, *pState);
+  cis.hwndItem = ItemControl(hwnd, *pState);
+  cis.itemID1 = static_cast<UINT>(index);
+  cis.itemData1 = pState->items.At(index).data;
+  cis.itemID2 = static_cast<UINT>(-1);
+  cis.itemData2 = data;
+  HWND hwndOwner = ItemOwner(hwnd, *pState);
+  return hwndOwner ? static_cast<int>(SendMessage(hwndOwner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis))) : 0;
+}
+
+// Where new item data goes in a sorted list without strings: after its equals. Returns nothing
+// when the list went away while the owner answered.
+std::optional<size_t> PositionByOwner(HWND hwnd, ListBoxState* pState, ULONG_PTR data) {
+  size_t low = 0, high = pState->items.Size();
+  while (low < high) {
+    size_t mid = low + (high - low) / 2;
+    int order = CompareByOwner(hwnd, pState, mid, data);
+    if (!StillAlive(hwnd, pState)) return std::nullopt;
+    high = std::min(high, pState->items.Size());  // the owner may have taken items out meanwhile
+    if (order > 0) high = mid;
+    else low = std::min(mid + 1, high);
+  }
+  return low;
+}
+
+// WM_DELETEITEM to the owner for items that went: owner-drawn ones and any with item data.
+void SendDeleteItems(HWND hwnd, const ListBoxState& state, const std::vector<std::pair<long, ULONG_PTR>>& gone) {
+  HWND hwndControl = ItemControl(hwnd, state);
+  HWND hwndOwner = NotifyTarget(hwndControl);
+  UINT ctlType = ItemCtlType(state);
+  UINT ctlId = static_cast<UINT>(GetDlgCtrlID(hwndControl));
+  for (const auto& [index, data] : gone) {
+    DELETEITEMSTRUCT dis = {ctlType, ctlId, static_cast<UINT>(index), hwndControl, data};
+    if (hwndOwner && IsWindow(hwndOwner)) SendMessage(hwndOwner, WM_DELETEITEM, ctlId, reinterpret_cast<LPARAM>(&dis));
+  }
+}
+
+bool OwnerWantsDeleteItem(HWND hwnd, const ListItem& item) { return IsOwnerDraw(hwnd) || item.data != 0; }
+
+// Takes every item out; returns what the owner must hear of.
+std::vector<std::pair<long, ULONG_PTR>> TakeAllItems(HWND hwnd, ListBoxState* pState) {
+  std::vector<std::pair<long, ULONG_PTR>> gone;
+  for (size_t i = 0; i < pState->items.Size(); ++i) {
+    const ListItem& item = pState->items.At(i);
+    if (OwnerWantsDeleteItem(hwnd, item)) gone.emplace_back(static_cast<long>(i), item.data);
+  }
+  pState->items.Clear();
+  pState->curSel = -1;
+  pState->caret = pState->anchor = 0;
+  pState->topIndex = 0;
+  return gone;
+}
+
 ListItem MakeItem(HWND hwnd, LPARAM lParam) {
   ListItem item;
   if (HasStrings(hwnd)) {
@@ -220,7 +350,20 @@ LRESULT InsertItem(HWND hwnd, ListBoxState* pState, long index, LPARAM lParam, b
   if (index < -1 || index > Count(*pState)) return LB_ERR;
   ListItem item = MakeItem(hwnd, lParam);
   size_t at = index == -1 ? pState->items.Size() : static_cast<size_t>(index);
-  if (bSorted && (StyleBits(hwnd) & LBS_SORT) && HasStrings(hwnd)) at = pState->items.SortedPosition(item.text);
+  if (bSorted && (StyleBits(hwnd) & LBS_SORT)) {
+    if (HasStrings(hwnd)) {
+      at = pState->items.SortedPosition(item.text);
+    } else if (std::optional<size_t> position = PositionByOwner(hwnd, pState, item.data)) {
+      at = *position;
+    } else {
+      return LB_ERR;
+    }
+  }
+  if (IsVariable(hwnd)) {
+    item.height = MeasureItem(hwnd, pState, static_cast<UINT>(at), item.data);
+    if (!StillAlive(hwnd, pState)) return LB_ERR;
+    at = std::min(at, pState->items.Size());
+  }
   pState->items.Insert(at, std::move(item));
   AfterInsert(hwnd, pState, static_cast<long>(at));
   return static_cast<LRESULT>(at);
@@ -229,6 +372,9 @@ LRESULT InsertItem(HWND hwnd, ListBoxState* pState, long index, LPARAM lParam, b
 LRESULT DeleteItem(HWND hwnd, ListBoxState* pState, WPARAM wParam) {
   long index = static_cast<long>(static_cast<int>(wParam));
   if (index < 0 || index >= Count(*pState)) return LB_ERR;
+  std::vector<std::pair<long, ULONG_PTR>> gone;
+  if (const ListItem& item = pState->items.At(static_cast<size_t>(index)); OwnerWantsDeleteItem(hwnd, item))
+    gone.emplace_back(index, item.data);
   pState->items.Erase(static_cast<size_t>(index));
   if (pState->curSel == index) pState->curSel = -1;
   else if (pState->curSel > index) --pState->curSel;
@@ -237,26 +383,35 @@ LRESULT DeleteItem(HWND hwnd, ListBoxState* pState, WPARAM wParam) {
   pState->caret = std::clamp(pState->caret, 0L, std::max(0L, Count(*pState) - 1));
   SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex));
   InvalidateRect(hwnd, nullptr, TRUE);
-  return Count(*pState);
+  LRESULT count = Count(*pState);
+  SendDeleteItems(hwnd, *pState, gone);
+  return count;
 }
 
 void ResetContent(HWND hwnd, ListBoxState* pState) {
-  pState->items.Clear();
-  pState->curSel = -1;
-  pState->caret = pState->anchor = 0;
-  pState->topIndex = 0;
+  std::vector<std::pair<long, ULONG_PTR>> gone = TakeAllItems(hwnd, pState);
   InvalidateRect(hwnd, nullptr, TRUE);
   UpdateScrollBar(hwnd, pState);
+  SendDeleteItems(hwnd, *pState, gone);
 }
 
-// LB_FINDSTRING (prefix) and LB_FINDSTRINGEXACT: the first match after wParam, wrapping.
+// LB_FINDSTRING (prefix) and LB_FINDSTRINGEXACT: the first match after wParam, wrapping. Items
+// without strings match by their data: equal data, or in a sorted list what the owner calls equal.
 LRESULT FindString(HWND hwnd, ListBoxState* pState, WPARAM wParam, LPARAM lParam, bool bExact) {
   long n = Count(*pState);
   if (n == 0) return LB_ERR;
   long start = static_cast<long>(static_cast<int>(wParam));
   if (start < -1 || start >= n) start = -1;
+  bool bOwnerCompares = !HasStrings(hwnd) && (StyleBits(hwnd) & LBS_SORT);
   for (long k = 1; k <= n; ++k) {
     long i = (start + k) % n;
+    if (bOwnerCompares) {
+      int order = CompareByOwner(hwnd, pState, static_cast<size_t>(i), static_cast<ULONG_PTR>(lParam));
+      if (!StillAlive(hwnd, pState)) return LB_ERR;
+      if (order == 0) return i;
+      if ((n = std::min(n, Count(*pState))) == 0) return LB_ERR;
+      continue;
+    }
     const ListItem& item = pState->items.At(static_cast<size_t>(i));
     if (!HasStrings(hwnd)) {
       if (item.data == static_cast<ULONG_PTR>(lParam)) return i;
@@ -327,8 +482,8 @@ void DrawItem(HWND hwnd, ListBoxState* pState, HDC hdc, long index, const RECT& 
   bool bFocusItem = pState->bFocus && index == pState->caret;
   if (IsOwnerDraw(hwnd)) {
     DRAWITEMSTRUCT dis = {};
-    dis.CtlType = pState->hwndCombo ? ODT_COMBOBOX : ODT_LISTBOX;
-    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(pState->hwndCombo ? pState->hwndCombo : hwnd));
+    dis.CtlType = ItemCtlType(*pState);
+    dis.CtlID = ItemCtlId(hwnd, *pState);
     dis.itemID = static_cast<UINT>(index);
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = (bSelected ? ODS_SELECTED : 0) | (bFocusItem ? ODS_FOCUS : 0) | (bEnabled ? 0 : ODS_DISABLED);
@@ -336,22 +491,25 @@ void DrawItem(HWND hwnd, ListBoxState* pState, HDC hdc, long index, const RECT& 
     dis.hDC = hdc;
     dis.rcItem = rcItem;
     dis.itemData = item.data;
-    HWND hwndTarget = pState->hwndCombo ? NotifyTarget(pState->hwndCombo) : NotifyTarget(hwnd);
-    if (hwndTarget) SendMessage(hwndTarget, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    if (HWND hwndOwner = ItemOwner(hwnd, *pState)) SendMessage(hwndOwner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
     return;
   }
   RECT rcText = rcItem;
   rcText.left += 2;
+  int nSaved = SaveDC(hdc);
   if (bSelected) {
-    int nSaved = SaveDC(hdc);
     FillRect(hdc, &rcItem, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
     SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    DrawText(hdc, item.text.c_str(), -1, &rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS);
-    RestoreDC(hdc, nSaved);
-  } else {
-    DrawControlText(hdc, item.text.c_str(), rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS, bEnabled);
   }
+  if (StyleBits(hwnd) & LBS_USETABSTOPS) {
+    if (!bEnabled && !bSelected) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
+    int y = rcText.top + (rcText.bottom - rcText.top - FontLineHeight(hdc)) / 2;
+    DrawTabbedText(hdc, rcText.left, y, item.text, pState->tabs, AverageCharWidth(hdc));
+  } else {
+    DrawControlText(hdc, item.text.c_str(), rcText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_EXPANDTABS, bEnabled || bSelected);
+  }
+  RestoreDC(hdc, nSaved);
   if (bFocusItem) DrawFocusRect(hdc, &rcItem);
 }
 
@@ -363,21 +521,25 @@ void Paint(HWND hwnd, ListBoxState* pState, HDC hdc) {
   if (!StillAlive(hwnd, pState)) return;
   FillWithBrush(hdc, rc, hbr);
   bool bEnabled = IsWindowEnabled(hwnd) != FALSE;
-  for (long i = static_cast<long>(pState->topIndex); i < Count(*pState); ++i) {
-    RECT rcItem = ItemRect(hwnd, pState, i);
-    if (rcItem.top >= rc.bottom) break;
+  RECT rcItem = rc;
+  for (long i = static_cast<long>(pState->topIndex); i < Count(*pState) && rcItem.top < rc.bottom; ++i) {
+    rcItem.bottom = rcItem.top + HeightOf(hwnd, pState, i);
     DrawItem(hwnd, pState, hdc, i, rcItem, bEnabled);
-    if (!StillAlive(hwnd, pState)) return;
+    if (!StillAlive(hwnd, pState) || i >= Count(*pState)) return;
+    rcItem.top = rcItem.bottom;
   }
 }
 
 // --- Input -----------------------------------------------------------------------------------
 
-void KeyMove(HWND hwnd, ListBoxState* pState, WPARAM vk) {
+// A key's move from the current item, or from the item the owner named (WM_VKEYTOITEM).
+void KeyMove(HWND hwnd, ListBoxState* pState, WPARAM vk, std::optional<long> fromOwner = std::nullopt) {
   long n = Count(*pState);
   if (n == 0) return;
+  if (fromOwner) SetCaret(hwnd, pState, std::clamp(*fromOwner, 0L, n - 1));
   long from = IsMulti(hwnd) ? pState->caret : std::max(pState->curSel, 0L);
   if (!IsMulti(hwnd) && pState->curSel < 0 && vk != VK_HOME && vk != VK_END) from = -1;
+  if (fromOwner) from = pState->caret;
   long page = static_cast<long>(PageSize(hwnd, pState));
   long to = from;
   switch (vk) {
@@ -402,6 +564,38 @@ void KeyMove(HWND hwnd, ListBoxState* pState, WPARAM vk) {
   }
   bool bShift = KeyDown(VK_SHIFT) && (StyleBits(hwnd) & LBS_EXTENDEDSEL);
   if (ChooseItem(hwnd, pState, to, false, bShift)) Notify(hwnd, pState, LBN_SELCHANGE);
+}
+
+// LBS_WANTKEYBOARDINPUT: the owner sees keys first (WM_VKEYTOITEM, and WM_CHARTOITEM for lists
+// without strings) and answers -2 (done), -1 (the list's own handling) or an item to act on.
+std::optional<LRESULT> AskOwnerAboutKey(HWND hwnd, ListBoxState* pState, UINT message, WPARAM key) {
+  if (!(StyleBits(hwnd) & LBS_WANTKEYBOARDINPUT) || pState->hwndCombo) return std::nullopt;
+  if (message == WM_CHARTOITEM && HasStrings(hwnd)) return std::nullopt;
+  HWND hwndOwner = NotifyTarget(hwnd);
+  if (!hwndOwner) return std::nullopt;
+  WPARAM wParam = MAKEWPARAM(static_cast<WORD>(key), static_cast<WORD>(pState->caret));
+  return static_cast<LRESULT>(static_cast<int>(SendMessage(hwndOwner, message, wParam, reinterpret_cast<LPARAM>(hwnd))));
+}
+
+void TypeToFind(HWND hwnd, ListBoxState* pState, WPARAM ch);
+
+void OnKeyDown(HWND hwnd, ListBoxState* pState, WPARAM vk) {
+  std::optional<LRESULT> answer = AskOwnerAboutKey(hwnd, pState, WM_VKEYTOITEM, vk);
+  if (answer && !(pState = StateOf<ListBoxState>(hwnd))) return;
+  if (answer && *answer == -2) return;
+  if (answer && *answer >= 0 && *answer < Count(*pState)) KeyMove(hwnd, pState, vk, static_cast<long>(*answer));
+  else KeyMove(hwnd, pState, vk);
+}
+
+void OnChar(HWND hwnd, ListBoxState* pState, WPARAM ch) {
+  std::optional<LRESULT> answer = AskOwnerAboutKey(hwnd, pState, WM_CHARTOITEM, ch);
+  if (answer && !(pState = StateOf<ListBoxState>(hwnd))) return;
+  if (answer && *answer == -2) return;
+  if (answer && *answer >= 0 && *answer < Count(*pState)) {
+    if (ChooseItem(hwnd, pState, static_cast<long>(*answer), false, false)) Notify(hwnd, pState, LBN_SELCHANGE);
+    return;
+  }
+  TypeToFind(hwnd, pState, ch);
 }
 
 void TypeToFind(HWND hwnd, ListBoxState* pState, WPARAM ch) {
@@ -473,24 +667,15 @@ void SetFocusState(HWND hwnd, ListBoxState* pState, bool bFocus) {
   if (!pState->hwndCombo) Notify(hwnd, pState, bFocus ? LBN_SETFOCUS : LBN_KILLFOCUS);
 }
 
-void MeasureOwnerDrawItems(HWND hwnd, ListBoxState* pState) {
-  // A combo's list is measured for the combo, by the combo's parent.
-  HWND hwndOwner = pState->hwndCombo ? pState->hwndCombo : hwnd;
-  MEASUREITEMSTRUCT mis = {};
-  mis.CtlType = pState->hwndCombo ? ODT_COMBOBOX : ODT_LISTBOX;
-  mis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwndOwner));
-  RECT rc;
-  GetClientRect(hwnd, &rc);
-  mis.itemWidth = static_cast<UINT>(rc.right);
-  mis.itemHeight = static_cast<UINT>(ItemHeight(hwnd, pState));
-  if (HWND hwndTarget = NotifyTarget(hwndOwner)) SendMessage(hwndTarget, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
-  if ((pState = StateOf<ListBoxState>(hwnd)) && mis.itemHeight > 0 && mis.itemHeight < 256)
-    pState->itemHeight = static_cast<int>(mis.itemHeight);
+// A list of one item height asks it once, while it is made (a combo's list: for the combo).
+void MeasureFixedItems(HWND hwnd, ListBoxState* pState) {
+  int cy = MeasureItem(hwnd, pState, 0, 0);
+  if ((pState = StateOf<ListBoxState>(hwnd)) && cy > 0) pState->itemHeight = cy;
 }
 
-// Without LBS_NOINTEGRALHEIGHT the list is as high as a whole number of items.
+// Without LBS_NOINTEGRALHEIGHT the list is as high as a whole number of items (of one height).
 void FitIntegralHeight(HWND hwnd, ListBoxState* pState) {
-  if (StyleBits(hwnd) & LBS_NOINTEGRALHEIGHT) return;
+  if ((StyleBits(hwnd) & LBS_NOINTEGRALHEIGHT) || IsVariable(hwnd)) return;
   RECT rcClient, rcWindow;
   GetClientRect(hwnd, &rcClient);
   GetWindowRect(hwnd, &rcWindow);
@@ -603,10 +788,11 @@ LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_CREATE:
-      if (IsOwnerDraw(hwnd)) MeasureOwnerDrawItems(hwnd, pState);
+      if (StyleBits(hwnd) & LBS_OWNERDRAWFIXED) MeasureFixedItems(hwnd, pState);
       if ((pState = StateOf<ListBoxState>(hwnd)) && !pState->hwndCombo) FitIntegralHeight(hwnd, pState);
       if ((pState = StateOf<ListBoxState>(hwnd))) UpdateScrollBar(hwnd, pState);
       return 0;
+    case WM_DESTROY: SendDeleteItems(hwnd, *pState, TakeAllItems(hwnd, pState)); break;
     case WM_NCDESTROY:
       DeleteState<ListBoxState>(hwnd);
       return DefWindowProc(hwnd, message, wParam, lParam);
@@ -647,8 +833,8 @@ LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_CAPTURECHANGED: pState->bTracking = false; return 0;
     case WM_LBUTTONDBLCLK: Notify(hwnd, pState, LBN_DBLCLK); return 0;
-    case WM_KEYDOWN: KeyMove(hwnd, pState, wParam); return 0;
-    case WM_CHAR: TypeToFind(hwnd, pState, wParam); return 0;
+    case WM_KEYDOWN: OnKeyDown(hwnd, pState, wParam); return 0;
+    case WM_CHAR: OnChar(hwnd, pState, wParam); return 0;
     case WM_VSCROLL: {
       long top = static_cast<long>(pState->topIndex), page = static_cast<long>(PageSize(hwnd, pState));
       switch (LOWORD(wParam)) {
@@ -713,13 +899,29 @@ LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     }
     case LB_SETITEMHEIGHT: {
       int cy = static_cast<int>(LOWORD(lParam));
+      long index = static_cast<long>(static_cast<int>(wParam));
       if (cy <= 0 || cy > 255) return LB_ERR;
-      pState->itemHeight = cy;
+      if (IsVariable(hwnd)) {
+        if (index < 0 || index >= Count(*pState)) return LB_ERR;
+        pState->items.At(static_cast<size_t>(index)).height = cy;
+      } else {
+        pState->itemHeight = cy;
+      }
       SetTopIndex(hwnd, pState, static_cast<long>(pState->topIndex));
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
     }
-    case LB_GETITEMHEIGHT: return ItemHeight(hwnd, pState);
+    case LB_GETITEMHEIGHT: {
+      long index = static_cast<long>(static_cast<int>(wParam));
+      if (IsVariable(hwnd) && (index < 0 || index >= Count(*pState))) return LB_ERR;
+      return HeightOf(hwnd, pState, index);
+    }
+    case LB_SETTABSTOPS:
+      if (!(StyleBits(hwnd) & LBS_USETABSTOPS) ||
+          !pState->tabs.Set(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam)))
+        return FALSE;
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
     case LB_SETCARETINDEX: {
       long index = static_cast<long>(static_cast<int>(wParam));
       if (index < 0 || index >= Count(*pState)) return LB_ERR;
@@ -741,7 +943,7 @@ LRESULT CALLBACK PxListBoxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
       GetClientRect(hwnd, &rc);
       if (Count(*pState) == 0) return MAKELRESULT(0, 1);
       long index = ItemAt(hwnd, pState, pt);
-      bool bOutside = !PtInRect(&rc, pt) || pt.y >= (index - static_cast<long>(pState->topIndex) + 1) * ItemHeight(hwnd, pState);
+      bool bOutside = !PtInRect(&rc, pt) || pt.y >= ItemRect(hwnd, pState, index).bottom;
       return MAKELRESULT(static_cast<WORD>(index), bOutside ? 1 : 0);
     }
     case LB_INITSTORAGE: return Count(*pState);

@@ -1,8 +1,9 @@
 // The "ListBox" class: single, multiple and extended selection, sorted lists, owner-drawn
-// items of one height, and LB_DIR over the file system.
+// items of one or of varying height, tab stops, and LB_DIR over the file system.
 #pragma once
 
 #include "platform/controls/dialog_codes.h"
+#include "platform/windows/styles.h"  // LBS_STANDARD
 
 #define WC_LISTBOX "ListBox"
 
@@ -42,6 +43,7 @@
 #define LB_FINDSTRING 0x018F
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
+#define LB_SETTABSTOPS 0x0192
 #define LB_SETTOPINDEX 0x0197
 #define LB_GETITEMRECT 0x0198
 #define LB_GETITEMDATA 0x0199

@@ -5,7 +5,11 @@
 //   press on the thumb               the thumb follows the pointer (SB_THUMBTRACK), the
 //                                     release sends SB_THUMBPOSITION
 //   every press and key ends with SB_ENDSCROLL
+// A size box (SBS_SIZEBOX, SBS_SIZEGRIP) shows the sizing grip; a press on it sizes its
+// top-level window by the bottom-right corner, as the frame's corner would.
 #include "platform/controls/scroll_bar_control.h"
+
+#include <algorithm>
 
 #include "platform/controls/internal/control_support.h"
 #include "platform/windows/nonclient/scroll_bar_parts.h"
@@ -29,6 +33,48 @@ struct ScrollBarState {
 };
 
 bool IsVertical(HWND hwnd) { return (StyleOf(hwnd) & SBS_VERT) != 0; }
+bool IsSizeBox(HWND hwnd) { return (StyleOf(hwnd) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0; }
+
+// SBS_SIZEBOXBOTTOMRIGHTALIGN / SBS_SIZEBOXTOPLEFTALIGN: the box takes the system size in that
+// corner of the rectangle it was made with.
+void AlignSizeBox(HWND hwnd, const CREATESTRUCT& cs) {
+  DWORD dwStyle = StyleOf(hwnd);
+  if (!(dwStyle & (SBS_SIZEBOXBOTTOMRIGHTALIGN | SBS_SIZEBOXTOPLEFTALIGN))) return;
+  int cx = GetSystemMetrics(SM_CXVSCROLL), cy = GetSystemMetrics(SM_CYHSCROLL);
+  int x = cs.x, y = cs.y;
+  if (dwStyle & SBS_SIZEBOXBOTTOMRIGHTALIGN) {
+    x = cs.x + cs.cx - cx;
+    y = cs.y + cs.cy - cy;
+  }
+  SetWindowPos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The grip: three pairs of diagonal lines, light over dark, in the bottom-right corner.
+void PaintSizeGrip(HDC hdc, const RECT& rc) {
+  int size = std::min(rc.right - rc.left, rc.bottom - rc.top);
+  int nSaved = SaveDC(hdc);
+  HPEN hpenLight = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT));
+  HPEN hpenDark = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DSHADOW));
+  for (int offset = 3; offset + 1 < size; offset += 4) {
+    for (int line = 0; line < 2; ++line) {
+      SelectObject(hdc, line == 0 ? hpenLight : hpenDark);
+      int d = offset + line;
+      MoveToEx(hdc, rc.right - 1, rc.bottom - 1 - d, nullptr);
+      LineTo(hdc, rc.right - 1 - d, rc.bottom - 1);
+    }
+  }
+  RestoreDC(hdc, nSaved);
+  DeleteObject(hpenLight);
+  DeleteObject(hpenDark);
+}
+
+void StartSizing(HWND hwnd, POINT ptClient) {
+  HWND hwndTop = GetAncestor(hwnd, GA_ROOT);
+  if (!hwndTop || hwndTop == hwnd || !(GetWindowLong(hwndTop, GWL_STYLE) & WS_THICKFRAME) || IsZoomed(hwndTop)) return;
+  POINT ptScreen = ptClient;
+  ClientToScreen(hwnd, &ptScreen);
+  SendMessage(hwndTop, WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, MAKELPARAM(ptScreen.x, ptScreen.y));
+}
 
 RECT BarRect(HWND hwnd) {
   RECT rc;
@@ -86,8 +132,9 @@ void Paint(HWND hwnd, ScrollBarState* pState, HDC hdc) {
   RECT rc = BarRect(hwnd);
   HBRUSH hbr = AskCtlColor(hwnd, NotifyTarget(hwnd), WM_CTLCOLORSCROLLBAR, hdc);
   if (!StillAlive(hwnd, pState)) return;
-  if (StyleOf(hwnd) & (SBS_SIZEBOX | SBS_SIZEGRIP)) {
+  if (IsSizeBox(hwnd)) {
     FillWithBrush(hdc, rc, GetSysColorBrush(COLOR_3DFACE));
+    PaintSizeGrip(hdc, rc);
     return;
   }
   FillWithBrush(hdc, rc, hbr);
@@ -200,9 +247,19 @@ LRESULT CALLBACK PxScrollBarWndProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
       if (dc.hdc()) Paint(hwnd, pState, dc.hdc());
       return 0;
     }
+    case WM_CREATE:
+      if (IsSizeBox(hwnd) && lParam) AlignSizeBox(hwnd, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+      return 0;
+    case WM_SETCURSOR:
+      if (!IsSizeBox(hwnd) || LOWORD(lParam) != HTCLIENT) break;
+      SetCursor(LoadCursor(nullptr, IDC_SIZENWSE));
+      return TRUE;
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: BeginTracking(hwnd, pState, PointOf(lParam)); return 0;
+    case WM_LBUTTONDBLCLK:
+      if (IsSizeBox(hwnd)) StartSizing(hwnd, PointOf(lParam));
+      else BeginTracking(hwnd, pState, PointOf(lParam));
+      return 0;
     case WM_MOUSEMOVE:
       if (pState->trackPart != PX_SBP_NONE) Track(hwnd, pState, PointOf(lParam));
       return 0;

@@ -51,6 +51,8 @@
 #define IDHELP 9
 #define IDTRYAGAIN 10
 #define IDCONTINUE 11
+// The id of controls nothing refers to.
+#define IDC_STATIC (-1)
 
 // In-memory templates. Both are followed by variable-length fields (menu, class, caption,
 // font, items) that the dialog manager reads; DLGTEMPLATEEX begins with dlgVer 1, 0xFFFF.

@@ -244,6 +244,14 @@ BOOL IsDialogMessageA(HWND hDlg, LPMSG lpMsg) {
   if (!lpMsg || !IsWindow(hDlg) || !lpMsg->hwnd || !px::IsDialogOrChild(hDlg, lpMsg->hwnd)) return FALSE;
   switch (lpMsg->message) {
     case WM_KEYDOWN:
+      if (lpMsg->wParam == VK_F1) {
+        // F1 asks for help on the control that has the focus; unanswered, it goes up to the dialog.
+        HELPINFO hi = {sizeof(HELPINFO), HELPINFO_WINDOW, GetDlgCtrlID(lpMsg->hwnd), lpMsg->hwnd, 0, {}};
+        GetCursorPos(&hi.MousePos);
+        SendMessage(lpMsg->hwnd, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+        if (!IsWindow(hDlg)) return TRUE;
+        break;
+      }
       if (px::HandleKeyDown(hDlg, lpMsg)) return TRUE;
       break;
     case WM_CHAR: {

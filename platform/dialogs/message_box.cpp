@@ -67,6 +67,7 @@ struct BoxInfo {
   UINT type;
   size_t recordIndex;
   std::vector<ButtonDef> buttons;
+  HWND hwndHelp = nullptr;  // the window the caller named: it gets WM_HELP
   RECT rcIcon = {};
 };
 
@@ -134,6 +135,17 @@ void End(HWND hDlg, BoxInfo* pBox, int id) {
   EndDialog(hDlg, id);
 }
 
+void SendHelp(HWND hDlg, const BoxInfo* pBox) {
+  if (!pBox->hwndHelp || !IsWindow(pBox->hwndHelp)) return;
+  HELPINFO hi = {};
+  hi.cbSize = sizeof hi;
+  hi.iContextType = HELPINFO_WINDOW;
+  hi.iCtrlId = IDHELP;
+  hi.hItemHandle = GetDlgItem(hDlg, IDHELP);
+  GetCursorPos(&hi.MousePos);
+  SendMessage(pBox->hwndHelp, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+}
+
 INT_PTR CALLBACK MessageBoxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto* pBox = reinterpret_cast<BoxInfo*>(GetWindowLongPtr(hDlg, DWLP_USER));
   switch (msg) {
@@ -151,7 +163,10 @@ INT_PTR CALLBACK MessageBoxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPara
     case WM_COMMAND: {
       if (!pBox || HIWORD(wParam) != BN_CLICKED) return FALSE;
       int id = LOWORD(wParam);
-      if (HasButton(*pBox, id)) {
+      if (id == IDHELP && HasButton(*pBox, IDHELP)) {
+        // Help keeps the box open: its owner is asked for help instead.
+        SendHelp(hDlg, pBox);
+      } else if (HasButton(*pBox, id)) {
         End(hDlg, pBox, id);
       } else if (id == IDCANCEL && pBox->buttons.size() == 1 && pBox->buttons[0].id == IDOK) {
         End(hDlg, pBox, IDOK);  // a box with OK alone: Escape and the close box mean OK
@@ -160,6 +175,10 @@ INT_PTR CALLBACK MessageBoxProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lPara
       }
       return TRUE;
     }
+    case WM_HELP:  // F1 on one of the box's buttons
+      if (!pBox) return FALSE;
+      SendHelp(hDlg, pBox);
+      return TRUE;
     case WM_PAINT: {
       if (!pBox || IsRectEmpty(&pBox->rcIcon)) return FALSE;
       PAINTSTRUCT ps;
@@ -206,7 +225,7 @@ int MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   const char* pszText = lpText ? lpText : "";
   const char* pszCaption = lpCaption ? lpCaption : "Error";
   px::Tests().records.push_back(px::Record{pszCaption, pszText, uType, 0});
-  px::BoxInfo box{pszText, uType, px::Tests().records.size() - 1, px::ButtonsOf(uType)};
+  px::BoxInfo box{pszText, uType, px::Tests().records.size() - 1, px::ButtonsOf(uType), hWnd};
 
   HWND hwndOwner = px::ModalOwnerOf(hWnd);
   HWND hwndFocus = GetFocus();

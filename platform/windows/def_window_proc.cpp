@@ -11,6 +11,7 @@
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_object.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/message_queue.h"
@@ -142,8 +143,6 @@ LRESULT SysCommandDefault(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-bool g_bAltAlone = false;  // the last system key pressed was Alt, nothing else since
-
 // Alt, F10 and Alt+letter belong to the top-level window's menu bar (Alt+Space: its system menu).
 void SendKeyMenu(WindowObject* pWnd, unsigned ch) {
   WindowObject* pTop = px::TopLevelOf(pWnd);
@@ -243,7 +242,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SYSCOMMAND: return SysCommandDefault(hWnd, wParam, lParam);
     case WM_SYSKEYDOWN:
-      g_bAltAlone = wParam == VK_MENU;
+      px::WindowSystem::Current().bAltAlone = wParam == VK_MENU;
       if (wParam == VK_F4 && (HIWORD(lParam) & 0x2000)) {
         WindowObject* pTop = px::TopLevelOf(pWnd);
         if (pTop) PostMessage(pTop->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -253,13 +252,20 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSKEYUP:
       // Alt pressed and released on its own enters the menu bar.
-      if (wParam == VK_MENU && g_bAltAlone) SendKeyMenu(pWnd, 0);
-      g_bAltAlone = false;
+      if (wParam == VK_MENU && px::WindowSystem::Current().bAltAlone) SendKeyMenu(pWnd, 0);
+      px::WindowSystem::Current().bAltAlone = false;
       return 0;
     case WM_SYSCHAR:
-      g_bAltAlone = false;
+      px::WindowSystem::Current().bAltAlone = false;
       SendKeyMenu(pWnd, static_cast<unsigned>(wParam));
       return 0;
+    case WM_HELP: {
+      // Help nobody answered goes up: to the parent of a child, the owner of a top-level window.
+      HWND hwndUp = (pWnd->dwStyle & WS_CHILD) ? GetParent(hWnd) : GetWindow(hWnd, GW_OWNER);
+      return hwndUp ? SendMessage(hwndUp, WM_HELP, wParam, lParam) : 0;
+    }
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return -1;  // the list box's own handling of the key
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:

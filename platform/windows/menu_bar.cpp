@@ -70,6 +70,7 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
     return FALSE;
   }
   pWnd->id = reinterpret_cast<LONG_PTR>(hMenu);
+  pWnd->bClassMenu = false;
   // The bar is part of the frame: the client area changes at once.
   SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   return TRUE;

@@ -14,6 +14,7 @@
 #include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/internal/menu_object.h"
 #include "platform/windows/internal/menu_painter.h"
+#include "platform/windows/internal/window_system.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/modal_loop.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr const char* kPopupClass = "#32768";
 
+}  // namespace
+
+// One pop-up of the loop on the screen.
 struct OpenPopup {
   HMENU hMenu = nullptr;
   HWND hwnd = nullptr;
@@ -476,13 +480,16 @@ class MenuLoop {
   UINT m_chosenId = 0;
 };
 
-MenuLoop* g_pLoop = nullptr;
+namespace {
+
+// The loop under way is the session's (WindowSystem::pMenuLoop): a session reset forgets it.
+MenuLoop* CurrentMenuLoop() { return WindowSystem::Current().pMenuLoop; }
 
 // Makes the loop the current one for as long as it runs; one loop at a time.
 class CurrentLoop {
  public:
-  explicit CurrentLoop(MenuLoop* pLoop) { g_pLoop = pLoop; }
-  ~CurrentLoop() { g_pLoop = nullptr; }
+  explicit CurrentLoop(MenuLoop* pLoop) { WindowSystem::Current().pMenuLoop = pLoop; }
+  ~CurrentLoop() { WindowSystem::Current().pMenuLoop = nullptr; }
   CurrentLoop(const CurrentLoop&) = delete;
   CurrentLoop& operator=(const CurrentLoop&) = delete;
 };
@@ -496,7 +503,7 @@ void PostCommand(HWND hwnd, UINT id, bool bSystem) {
 }
 
 void RunBarLoop(HWND hwnd, POINT ptScreen, bool bMouse, unsigned chMnemonic) {
-  if (g_pLoop) return;
+  if (CurrentMenuLoop()) return;
   HWND hwndTop = GetAncestor(hwnd, GA_ROOT);
   HMENU hBar = GetMenu(hwndTop);
   if (!hBar) return;
@@ -537,7 +544,7 @@ void RunBarLoop(HWND hwnd, POINT ptScreen, bool bMouse, unsigned chMnemonic) {
 }  // namespace
 
 UINT TrackPopup(HMENU hMenu, UINT uFlags, int x, int y, HWND hwndOwner, const RECT* prcExclude, bool* pbSystem) {
-  if (g_pLoop) return 0;
+  if (CurrentMenuLoop()) return 0;
   MenuLoop loop(hwndOwner, uFlags, false);
   CurrentLoop current(&loop);
   if (!loop.Begin(hMenu) || !loop.Open(hMenu, 0, POINT{x, y}, uFlags, prcExclude)) {
@@ -555,13 +562,17 @@ void TrackMenuBarByKey(HWND hwnd, unsigned chMnemonic) {
   RunBarLoop(hwnd, POINT{}, false, lower);
 }
 
-int MenuBarSelection(HWND hwnd) { return g_pLoop && g_pLoop->IsBar() && g_pLoop->Owner() == hwnd ? g_pLoop->BarSelection() : -1; }
+int MenuBarSelection(HWND hwnd) {
+  MenuLoop* pLoop = CurrentMenuLoop();
+  return pLoop && pLoop->IsBar() && pLoop->Owner() == hwnd ? pLoop->BarSelection() : -1;
+}
 
-bool IsMenuLoopActive() { return g_pLoop != nullptr; }
+bool IsMenuLoopActive() { return CurrentMenuLoop() != nullptr; }
 
 bool OpenPopupItemRect(HMENU hMenu, UINT nPos, RECT* prcScreen) {
-  if (!g_pLoop) return false;
-  for (const OpenPopup& popup : g_pLoop->Popups()) {
+  MenuLoop* pLoop = CurrentMenuLoop();
+  if (!pLoop) return false;
+  for (const OpenPopup& popup : pLoop->Popups()) {
     if (popup.hMenu != hMenu || nPos >= popup.layout.rcItems.size()) continue;
     *prcScreen = popup.layout.rcItems[nPos];
     OffsetRect(prcScreen, popup.ptScreen.x, popup.ptScreen.y);
@@ -571,12 +582,13 @@ bool OpenPopupItemRect(HMENU hMenu, UINT nPos, RECT* prcScreen) {
 }
 
 void RequestMenuLoopEnd() {
-  if (g_pLoop) g_pLoop->RequestEnd();
+  if (MenuLoop* pLoop = CurrentMenuLoop()) pLoop->RequestEnd();
 }
 
 void PaintPopupWindow(HWND hwnd, HDC hdc) {
-  if (!g_pLoop) return;
-  for (const OpenPopup& popup : g_pLoop->Popups()) {
+  MenuLoop* pLoop = CurrentMenuLoop();
+  if (!pLoop) return;
+  for (const OpenPopup& popup : pLoop->Popups()) {
     if (popup.hwnd != hwnd) continue;
     MenuObject* pMenu = LookupMenu(popup.hMenu);
     if (!pMenu) return;

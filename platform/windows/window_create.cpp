@@ -2,7 +2,9 @@
 //   create:  WM_GETMINMAXINFO (not for children), WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE,
 //            WM_SIZE, WM_MOVE, WM_PARENTNOTIFY to the parents, then ShowWindow for WS_VISIBLE;
 //   destroy: owned windows first, hiding (WM_SHOWWINDOW ...), WM_PARENTNOTIFY, WM_DESTROY to
-//            the window and then its children, WM_NCDESTROY to the children and then the window.
+//            the window and then its children, WM_NCDESTROY to the children and then the window,
+//            whose menu bar is destroyed with it.
+// A window that is not a child and is given no menu gets its class's menu (lpszMenuName).
 #include "platform/base/coord_limits.h"
 #include "platform/base/handle_table.h"
 #include "platform/base/last_error.h"
@@ -11,6 +13,7 @@
 #include "platform/windows/internal/caret_blink.h"
 #include "platform/windows/internal/focus_state.h"
 #include "platform/windows/internal/hook_chain.h"
+#include "platform/windows/internal/menu_bar.h"
 #include "platform/windows/internal/message_queue_state.h"
 #include "platform/windows/internal/painting.h"
 #include "platform/windows/internal/timer_list.h"
@@ -19,6 +22,7 @@
 #include "platform/windows/internal/window_dc.h"
 #include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
+#include "platform/windows/menu.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window.h"
 
@@ -75,7 +79,22 @@ void SendNcDestroyAndFree(HWND hwnd) {
   if (!pWnd) return;
   for (HWND hwndChild : std::vector<HWND>(pWnd->children)) SendNcDestroyAndFree(hwndChild);
   SendMessage(hwnd, WM_NCDESTROY, 0, 0);
-  if ((pWnd = LookupWindow(hwnd)) != nullptr) FreeWindow(pWnd);
+  if ((pWnd = LookupWindow(hwnd)) == nullptr) return;
+  // The menu bar goes with its window (a program that shares a bar takes it off first); a
+  // creation that fails leaves the caller's menu alone.
+  HMENU hMenuBar = px::MenuBarOf(*pWnd);
+  if (hMenuBar && (pWnd->bCreated || pWnd->bClassMenu)) {
+    pWnd->id = 0;
+    DestroyMenu(hMenuBar);
+  }
+  FreeWindow(pWnd);
+}
+
+// A window that is not a child and got no menu shows its class's menu, if the class names one.
+HMENU ClassMenuFor(const px::WindowClass& windowClass, DWORD dwStyle, HMENU hMenu, HINSTANCE hInstance) {
+  if ((dwStyle & WS_CHILD) || hMenu || !windowClass.info.lpszMenuName) return hMenu;
+  HINSTANCE hClassInstance = windowClass.info.hInstance ? windowClass.info.hInstance : hInstance;
+  return LoadMenuA(hClassInstance, windowClass.info.lpszMenuName);
 }
 
 void NotifyParents(WindowObject* pWnd, UINT event) {
@@ -178,6 +197,11 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
     return nullptr;
   }
   if (!(pWnd = LookupWindow(hwnd))) return nullptr;
+  if (HMENU hClassMenu = ClassMenuFor(*pClass, dwStyle, hMenu, hInstance); hClassMenu != hMenu) {
+    pWnd->id = reinterpret_cast<LONG_PTR>(hClassMenu);
+    cs.hMenu = hClassMenu;
+    pWnd->bClassMenu = hClassMenu != nullptr;
+  }
 
   if (!(dwStyle & WS_CHILD)) {
     MINMAXINFO mmi = {};

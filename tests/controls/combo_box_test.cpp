@@ -52,6 +52,57 @@ TEST_F(ComboBoxTest, EditIsTheFirstChildAndTheListAPopup) {
   EXPECT_LT(rcWindow.bottom - rcWindow.top, 40);  // only the closed face
 }
 
+TEST_F(ComboBoxTest, ScrollBarStylesGoToTheList) {
+  for (DWORD dwKind : {CBS_DROPDOWN, CBS_DROPDOWNLIST, CBS_SIMPLE}) {
+    for (DWORD dwScroll : {DWORD{0}, DWORD{WS_VSCROLL}}) {
+      // CBS_DISABLENOSCROLL keeps a list's bar while nothing needs it.
+      HWND hwnd = Make(WC_COMBOBOX, "", dwKind | CBS_HASSTRINGS | CBS_DISABLENOSCROLL | dwScroll, 20, 20, 120, 100, 9);
+      HWND hwndList = dwKind == CBS_SIMPLE ? GetWindow(GetWindow(hwnd, GW_CHILD), GW_HWNDNEXT) : ListOf(hwnd);
+      ASSERT_NE(hwndList, nullptr);
+      EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) << dwKind;
+      EXPECT_EQ(static_cast<DWORD>(GetWindowLong(hwndList, GWL_STYLE)) & WS_VSCROLL, dwScroll) << dwKind;
+      RECT rcWindow, rcClient;
+      GetWindowRect(hwnd, &rcWindow);
+      GetClientRect(hwnd, &rcClient);
+      EXPECT_EQ(rcClient.right, rcWindow.right - rcWindow.left) << "no bar in the combo's own frame";
+      DestroyWindow(hwnd);
+    }
+  }
+}
+
+TEST_F(ComboBoxTest, VariableOwnerDrawItemsAreMeasuredAndDeletedAsTheCombos) {
+  std::vector<std::pair<UINT, UINT>> measured;  // control type, item
+  std::vector<std::pair<HWND, UINT>> deleted;
+  SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_MEASUREITEM) {
+      auto* pmis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      measured.emplace_back(pmis->CtlType, pmis->itemID);
+      pmis->itemHeight = pmis->itemID == static_cast<UINT>(-1) ? 18 : 12 + pmis->itemID * 4;
+      return TRUE;
+    }
+    if (message == WM_DELETEITEM) {
+      auto* pdis = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
+      EXPECT_EQ(pdis->CtlType, static_cast<UINT>(ODT_COMBOBOX));
+      deleted.emplace_back(pdis->hwndItem, pdis->itemID);
+    }
+    return std::nullopt;
+  });
+  HWND hwnd = Make(WC_COMBOBOX, "", CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | WS_VSCROLL, 20, 20, 120, 100, 8);
+  for (int i = 0; i < 3; ++i) SendMessage(hwnd, CB_ADDSTRING, 0, 100 + i);
+  const UINT kFace = static_cast<UINT>(-1);
+  EXPECT_EQ(measured, (std::vector<std::pair<UINT, UINT>>{{ODT_COMBOBOX, kFace}, {ODT_COMBOBOX, 0}, {ODT_COMBOBOX, 1},
+                                                          {ODT_COMBOBOX, 2}}));
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 18);
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, 2, 0), 20);
+  EXPECT_EQ(SendMessage(hwnd, CB_SETITEMHEIGHT, 1, 30), CB_OKAY);
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, 1, 0), 30);
+  EXPECT_EQ(SendMessage(hwnd, CB_GETITEMHEIGHT, 0, 0), 12);
+  SendMessage(hwnd, CB_DELETESTRING, 0, 0);
+  DestroyWindow(hwnd);
+  EXPECT_EQ(deleted, (std::vector<std::pair<HWND, UINT>>{{hwnd, 0}, {hwnd, 0}, {hwnd, 1}}));
+  SetHandler(nullptr);
+}
+
 TEST_F(ComboBoxTest, DroppedControlRectHasTheCreationHeight) {
   HWND hwnd = MakeCombo(CBS_DROPDOWNLIST, 150);
   RECT rcWindow, rcDropped;

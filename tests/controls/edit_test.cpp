@@ -132,6 +132,18 @@ TEST_F(EditTest, TypingNotifiesAndKeepsToLimitAndStyles) {
   }
 }
 
+TEST_F(EditTest, NumberFiltersOnlyWhatIsTyped) {
+  HWND hwnd = MakeEdit("-5", ES_AUTOHSCROLL | ES_NUMBER);
+  EXPECT_EQ(TextOf(hwnd), "-5");
+  SetWindowText(hwnd, "-12.5");
+  EXPECT_EQ(TextOf(hwnd), "-12.5");
+  SendMessage(hwnd, EM_SETSEL, 0, -1);
+  SendMessage(hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("x7"));
+  EXPECT_EQ(TextOf(hwnd), "x7");
+  PxTestType("-3");
+  EXPECT_EQ(TextOf(hwnd), "x73");
+}
+
 TEST_F(EditTest, ReadOnlyAndDisabledAskForStaticColors) {
   struct {
     DWORD style;
@@ -268,6 +280,50 @@ TEST_F(EditTest, MouseDragSelectsAndDoubleClickSelectsAWord) {
   EXPECT_EQ(Sel(hwnd), std::make_pair(DWORD{6}, DWORD{10}));
   LRESULT hit = SendMessage(hwnd, EM_CHARFROMPOS, 0, MAKELPARAM(LOWORD(posG), yMid));
   EXPECT_EQ(LOWORD(hit), 11);
+}
+
+TEST_F(EditTest, DragHeldBelowKeepsScrollingOnATimer) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "line " + std::to_string(i) + "\r\n";
+  HWND hwnd = MakeEdit(text.c_str(), ES_MULTILINE | ES_AUTOVSCROLL, 120, 50);
+  RECT rcClient;
+  GetClientRect(hwnd, &rcClient);
+  MouseDownAt(hwnd, 5, 3);
+  DWORD anchor = Sel(hwnd).first;
+  MouseMoveTo(hwnd, 5, rcClient.bottom + 5);  // below the edit, and held there
+  LRESULT firstAfterMove = SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  PxTestAdvanceClock(500);
+  LRESULT firstAfterWait = SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  EXPECT_GE(firstAfterWait, firstAfterMove + 4) << "about one line per tick";
+  EXPECT_EQ(Sel(hwnd).first, anchor);
+  EXPECT_GT(Sel(hwnd).second, static_cast<DWORD>(SendMessage(hwnd, EM_LINEINDEX, firstAfterWait, 0)));
+
+  // Back inside, or released: the scrolling stops.
+  MouseMoveTo(hwnd, 5, rcClient.bottom / 2);
+  LRESULT firstInside = SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  PxTestAdvanceClock(500);
+  EXPECT_EQ(SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0), firstInside);
+  MouseMoveTo(hwnd, 5, -10);
+  MouseUp();
+  LRESULT firstReleased = SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+  PxTestAdvanceClock(500);
+  EXPECT_EQ(SendMessage(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0), firstReleased);
+}
+
+TEST_F(EditTest, TabStopsPlaceTheTextAfterATab) {
+  HWND hwnd = MakeEdit("a\tb\r\nwide\tb", ES_MULTILINE, 200, 50);
+  auto xOfB = [&](int pos) { return static_cast<short>(LOWORD(SendMessage(hwnd, EM_POSFROMCHAR, pos, 0))); };
+  int xLine0 = xOfB(2), xLine1 = xOfB(10);
+  EXPECT_EQ(xLine0, xLine1) << "both after the default stop";
+  int stops[] = {80};  // every 20 average characters
+  EXPECT_FALSE(SendMessage(MakeEdit(""), EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(stops))) << "single-line";
+  EXPECT_FALSE(SendMessage(hwnd, EM_SETTABSTOPS, 1, 0));
+  ASSERT_TRUE(SendMessage(hwnd, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(stops)));
+  EXPECT_GT(xOfB(2), xLine0);
+  EXPECT_EQ(xOfB(2), xOfB(10));
+  // The caret lands after the tab, and a click right of the tab's start finds the boundary there.
+  LRESULT hit = SendMessage(hwnd, EM_CHARFROMPOS, 0, MAKELPARAM(xOfB(2) + 1, 3));
+  EXPECT_EQ(LOWORD(hit), 2);
 }
 
 TEST_F(EditTest, ScrollNotificationComesBeforeTheScroll) {

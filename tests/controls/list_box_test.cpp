@@ -1,8 +1,10 @@
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "control_test_support.h"
 #include "tests/common/temp_folder.h"
@@ -162,6 +164,214 @@ TEST_F(ListBoxTest, OwnerDrawMeasuresOnceAndDrawsVisibleItems) {
   EXPECT_EQ(SendMessage(hwnd, LB_GETITEMDATA, 4, 0), 104);
   EXPECT_EQ(SendMessage(hwnd, LB_FINDSTRING, static_cast<WPARAM>(-1), 105), 5);  // by item data
   SetHandler(nullptr);
+}
+
+TEST_F(ListBoxTest, VariableHeightItemsAreMeasuredEachAndLaidOutByTheirHeights) {
+  std::vector<std::pair<UINT, ULONG_PTR>> measured;
+  std::vector<std::pair<UINT, int>> drawn;  // item, top
+  SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_MEASUREITEM) {
+      auto* pmis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      measured.emplace_back(pmis->itemID, pmis->itemData);
+      pmis->itemHeight = static_cast<UINT>(pmis->itemData);  // the data is the height
+      return TRUE;
+    }
+    if (message == WM_DRAWITEM) {
+      auto* pdis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      drawn.emplace_back(pdis->itemID, pdis->rcItem.top);
+    }
+    return std::nullopt;
+  });
+  HWND hwnd = Make(WC_LISTBOX, "", LBS_OWNERDRAWVARIABLE | LBS_NOTIFY, 0, 0, 100, 60, 3);
+  for (int cy : {10, 30, 15, 25, 40}) SendMessage(hwnd, LB_ADDSTRING, 0, cy);
+  EXPECT_EQ(measured, (std::vector<std::pair<UINT, ULONG_PTR>>{{0, 10}, {1, 30}, {2, 15}, {3, 25}, {4, 40}}));
+  RECT rcClient;
+  GetClientRect(hwnd, &rcClient);
+  EXPECT_EQ(rcClient.bottom, 60) << "no rounding to whole items of varying height";
+  drawn.clear();
+  PxRunUntilIdle();
+  EXPECT_EQ(drawn, (std::vector<std::pair<UINT, int>>{{0, 0}, {1, 10}, {2, 40}, {3, 55}}));
+  struct {
+    int index;
+    int top, bottom;
+  } rects[] = {{0, 0, 10}, {2, 40, 55}, {4, 80, 120}};
+  for (const auto& r : rects) {
+    RECT rc = {};
+    ASSERT_NE(SendMessage(hwnd, LB_GETITEMRECT, r.index, reinterpret_cast<LPARAM>(&rc)), LB_ERR);
+    EXPECT_EQ(rc.top, r.top) << r.index;
+    EXPECT_EQ(rc.bottom, r.bottom) << r.index;
+    EXPECT_EQ(SendMessage(hwnd, LB_GETITEMHEIGHT, r.index, 0), r.bottom - r.top) << r.index;
+  }
+  EXPECT_EQ(LOWORD(SendMessage(hwnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(5, 45))), 2);
+  ClickAt(hwnd, 5, 12);
+  EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 1);
+
+  // Scrolled so that the selected item is the last one shown whole.
+  SendMessage(hwnd, LB_SETCURSEL, 4, 0);
+  EXPECT_EQ(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0), 4) << "25 + 40 do not fit in 60: only item 4";
+  EXPECT_EQ(SendMessage(hwnd, LB_SETITEMHEIGHT, 3, MAKELPARAM(20, 0)), 0);
+  SendMessage(hwnd, LB_SETTOPINDEX, 0, 0);
+  SendMessage(hwnd, LB_SETCURSEL, 4, 0);
+  EXPECT_EQ(SendMessage(hwnd, LB_GETTOPINDEX, 0, 0), 3) << "20 + 40 fill the 60 exactly";
+  EXPECT_EQ(SendMessage(hwnd, LB_SETITEMHEIGHT, 9, MAKELPARAM(20, 0)), LB_ERR);
+  EXPECT_EQ(SendMessage(hwnd, LB_GETITEMHEIGHT, 9, 0), LB_ERR);
+  SetHandler(nullptr);
+}
+
+TEST_F(ListBoxTest, OwnerComparesSortedItemsWithoutStringsAndHearsOfDeletedOnes) {
+  std::vector<std::pair<ULONG_PTR, ULONG_PTR>> compared;
+  std::vector<std::tuple<UINT, UINT, ULONG_PTR>> deleted;  // control id, item, data
+  SetHandler([&](HWND, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_COMPAREITEM) {
+      auto* pcis = reinterpret_cast<COMPAREITEMSTRUCT*>(lParam);
+      EXPECT_EQ(pcis->CtlType, static_cast<UINT>(ODT_LISTBOX));
+      EXPECT_EQ(pcis->itemID2, static_cast<UINT>(-1));
+      compared.emplace_back(pcis->itemData1, pcis->itemData2);
+      // Descending order, so that a list that sorted by itself would show.
+      return pcis->itemData1 > pcis->itemData2 ? -1 : pcis->itemData1 < pcis->itemData2 ? 1 : 0;
+    }
+    if (message == WM_DELETEITEM) {
+      auto* pdis = reinterpret_cast<DELETEITEMSTRUCT*>(lParam);
+      EXPECT_EQ(pdis->CtlType, static_cast<UINT>(ODT_LISTBOX));
+      deleted.emplace_back(pdis->CtlID, pdis->itemID, pdis->itemData);
+    }
+    return std::nullopt;
+  });
+  HWND hwnd = Make(WC_LISTBOX, "", LBS_OWNERDRAWFIXED | LBS_SORT, 0, 0, 100, 60, 3);
+  for (ULONG_PTR data : {20, 50, 10, 40, 20}) SendMessage(hwnd, LB_ADDSTRING, 0, static_cast<LPARAM>(data));
+  std::vector<LRESULT> order;
+  for (int i = 0; i < 5; ++i) order.push_back(SendMessage(hwnd, LB_GETITEMDATA, i, 0));
+  EXPECT_EQ(order, (std::vector<LRESULT>{50, 40, 20, 20, 10}));
+  EXPECT_FALSE(compared.empty());
+  compared.clear();
+  EXPECT_EQ(SendMessage(hwnd, LB_FINDSTRING, static_cast<WPARAM>(-1), 40), 1) << "found by the owner's comparison";
+  EXPECT_FALSE(compared.empty());
+  EXPECT_EQ(SendMessage(hwnd, LB_FINDSTRINGEXACT, 2, 20), 3);
+  EXPECT_EQ(SendMessage(hwnd, LB_INSERTSTRING, 0, 99), 0) << "inserting keeps the place asked for";
+
+  EXPECT_EQ(SendMessage(hwnd, LB_DELETESTRING, 1, 0), 5);
+  using Deleted = std::vector<std::tuple<UINT, UINT, ULONG_PTR>>;
+  EXPECT_EQ(deleted, (Deleted{{3, 1, 50}}));
+  deleted.clear();
+  SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(deleted, (Deleted{{3, 0, 99}, {3, 1, 40}, {3, 2, 20}, {3, 3, 20}, {3, 4, 10}}));
+
+  // At destruction too; a plain list tells only of items that carry data.
+  deleted.clear();
+  SendMessage(hwnd, LB_ADDSTRING, 0, 7);
+  HWND hwndPlain = MakeList(0, {"a", "b", "c"});
+  SendMessage(hwndPlain, LB_SETITEMDATA, 2, 77);
+  DestroyWindow(hwnd);
+  DestroyWindow(hwndPlain);
+  EXPECT_EQ(deleted, (Deleted{{3, 0, 7}, {6, 2, 77}}));
+  SetHandler(nullptr);
+}
+
+TEST_F(ListBoxTest, AnOwnerThatDestroysTheListWhileAnsweringEndsTheCallCleanly) {
+  for (UINT killer : {UINT{WM_COMPAREITEM}, UINT{WM_DELETEITEM}, UINT{WM_MEASUREITEM}, UINT{WM_VKEYTOITEM}}) {
+    HWND hwnd = nullptr;
+    int nDeleted = 0;
+    SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_DELETEITEM) ++nDeleted;
+      if (message == killer && hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
+      return message == WM_COMPAREITEM || message == WM_VKEYTOITEM ? std::optional<LRESULT>(1) : std::nullopt;
+    });
+    DWORD dwStyle = killer == WM_MEASUREITEM ? LBS_OWNERDRAWVARIABLE : LBS_OWNERDRAWFIXED | LBS_SORT;
+    hwnd = Make(WC_LISTBOX, "", dwStyle | LBS_WANTKEYBOARDINPUT, 0, 0, 100, 60, 3);
+    HWND hwndKept = hwnd;
+    if (killer != WM_MEASUREITEM) {
+      UINT saved = killer;
+      killer = 0;  // let the first items in
+      for (LPARAM data : {1, 2}) SendMessage(hwnd, LB_ADDSTRING, 0, data);
+      killer = saved;
+    }
+    if (killer == WM_VKEYTOITEM) {
+      SetFocus(hwnd);
+      PxTestKeyPress(VK_DOWN);
+    } else if (killer == WM_DELETEITEM) {
+      SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
+      EXPECT_EQ(nDeleted, 2) << "the items taken out are still reported";
+    } else {
+      EXPECT_EQ(SendMessage(hwnd, LB_ADDSTRING, 0, 3), LB_ERR) << killer;
+    }
+    EXPECT_FALSE(IsWindow(hwndKept)) << killer;
+    SetHandler(nullptr);
+  }
+}
+
+TEST_F(ListBoxTest, KeyboardInputGoesToTheOwnerFirst) {
+  struct Case {
+    const char* name;
+    LRESULT keyAnswer;
+    LRESULT charAnswer;
+    LRESULT selAfterDown;
+    LRESULT selAfterChar;
+  };
+  const Case cases[] = {
+      {"default handling", -1, -1, 2, 2},  // no strings: the character finds nothing
+      {"owner did it all", -2, -2, 1, 1},
+      {"act on the item named", 3, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<UINT, WPARAM>> asked;
+    SetHandler([&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_VKEYTOITEM || message == WM_CHARTOITEM) {
+        asked.emplace_back(message, wParam);
+        return message == WM_VKEYTOITEM ? c.keyAnswer : c.charAnswer;
+      }
+      return std::nullopt;
+    });
+    HWND hwnd = Make(WC_LISTBOX, "", LBS_OWNERDRAWFIXED | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY, 0, 0, 100, 90, 3);
+    for (int i = 0; i < 6; ++i) SendMessage(hwnd, LB_ADDSTRING, 0, 10 + i);
+    SendMessage(hwnd, LB_SETCURSEL, 1, 0);
+    SetFocus(hwnd);
+    PxTestKeyPress(VK_DOWN);
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), c.selAfterDown) << c.name;
+    PxTestType("x");
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), c.selAfterChar) << c.name;
+    ASSERT_EQ(asked.size(), 2u) << c.name;
+    EXPECT_EQ(asked[0], (std::pair<UINT, WPARAM>{WM_VKEYTOITEM, MAKEWPARAM(VK_DOWN, 1)})) << c.name;
+    EXPECT_EQ(asked[1].first, static_cast<UINT>(WM_CHARTOITEM)) << c.name;
+    EXPECT_EQ(LOWORD(asked[1].second), 'x') << c.name;
+    DestroyWindow(hwnd);
+  }
+  // A list with strings asks only about keys; a parent that does not answer gets the default.
+  SetHandler(nullptr);
+  HWND hwnd = MakeList(LBS_WANTKEYBOARDINPUT, {"apple", "banana", "cherry"});
+  SetFocus(hwnd);
+  PxTestType("c");
+  EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 2);
+  PxTestKeyPress(VK_UP);
+  EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(CountOf(m_hwndParent, WM_VKEYTOITEM), 1);
+  EXPECT_EQ(CountOf(m_hwndParent, WM_CHARTOITEM), 0);
+}
+
+TEST_F(ListBoxTest, TabStopsLineUpColumns) {
+  HWND hwnd = MakeList(LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT, {"a\tb", "wide text\tb"});
+  EXPECT_FALSE(SendMessage(MakeList(0, {}), LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(std::array<int, 1>{40}.data())))
+      << "only with LBS_USETABSTOPS";
+  int stops[] = {64};  // 16 average characters
+  EXPECT_FALSE(SendMessage(hwnd, LB_SETTABSTOPS, 1, 0));
+  EXPECT_FALSE(SendMessage(hwnd, LB_SETTABSTOPS, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(stops)));
+  int tooNear[] = {1};
+  ASSERT_TRUE(SendMessage(hwnd, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(tooNear)));
+  ASSERT_TRUE(SendMessage(hwnd, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(stops)));
+  PxRunUntilIdle();
+  // The "b" of both rows starts in the same column, past "wide text".
+  auto firstInkX = [&](int row) {
+    RECT rc;
+    SendMessage(hwnd, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rc));
+    POINT ptOrigin = ToScreen(hwnd, 0, 0);
+    int yMid = ptOrigin.y + (rc.top + rc.bottom) / 2;
+    for (int x = ptOrigin.x + 60; x < ptOrigin.x + 118; ++x)
+      for (int y = yMid - 4; y <= yMid + 4; ++y)
+        if (PxTestScreenPixel(x, y) == GetSysColor(COLOR_WINDOWTEXT)) return x - ptOrigin.x;
+    return -1;
+  };
+  int xRow0 = firstInkX(0), xRow1 = firstInkX(1);
+  EXPECT_GT(xRow0, 60);
+  EXPECT_EQ(xRow0, xRow1);
 }
 
 TEST_F(ListBoxTest, DirListsTheFileSystem) {

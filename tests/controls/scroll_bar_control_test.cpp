@@ -95,3 +95,47 @@ TEST_F(ScrollBarControlTest, RangeMessagesAndDisabledArrows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScrollBarControlTest, SizeBoxSitsInItsCornerShowsTheGripAndSizesItsWindow) {
+  HWND hwndFrame = CreateWindowEx(0, kClass, "frame", WS_POPUP | WS_THICKFRAME | WS_VISIBLE, 20, 20, 200, 150, nullptr,
+                                  nullptr, nullptr, nullptr);
+  RECT rcClient;
+  GetClientRect(hwndFrame, &rcClient);
+  HWND hwndBox = CreateWindowEx(0, WC_SCROLLBAR, "", WS_CHILD | WS_VISIBLE | SBS_SIZEBOX | SBS_SIZEBOXBOTTOMRIGHTALIGN, 0, 0,
+                                rcClient.right, rcClient.bottom, hwndFrame, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwndBox, nullptr);
+  PxRunUntilIdle();
+  RECT rcBox;
+  GetWindowRect(hwndBox, &rcBox);
+  POINT ptCorner = {rcClient.right, rcClient.bottom};
+  ClientToScreen(hwndFrame, &ptCorner);
+  EXPECT_EQ(rcBox.right, ptCorner.x);
+  EXPECT_EQ(rcBox.bottom, ptCorner.y);
+  EXPECT_EQ(rcBox.right - rcBox.left, GetSystemMetrics(SM_CXVSCROLL));
+  EXPECT_EQ(rcBox.bottom - rcBox.top, GetSystemMetrics(SM_CYHSCROLL));
+  // The grip: shadow-colored pixels on the diagonals, face elsewhere.
+  int nShadow = 0;
+  for (int x = rcBox.left; x < rcBox.right; ++x)
+    for (int y = rcBox.top; y < rcBox.bottom; ++y) nShadow += PxTestScreenPixel(x, y) == GetSysColor(COLOR_3DSHADOW);
+  EXPECT_GT(nShadow, 10);
+  EXPECT_EQ(PxTestScreenPixel(rcBox.left, rcBox.top), GetSysColor(COLOR_3DFACE));
+
+  RECT rcBefore;
+  GetWindowRect(hwndFrame, &rcBefore);
+  POINT ptGrab = {rcBox.left + 8, rcBox.top + 8};
+  PxTestMouseMove(ptGrab.x, ptGrab.y);
+  PxTestMouseDown(PX_BUTTON_LEFT);
+  PxTestMouseMove(ptGrab.x + 20, ptGrab.y + 10);
+  PxTestMouseMove(ptGrab.x + 30, ptGrab.y + 15);
+  PxTestMouseUp(PX_BUTTON_LEFT);
+  PxRunUntilIdle();
+  RECT rcAfter;
+  GetWindowRect(hwndFrame, &rcAfter);
+  EXPECT_EQ(rcAfter.left, rcBefore.left);
+  EXPECT_EQ(rcAfter.right - rcBefore.right, 30);
+  EXPECT_EQ(rcAfter.bottom - rcBefore.bottom, 15);
+}
+
+}  // namespace

@@ -68,7 +68,7 @@ TEST_F(KeyboardTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   EXPECT_EQ(GetWindowLong(GetDlgItem(hDlg, IDOK), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
   EXPECT_EQ(GetWindowLong(GetDlgItem(hDlg, IDCANCEL), GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
 
-  // DM_SETDEFID moves the default; a multi-line edit with ES_WANTRETURN keeps Enter.
+  // DM_SETDEFID moves the default; a multi-line edit with ES_WANTRETURN keeps Enter ...
   SendMessage(hDlg, DM_SETDEFID, IDHELP, 0);
   PressKey(hDlg, VK_RETURN);
   EXPECT_EQ(lastCommand()->wParam, MAKEWPARAM(IDHELP, BN_CLICKED));
@@ -81,6 +81,10 @@ TEST_F(KeyboardTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   SendMessage(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_NOTES)), TRUE);
   PressKey(hDlg, VK_RETURN);
   EXPECT_EQ(helpPresses(), nBefore);
+  // ... but not Escape: that still cancels the dialog.
+  PressKey(hDlg, VK_ESCAPE);
+  EXPECT_EQ(lastCommand()->wParam, MAKEWPARAM(IDCANCEL, BN_CLICKED));
+  EXPECT_EQ(GetFocus(), GetDlgItem(hDlg, IDC_NOTES));
 
   SendMessage(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hDlg, IDC_AGE)), TRUE);
   PressKey(hDlg, VK_ESCAPE);

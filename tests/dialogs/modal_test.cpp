@@ -106,6 +106,30 @@ TEST_F(ModalTest, MessageBoxAnsweredByKeys) {
   }
 }
 
+TEST_F(ModalTest, MessageBoxHelpAsksTheOwnerAndKeepsTheBoxOpen) {
+  HWND hwndChild = MakeChild(m_hwndOwner, 10, 10, 40, 20, 5);
+  std::vector<std::pair<HWND, int>> helped;  // who got WM_HELP, for which control
+  SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_HELP) {
+      auto* phi = reinterpret_cast<const HELPINFO*>(lParam);
+      EXPECT_EQ(phi->cbSize, sizeof(HELPINFO));
+      EXPECT_EQ(phi->iContextType, HELPINFO_WINDOW);
+      helped.emplace_back(hwnd, phi->iCtrlId);
+    }
+    return std::nullopt;  // the child leaves it to DefWindowProc, which passes it up
+  });
+  IdleScript script;
+  script.Then([] { QueueKey(VK_TAB); }).Then([] { QueueKey(VK_SPACE); }).Then([] { QueueKey(VK_F1); }).Then([] {
+    QueueKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(MessageBoxA(hwndChild, "Text", "Caption", MB_OK | MB_HELP), IDOK);
+  EXPECT_TRUE(script.Finished());
+  // The Help button, then F1: each reaches the window named and, unanswered, its parent.
+  using Helped = std::vector<std::pair<HWND, int>>;
+  EXPECT_EQ(helped, (Helped{{hwndChild, IDHELP}, {m_hwndOwner, IDHELP}, {hwndChild, IDHELP}, {m_hwndOwner, IDHELP}}));
+  SetHandler(nullptr);
+}
+
 TEST_F(ModalTest, MessageBoxOwnedThroughAChildDisablesItsTopLevelWindow) {
   HWND hwndChild = MakeChild(m_hwndOwner, 10, 10, 40, 20, 5);
   SetFocus(hwndChild);

@@ -62,6 +62,76 @@ TEST_F(MenuBarTest, TheBarIsPartOfTheFrame) {
   EXPECT_EQ(SendMessage(m_hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)), HTMENU);
 }
 
+LRESULT CALLBACK RefusingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return message == WM_CREATE ? -1 : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(MenuBarTest, TheBarGoesWithItsWindowAndClassMenusAreLoaded) {
+  HMENU hFile = GetSubMenu(m_hMenu, 0);
+  ASSERT_TRUE(DestroyWindow(m_hwnd));
+  EXPECT_FALSE(IsMenu(m_hMenu));
+  EXPECT_FALSE(IsMenu(hFile));
+
+  // A window of a class that names a menu shows it when it is given none; children never do.
+  WNDCLASS wc = {};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "PxTestClassMenu";
+  wc.lpszMenuName = MAKEINTRESOURCEA(IDM_MAIN);
+  ASSERT_TRUE(RegisterClass(&wc));
+  HWND hwndFrame = CreateWindowEx(0, wc.lpszClassName, "Frame", WS_OVERLAPPEDWINDOW, 0, 0, 200, 120, nullptr, nullptr,
+                                  nullptr, nullptr);
+  HMENU hClassMenu = GetMenu(hwndFrame);
+  ASSERT_TRUE(IsMenu(hClassMenu));
+  EXPECT_EQ(GetMenuItemCount(hClassMenu), 3);
+  RECT rcClient;
+  GetClientRect(hwndFrame, &rcClient);
+  RECT rcExpected = rcClient;
+  AdjustWindowRect(&rcExpected, WS_OVERLAPPEDWINDOW, TRUE);
+  EXPECT_EQ(rcExpected.bottom - rcExpected.top, 120) << "the class menu is in the frame from the start";
+  HWND hwndChild = CreateWindowEx(0, wc.lpszClassName, "", WS_CHILD, 0, 0, 10, 10, hwndFrame,
+                                  reinterpret_cast<HMENU>(static_cast<intptr_t>(7)), nullptr, nullptr);
+  EXPECT_EQ(GetMenu(hwndChild), nullptr);
+  EXPECT_EQ(GetDlgCtrlID(hwndChild), 7);
+  HMENU hOwn = CreateMenu();
+  HWND hwndOwn = CreateWindowEx(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 120, nullptr, hOwn, nullptr, nullptr);
+  EXPECT_EQ(GetMenu(hwndOwn), hOwn);
+
+  // A creation that fails leaves the caller's menu to the caller.
+  WNDCLASS wcRefusing = {};
+  wcRefusing.lpfnWndProc = RefusingProc;
+  wcRefusing.lpszClassName = "PxTestRefusing";
+  ASSERT_TRUE(RegisterClass(&wcRefusing));
+  EXPECT_EQ(CreateWindowEx(0, wcRefusing.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, hOwn, nullptr,
+                           nullptr),
+            nullptr);
+  EXPECT_TRUE(IsMenu(hOwn));
+  UnregisterClass(wcRefusing.lpszClassName, nullptr);
+
+  // A bar taken off before the window goes survives it.
+  ASSERT_TRUE(SetMenu(hwndOwn, nullptr));
+  DestroyWindow(hwndOwn);
+  EXPECT_TRUE(IsMenu(hOwn));
+  DestroyMenu(hOwn);
+  DestroyWindow(hwndFrame);
+  EXPECT_FALSE(IsMenu(hClassMenu));
+  UnregisterClass(wc.lpszClassName, nullptr);
+}
+
+TEST_F(MenuBarTest, AnAltPressDoesNotOutliveItsSession) {
+  PxTestKeyDown(VK_MENU);  // Alt down, and the session ends before it comes up
+  PxRunUntilIdle();
+  ASSERT_EQ(CountOf(m_hwnd, WM_SYSKEYDOWN), 1);
+  PxTestEndSession();
+  ASSERT_TRUE(PxTestBeginSession(kScreenWidth, kScreenHeight, 32));
+  HWND hwnd = CreateWindowEx(0, kClass, "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 280, 200, nullptr,
+                             LoadMenuA(nullptr, MAKEINTRESOURCEA(IDM_MAIN)), nullptr, nullptr);
+  PxRunUntilIdle();
+  ClearLog();
+  SendMessage(hwnd, WM_SYSKEYUP, VK_MENU, static_cast<LPARAM>(0xC0000001u));
+  PxRunUntilIdle();
+  EXPECT_EQ(CountOf(hwnd, WM_ENTERMENULOOP), 0);
+}
+
 TEST_F(MenuBarTest, ItemsWrapToMoreRowsWhenTheWindowIsNarrow) {
   RECT rcWide;
   GetClientRect(m_hwnd, &rcWide);

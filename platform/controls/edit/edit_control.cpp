@@ -4,8 +4,9 @@
 //
 // Mouse:
 //   press        focus, caret to the point (Shift: selection extended), capture
-//   move (held)  selection to the point, scrolling when outside
-//   release      capture released
+//   move (held)  selection to the point, scrolling when outside; held outside, a timer goes on
+//                scrolling toward the pointer
+//   release      capture released, the timer stopped
 //   double click the word under the pointer selected
 #include <strings.h>
 
@@ -18,12 +19,15 @@
 #include "platform/controls/edit/edit_layout.h"
 #include "platform/controls/edit/edit_text.h"
 #include "platform/controls/internal/control_support.h"
+#include "platform/controls/internal/tab_stops.h"
 
 namespace px::controls {
 namespace {
 
 constexpr size_t kDefaultLimit = 0x7FFFFFFE;
 constexpr int kDefaultMargin = 1;
+constexpr UINT_PTR kDragScrollTimer = 1;
+constexpr UINT kDragScrollMs = 100;
 
 struct EditState {
   EditText text;
@@ -45,6 +49,10 @@ struct EditState {
   EditUndo undo;
   HDC hdcMeasure = nullptr;  // a memory DC with the font, for measuring text
   HWND hwndCombo = nullptr;  // set when the edit is the edit part of a combo box
+  TabStops tabs;             // EM_SETTABSTOPS
+  int cxAverage = 0;         // the font's average character width, 0 until needed
+  POINT ptDrag = {};         // where the pointer is while a drag selection is held outside
+  bool bDragTimer = false;
 };
 
 // --- Geometry --------------------------------------------------------------------------------
@@ -106,10 +114,20 @@ size_t DisplayOffset(HWND hwnd, const EditState& state, std::string_view line, s
   return nChars;
 }
 
+int AverageWidth(EditState* pState) {
+  if (pState->cxAverage <= 0) pState->cxAverage = AverageCharWidth(MeasureDC(pState));
+  return pState->cxAverage;
+}
+
+bool HasTab(std::string_view s) { return s.find('\t') != std::string_view::npos; }
+
+// Width of the first n bytes of a line (tabs jump to the tab stops).
 int TextWidth(EditState* pState, std::string_view s, size_t n) {
   if (n == 0) return 0;
+  std::string_view prefix = s.substr(0, std::min(n, s.size()));
+  if (HasTab(prefix)) return TabbedTextWidth(MeasureDC(pState), prefix, pState->tabs, AverageWidth(pState));
   SIZE size = {};
-  GetTextExtentPoint32(MeasureDC(pState), s.data(), static_cast<int>(std::min(n, s.size())), &size);
+  GetTextExtentPoint32(MeasureDC(pState), prefix.data(), static_cast<int>(prefix.size()), &size);
   return size.cx;
 }
 
@@ -251,8 +269,9 @@ void SetSelection(HWND hwnd, EditState* pState, size_t anchor, size_t caret, boo
   if (StillAlive(hwnd, pState)) PlaceCaret(hwnd, pState);
 }
 
-// Characters the styles let in: line breaks only in multi-line edits, digits only with
-// ES_NUMBER, case changed with ES_UPPERCASE / ES_LOWERCASE.
+// Characters the styles let in: line breaks only in multi-line edits, case changed with
+// ES_UPPERCASE / ES_LOWERCASE. ES_NUMBER filters typed characters only (see OnChar): text the
+// program sets or the user pastes goes in as it is.
 std::string Filter(HWND hwnd, std::string_view s) {
   DWORD dwStyle = StyleOf(hwnd);
   std::string out;
@@ -267,7 +286,6 @@ std::string Filter(HWND hwnd, std::string_view s) {
       out += "\r\n";
       continue;
     }
-    if ((dwStyle & ES_NUMBER) && !(c >= '0' && c <= '9')) continue;
     if (dwStyle & ES_UPPERCASE) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (dwStyle & ES_LOWERCASE) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     out += c;
@@ -511,7 +529,7 @@ void Paint(HWND hwnd, EditState* pState, HDC hdc) {
     std::string display = DisplayOf(hwnd, *pState, line);
     int x = LineOriginX(hwnd, pState, rcFormat, display) - pState->xScroll;
     int y = rcFormat.top + static_cast<int>(nLine - pState->firstLine) * cyLine;
-    TextOut(hdc, x, y, display.data(), static_cast<int>(display.size()));
+    DrawTabbedText(hdc, x, y, display, pState->tabs, HasTab(display) ? AverageWidth(pState) : 1);
     size_t lineStart = LineStart(pState, nLine), lineEnd = LineEnd(pState, nLine);
     size_t from = std::max(selStart, lineStart), to = std::min(selEnd, lineEnd);
     if (!bShowSel || from >= to) continue;
@@ -520,15 +538,32 @@ void Paint(HWND hwnd, EditState* pState, HDC hdc) {
     int xFrom = x + TextWidth(pState, display, dFrom);
     int xTo = x + TextWidth(pState, display, dTo);
     RECT rcSel = {xFrom, y, xTo, y + cyLine};
+    // The selected part: the line drawn again over the highlight, clipped to it.
     int nSel = SaveDC(hdc);
-    SetBkMode(hdc, OPAQUE);
-    SetBkColor(hdc, GetSysColor(COLOR_HIGHLIGHT));
+    FillRect(hdc, &rcSel, GetSysColorBrush(COLOR_HIGHLIGHT));
+    IntersectClipRect(hdc, rcSel.left, rcSel.top, rcSel.right, rcSel.bottom);
+    SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    ExtTextOut(hdc, xFrom, y, ETO_OPAQUE | ETO_CLIPPED, &rcSel, display.data() + dFrom, static_cast<UINT>(dTo - dFrom),
-               nullptr);
+    DrawTabbedText(hdc, x, y, display, pState->tabs, HasTab(display) ? AverageWidth(pState) : 1);
     RestoreDC(hdc, nSel);
   }
   RestoreDC(hdc, nSaved);
+}
+
+// --- Mouse -----------------------------------------------------------------------------------
+
+bool IsInsideFormatRect(HWND hwnd, EditState* pState, POINT ptClient) {
+  RECT rc = FormatRect(hwnd, pState);
+  bool bInsideX = ptClient.x >= rc.left && ptClient.x < rc.right;
+  if (!IsMultiLine(hwnd)) return bInsideX;  // a single line scrolls only sideways
+  return bInsideX && ptClient.y >= rc.top && ptClient.y < rc.bottom;
+}
+
+void SetDragScrolling(HWND hwnd, EditState* pState, bool bOn) {
+  if (bOn == pState->bDragTimer) return;
+  pState->bDragTimer = bOn;
+  if (bOn) SetTimer(hwnd, kDragScrollTimer, kDragScrollMs, nullptr);
+  else KillTimer(hwnd, kDragScrollTimer);
 }
 
 // --- Focus -----------------------------------------------------------------------------------
@@ -542,6 +577,7 @@ void SetFocusState(HWND hwnd, EditState* pState, bool bFocus) {
     ShowCaret(hwnd);
   } else {
     pState->bMouseSelecting = false;
+    SetDragScrolling(hwnd, pState, false);
     DestroyCaret();
   }
   SendCommand(hwnd, NotifyTarget(hwnd), bFocus ? EN_SETFOCUS : EN_KILLFOCUS);
@@ -666,9 +702,10 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
       if (IsMultiLine(hwnd)) code |= DLGC_WANTALLKEYS;
       auto* pMsg = reinterpret_cast<const MSG*>(lParam);
-      if (pMsg && pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE) &&
-          !(StyleOf(hwnd) & ES_WANTRETURN))
-        code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+      // Escape always goes to the dialog (IDCANCEL); Enter only without ES_WANTRETURN.
+      bool bDialogKey = pMsg && pMsg->message == WM_KEYDOWN &&
+                        (pMsg->wParam == VK_ESCAPE || (pMsg->wParam == VK_RETURN && !(StyleOf(hwnd) & ES_WANTRETURN)));
+      if (bDialogKey) code &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
       return code;
     }
     case WM_ERASEBKGND: return 1;
@@ -694,6 +731,7 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
     case WM_SETFONT:
       pState->hFont = reinterpret_cast<HFONT>(wParam);
+      pState->cxAverage = 0;
       Relayout(hwnd, pState);
       if (pState->bFocus) SetFocusState(hwnd, pState, true);
       if ((pState = StateOf<EditState>(hwnd)) && LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
@@ -740,17 +778,29 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_MOUSEMOVE:
       if (pState->bMouseSelecting) {
-        size_t pos = PosAtClient(hwnd, pState, PointOf(lParam));
+        pState->ptDrag = PointOf(lParam);
+        SetDragScrolling(hwnd, pState, !IsInsideFormatRect(hwnd, pState, pState->ptDrag));
+        size_t pos = PosAtClient(hwnd, pState, pState->ptDrag);
         SetSelection(hwnd, pState, pState->anchor, pos, true);
       }
       return 0;
+    case WM_TIMER:
+      if (wParam != kDragScrollTimer) break;
+      // Held outside: each tick the selection follows the pointer one step further.
+      if (pState->bMouseSelecting) SetSelection(hwnd, pState, pState->anchor, PosAtClient(hwnd, pState, pState->ptDrag), true);
+      else SetDragScrolling(hwnd, pState, false);
+      return 0;
     case WM_LBUTTONUP:
+      SetDragScrolling(hwnd, pState, false);
       if (pState->bMouseSelecting) {
         pState->bMouseSelecting = false;
         ReleaseCapture();
       }
       return 0;
-    case WM_CAPTURECHANGED: pState->bMouseSelecting = false; return 0;
+    case WM_CAPTURECHANGED:
+      pState->bMouseSelecting = false;
+      SetDragScrolling(hwnd, pState, false);
+      return 0;
     case WM_HSCROLL:
     case WM_VSCROLL: ScrollMessage(hwnd, pState, message, wParam); return 0;
     case WM_COPY:
@@ -846,6 +896,14 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       if (ScrollTo(hwnd, pState, static_cast<size_t>(first), x)) PlaceCaret(hwnd, pState);
       return TRUE;
     }
+    case EM_SETTABSTOPS:
+      if (!IsMultiLine(hwnd) || !pState->tabs.Set(static_cast<int>(wParam), reinterpret_cast<const int*>(lParam)))
+        return FALSE;
+      Relayout(hwnd, pState);
+      UpdateScrollBars(hwnd, pState);
+      if ((pState = StateOf<EditState>(hwnd))) PlaceCaret(hwnd, pState);
+      InvalidateRect(hwnd, nullptr, TRUE);
+      return TRUE;
     case EM_SETPASSWORDCHAR:
       pState->passwordChar = static_cast<char>(wParam);
       InvalidateRect(hwnd, nullptr, TRUE);

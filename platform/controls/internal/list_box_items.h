@@ -14,6 +14,7 @@ struct ListItem {
   std::string text;
   ULONG_PTR data = 0;
   bool bSelected = false;
+  int height = 0;  // LBS_OWNERDRAWVARIABLE: what WM_MEASUREITEM answered, 0 for the list's height
 };
 
 class ListBoxItems {

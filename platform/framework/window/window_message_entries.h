@@ -55,6 +55,14 @@ PX_DEFINE_CRACKER(DrawItemReflect, void(LPDRAWITEMSTRUCT), PX_CALL(reinterpret_c
                   return 0;)
 PX_DEFINE_CRACKER(MeasureItemReflect, void(LPMEASUREITEMSTRUCT),
                   PX_CALL(reinterpret_cast<LPMEASUREITEMSTRUCT>(call.lParam)); return 0;)
+PX_DEFINE_CRACKER(DeleteItem, void(int, LPDELETEITEMSTRUCT),
+                  PX_CALL(static_cast<int>(call.wParam), reinterpret_cast<LPDELETEITEMSTRUCT>(call.lParam)); return 0;)
+PX_DEFINE_CRACKER(CompareItem, int(int, LPCOMPAREITEMSTRUCT),
+                  return PX_CALL(static_cast<int>(call.wParam), reinterpret_cast<LPCOMPAREITEMSTRUCT>(call.lParam));)
+PX_DEFINE_CRACKER(DeleteItemReflect, void(LPDELETEITEMSTRUCT), PX_CALL(reinterpret_cast<LPDELETEITEMSTRUCT>(call.lParam));
+                  return 0;)
+PX_DEFINE_CRACKER(CompareItemReflect, int(LPCOMPAREITEMSTRUCT),
+                  return PX_CALL(reinterpret_cast<LPCOMPAREITEMSTRUCT>(call.lParam));)
 PX_DEFINE_CRACKER(ParentNotify, void(UINT, LPARAM), PX_CALL(LOWORD(call.wParam), call.lParam); return 0;)
 PX_DEFINE_CRACKER(Activate, void(UINT, CWnd*, BOOL),
                   PX_CALL(LOWORD(call.wParam), WndOf(static_cast<WPARAM>(call.lParam)), HIWORD(call.wParam) != 0);
@@ -90,6 +98,8 @@ PX_DEFINE_CRACKER(StyleChange, void(int, LPSTYLESTRUCT),
 #define ON_WM_CTLCOLOR() PX_ON_WM(WM_CTLCOLOR, CtlColor, &ThisClass::OnCtlColor)
 #define ON_WM_DRAWITEM() PX_ON_WM(WM_DRAWITEM, DrawItem, &ThisClass::OnDrawItem)
 #define ON_WM_MEASUREITEM() PX_ON_WM(WM_MEASUREITEM, MeasureItem, &ThisClass::OnMeasureItem)
+#define ON_WM_DELETEITEM() PX_ON_WM(WM_DELETEITEM, DeleteItem, &ThisClass::OnDeleteItem)
+#define ON_WM_COMPAREITEM() PX_ON_WM(WM_COMPAREITEM, CompareItem, &ThisClass::OnCompareItem)
 #define ON_WM_HSCROLL() PX_ON_WM(WM_HSCROLL, Scroll, &ThisClass::OnHScroll)
 #define ON_WM_VSCROLL() PX_ON_WM(WM_VSCROLL, Scroll, &ThisClass::OnVScroll)
 #define ON_WM_PARENTNOTIFY() PX_ON_WM(WM_PARENTNOTIFY, ParentNotify, &ThisClass::OnParentNotify)
@@ -154,6 +164,10 @@ PX_DEFINE_CRACKER(StyleChange, void(int, LPSTYLESTRUCT),
 #define ON_WM_DRAWITEM_REFLECT() PX_ON_WM(WM_DRAWITEM + WM_REFLECT_BASE, DrawItemReflect, &ThisClass::DrawItem)
 #define ON_WM_MEASUREITEM_REFLECT() \
   PX_ON_WM(WM_MEASUREITEM + WM_REFLECT_BASE, MeasureItemReflect, &ThisClass::MeasureItem)
+// void DeleteItem(LPDELETEITEMSTRUCT) / int CompareItem(LPCOMPAREITEMSTRUCT)
+#define ON_WM_DELETEITEM_REFLECT() PX_ON_WM(WM_DELETEITEM + WM_REFLECT_BASE, DeleteItemReflect, &ThisClass::DeleteItem)
+#define ON_WM_COMPAREITEM_REFLECT() \
+  PX_ON_WM(WM_COMPAREITEM + WM_REFLECT_BASE, CompareItemReflect, &ThisClass::CompareItem)
 // void HScroll(UINT nSBCode, UINT nPos) / void VScroll(UINT nSBCode, UINT nPos)
 #define ON_WM_HSCROLL_REFLECT() PX_ON_WM(WM_HSCROLL + WM_REFLECT_BASE, ScrollReflect, &ThisClass::HScroll)
 #define ON_WM_VSCROLL_REFLECT() PX_ON_WM(WM_VSCROLL + WM_REFLECT_BASE, ScrollReflect, &ThisClass::VScroll)

@@ -50,6 +50,14 @@ LRESULT CWnd::OnDeleteOrCompareItem(WPARAM wParam, LPARAM lParam) {
   return Default();
 }
 
+void CWnd::OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct) {
+  OnDeleteOrCompareItem(static_cast<WPARAM>(nIDCtl), reinterpret_cast<LPARAM>(lpDeleteItemStruct));
+}
+
+int CWnd::OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct) {
+  return static_cast<int>(OnDeleteOrCompareItem(static_cast<WPARAM>(nIDCtl), reinterpret_cast<LPARAM>(lpCompareItemStruct)));
+}
+
 void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
   if (pScrollBar && ReflectLastMsg(pScrollBar->m_hWnd)) return;
   Default();

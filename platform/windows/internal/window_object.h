@@ -59,6 +59,7 @@ struct WindowObject {
   UINT scrollArrowsDisabled[2] = {};  // ESB_ flags
 
   bool bCreated = false;           // WM_CREATE done (creation can still fail before)
+  bool bClassMenu = false;         // the bar is the class's menu, loaded for this window
   bool bDestroying = false;        // DestroyWindow under way: no more messages but WM_DESTROY/WM_NCDESTROY
   bool bMaximized = false;         // WS_MAXIMIZE, kept with the style
   bool bMinimized = false;         // WS_MINIMIZE, kept with the style

@@ -1,8 +1,9 @@
 // The one owner of the window system's state for a session: focus, capture, the cursor, the
-// caret, key state, press tracking, the default window position, handed-out DCs, the locked
-// window, the idle hook, and one queue (with its timers and hooks) per thread. A session starts
-// with the first call that needs the state and ends with EndSession, which destroys the
-// session's windows and then all of this at once: nothing can carry over into the next one.
+// caret, key state, press tracking, the menu loop under way, a lone Alt press, the default
+// window position, handed-out DCs, the locked window, the idle hook, and one queue (with its
+// timers and hooks) per thread. A session starts with the first call that needs the state and
+// ends with EndSession, which destroys the session's windows and then all of this at once:
+// nothing can carry over into the next one.
 //
 // Threads: windows belong to the thread that made them, and only that thread gets their
 // messages. Each thread that uses the queue gets its own ThreadState (queue, timers, hooks),
@@ -29,6 +30,8 @@
 #include "platform/windows/nonclient/internal/nc_press_state.h"
 
 namespace px {
+
+class MenuLoop;  // menu_tracker.cpp
 
 struct ThreadState {
   ThreadQueue queue;
@@ -64,6 +67,8 @@ class WindowSystem {
   int nCascade = 0;              // next CW_USEDEFAULT position of overlapped windows
   bool bBroadcastingPalette = false;  // WM_PALETTECHANGED under way: no second round
   int nNestedFrameChanges = 0;   // scroll bars shown or hidden from inside a frame change
+  MenuLoop* pMenuLoop = nullptr; // the menu loop under way (pop-up or menu bar), owned by its caller
+  bool bAltAlone = false;        // the last system key pressed was Alt, nothing else since
 
  private:
   uint64_t m_nSession;

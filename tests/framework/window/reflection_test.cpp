@@ -207,4 +207,57 @@ TEST_F(ReflectionTest, DrawItemAndScrollRunTheParentFirst) {
   EXPECT_EQ(Log(), std::vector<std::string>{"parent vscroll"});
 }
 
+// WM_DELETEITEM and WM_COMPAREITEM: the parent's entries first, the base reflecting them to
+// the control's own entries.
+class CSortedList : public CWnd {
+ public:
+  void DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct) {
+    Note("control deleteitem " + std::to_string(lpDeleteItemStruct->itemData));
+  }
+  int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct) {
+    return lpCompareItemStruct->itemData1 < lpCompareItemStruct->itemData2 ? -1 : 1;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CSortedList, CWnd)
+  ON_WM_DELETEITEM_REFLECT()
+  ON_WM_COMPAREITEM_REFLECT()
+END_MESSAGE_MAP()
+
+class CListParent : public CWnd {
+ public:
+  void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct) {
+    Note("parent deleteitem " + std::to_string(nIDCtl));
+    CWnd::OnDeleteItem(nIDCtl, lpDeleteItemStruct);
+  }
+  int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct) {
+    ++m_nCompares;
+    return CWnd::OnCompareItem(nIDCtl, lpCompareItemStruct);
+  }
+  int m_nCompares = 0;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CListParent, CWnd)
+  ON_WM_DELETEITEM()
+  ON_WM_COMPAREITEM()
+END_MESSAGE_MAP()
+
+TEST_F(WindowTest, DeleteAndCompareItemReachTheParentThenTheControl) {
+  CListParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr));
+  CSortedList list;
+  ASSERT_TRUE(list.SubclassWindow(PlainWindow(parent.m_hWnd, kIdEdit)));
+  constexpr UINT kOdtListBox = 2;
+  COMPAREITEMSTRUCT cis = {kOdtListBox, kIdEdit, list.m_hWnd, 0, 10, static_cast<UINT>(-1), 20, 0};
+  EXPECT_EQ(parent.SendMessage(WM_COMPAREITEM, kIdEdit, reinterpret_cast<LPARAM>(&cis)), -1);
+  cis.itemData1 = 30;
+  EXPECT_EQ(parent.SendMessage(WM_COMPAREITEM, kIdEdit, reinterpret_cast<LPARAM>(&cis)), 1);
+  EXPECT_EQ(parent.m_nCompares, 2);
+  Log().clear();
+  DELETEITEMSTRUCT dis = {kOdtListBox, kIdEdit, 1, list.m_hWnd, 20};
+  parent.SendMessage(WM_DELETEITEM, kIdEdit, reinterpret_cast<LPARAM>(&dis));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"parent deleteitem 11", "control deleteitem 20"}));
+  parent.DestroyWindow();
+}
+
 }  // namespace
