@@ -1,6 +1,8 @@
 #include "showcase_app.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <cstring>
 
 #include "platform/dialogs/message_box.h"
@@ -31,6 +33,7 @@ BOOL CShowcaseApp::InitInstance() {
     ReportError("the main window's skin is missing");
     return FALSE;
   }
+  m_pszAppName = "Pellix Showcase";  // the caption of message boxes
   CDibWnd::SetGlobalFont(90, const_cast<char*>("MS Sans Serif"), 700, 0, 0);
 
   auto* pFrame = static_cast<CDibFrameWnd*>(RUNTIME_CLASS(CDibFrameWnd)->CreateObject());
@@ -58,8 +61,19 @@ BOOL CShowcaseApp::InitInstance() {
 
 int CShowcaseApp::Run() {
   if (!m_options.tourDir.empty()) {
+    // The tour makes its catalog in a fresh folder and takes it away afterwards.
+    const char* pszTemp = std::getenv("TMPDIR");
+    std::string strTemplate = std::string(pszTemp && *pszTemp ? pszTemp : "/tmp") + "/pellix-showcase-XXXXXX";
+    if (!::mkdtemp(strTemplate.data())) {
+      ReportError("cannot make a temporary folder for the tour's catalog");
+      m_pMainWnd->DestroyWindow();
+      return ExitInstance();
+    }
+    m_strTourData = strTemplate;
     CShowcaseTour tour(m_options.tourDir, m_options.tourVisible);
     m_nExitCode = tour.Run(*m_pView) ? 0 : 1;
+    std::remove((m_strTourData + "/catalog.db").c_str());
+    ::rmdir(m_strTourData.c_str());
     if (m_pMainWnd) m_pMainWnd->DestroyWindow();
     return ExitInstance();
   }

@@ -11,6 +11,8 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/display.h"
 #include "platform/windows/test_api.h"
+#include "platform/dialogs/message_box.h"
+#include "sample_database.h"
 #include "showcase_ids.h"
 #include "showcase_view.h"
 
@@ -33,6 +35,11 @@ POINT Middle(CWnd& wnd) {
 std::string String(UINT nID) {
   const char* pszText = ::LoadStringA(::GetModuleHandleA(nullptr), nID);
   return pszText ? pszText : "";
+}
+
+void PressEnter() {
+  PxInputKey(VK_RETURN, TRUE);
+  PxInputKey(VK_RETURN, FALSE);
 }
 
 std::string HtmlEscaped(const std::string& strText) {
@@ -168,8 +175,8 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Release();
   const CPoint ptRest = view.FigurePos();
   Pass(CShowcaseView::kWalkTimerMs * 4);
-  Record("walk-stopped", "Its click stops the walk; the other parts' buttons are disabled",
-         !view.IsWalking() && view.FigurePos() == ptRest && !view.Button(IDC_DATABASE).IsWindowEnabled() &&
+  Record("walk-stopped", "Its click stops the walk; parts still to come have disabled buttons",
+         !view.IsWalking() && view.FigurePos() == ptRest && !view.Button(IDC_TREE).IsWindowEnabled() &&
              view.StatusText() == String(IDS_STOPPED).c_str());
 
   // Dragging the figure on the stage; let go, it glides back.
@@ -203,6 +210,52 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
          GetLanguage() == IDS_LANGUAGE_OFFSET && strTitle == String(IDS_TITLE).c_str() &&
              view.StatusText() == String(IDS_LANGUAGE_CHANGED).c_str());
   Click(Middle(view.Button(IDC_LANGUAGE)));
+
+  // The catalog: a password typed into the dialog encrypts the new file; the items in a list.
+  auto typeAndEnter = [this](const char* pszText, const char* pszName, const char* pszCaption) {
+    return std::vector<std::function<void()>>{
+        [=] {
+          for (const char* p = pszText; *p; ++p) PxInputChar(static_cast<unsigned char>(*p));
+        },
+        [=, this] { Record(pszName, pszCaption, true); }, PressEnter};
+  };
+  Scripted(typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in its dialog"),
+           [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  CDatabaseBrowser* pBrowser = view.Browser();
+  Record("db-list", "The catalog made from generated data, read through CDao into a report list",
+         pBrowser && pBrowser->CountRows() == kSampleItemCount);
+  if (pBrowser) {
+    auto search = [&](const char* pszText) {
+      CWnd* pEdit = pBrowser->GetDlgItem(IDC_SEARCH);
+      Click(Middle(*pEdit));
+      PxInputKey(VK_END, TRUE);
+      PxInputKey(VK_END, FALSE);
+      for (int i = 0; i < 12; ++i) PxTestKeyPress(VK_BACK);
+      PxTestType(pszText);
+      Click(Middle(*pBrowser->GetDlgItem(IDC_FIND)));
+    };
+    search("17");
+    Record("db-seek", "A number finds the item by its key: Seek on the table's primary key",
+           pBrowser->SelectedId() == 17 && std::strstr(pBrowser->StatusText(), "Seek") != nullptr);
+    search("mirror");
+    Record("db-find", "A word finds the first item whose name holds it: FindFirst on a dynaset",
+           pBrowser->SelectedId() == 5 && std::strstr(pBrowser->StatusText(), "FindFirst") != nullptr);
+    // A click on the Name column's header sorts by name.
+    CWnd* pList = pBrowser->GetDlgItem(IDC_ITEMS);
+    Click(ScreenPoint(*pList, CPoint(34 + 60, 8)));
+    Record("db-sorted", "A click on a column's header sorts the rows by it", pBrowser->RowId(0) == 2);
+    Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
+  }
+  // A wrong password: the database layer says so in a message box, and no list opens.
+  const int nBoxesBefore = PxTestMessageBoxCount();
+  Scripted({[] {
+              for (const char* p = "not-it"; *p; ++p) PxInputChar(static_cast<unsigned char>(*p));
+            },
+            PressEnter,
+            [&] { Record("db-wrong-password", "A wrong password: the engine's words in a message box, no list", true); },
+            PressEnter},
+           [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  m_arrSteps.back().bOk = view.Browser() == nullptr && PxTestMessageBoxCount() == nBoxesBefore + 1;
 
   // The window dragged by its caption image.
   const POINT ptCaption = {rcFrameScreen.left + 300, rcFrameScreen.top + 16};

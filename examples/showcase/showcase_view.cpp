@@ -3,6 +3,10 @@
 #include <cstring>
 
 #include "app/language_strings.h"
+#include "app/message_helpers.h"
+#include "password_dialog.h"
+#include "sample_database.h"
+#include "showcase_app.h"
 #include "showcase_ids.h"
 
 IMPLEMENT_DYNCREATE(CShowcaseView, CDibView)
@@ -14,6 +18,7 @@ BEGIN_MESSAGE_MAP(CShowcaseView, CDibView)
   ON_WM_LBUTTONUP()
   ON_WM_DESTROY()
   ON_BN_CLICKED(IDC_WALK, &CShowcaseView::OnWalk)
+  ON_BN_CLICKED(IDC_DATABASE, &CShowcaseView::OnDatabase)
   ON_BN_CLICKED(IDC_LANGUAGE, &CShowcaseView::OnLanguage)
   ON_BN_CLICKED(IDC_EXIT, &CShowcaseView::OnExit)
 END_MESSAGE_MAP()
@@ -65,8 +70,8 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
     button.SetTextColor(RGB(255, 255, 255));
     button.SetEtchedColor(RGB(0, 0, 0));
   }
-  // The parts behind these come with the database and the composite controls.
-  for (int nID : {IDC_DATABASE, IDC_TREE, IDC_CONTROLS, IDC_ABOUT}) Button(nID).EnableWindow(FALSE);
+  // The parts behind these come with the composite controls.
+  for (int nID : {IDC_TREE, IDC_CONTROLS, IDC_ABOUT}) Button(nID).EnableWindow(FALSE);
 
   if (!m_dibSkin.Load(nullptr, IDB_MAIN_SKIN)) {
     *pstrError = "the main window's skin is missing";
@@ -232,6 +237,8 @@ void CShowcaseView::OnLButtonUp(UINT nFlags, CPoint ptClient) {
 
 void CShowcaseView::OnDestroy() {
   KillTimer(kWalkTimer);
+  if (CDatabaseBrowser* pBrowser = Browser()) pBrowser->DestroyWindow();
+  m_pBrowser.reset();
   CDibView::OnDestroy();
 }
 
@@ -243,6 +250,30 @@ void CShowcaseView::OnWalk() {
     KillTimer(kWalkTimer);
   ApplyLanguage();
   SetStatus(String(m_bWalking ? IDS_WALKING : IDS_STOPPED));
+}
+
+// The catalog: made at first start with the password chosen now, else opened with the one
+// typed; a wrong one is told by the database layer's message box.
+void CShowcaseView::OnDatabase() {
+  if (CDatabaseBrowser* pBrowser = Browser()) {
+    pBrowser->SetActiveWindow();
+    return;
+  }
+  const std::string strPath = SampleDatabasePath(theApp.DataFolder());
+  if (strPath.empty()) {
+    Error("There is no folder for the catalog (neither XDG_DATA_HOME nor HOME is set).");
+    return;
+  }
+  const bool bNew = !SampleDatabaseExists(strPath);
+  CPasswordDialog dialog(String(bNew ? IDS_PASSWORD_NEW : IDS_PASSWORD_ASK), this);
+  if (dialog.DoModal() != IDOK) return;
+  std::string strError;
+  if (bNew && !CreateSampleDatabase(strPath, dialog.m_strPassword, &strError)) {
+    Error("Cannot make the catalog: %s", strError.c_str());
+    return;
+  }
+  m_pBrowser = std::make_unique<CDatabaseBrowser>(strPath, dialog.m_strPassword, this);
+  if (!m_pBrowser->OpenBrowser()) m_pBrowser.reset();
 }
 
 void CShowcaseView::OnLanguage() {

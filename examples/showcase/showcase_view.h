@@ -3,10 +3,13 @@
 // star to drag anywhere on the screen, and the status line.
 #pragma once
 
+#include <memory>
+
 #include "anim/sprite.h"
 #include "skin/dib_button.h"
 #include "skin/dib_static.h"
 #include "skin/dib_view.h"
+#include "database_browser.h"
 #include "walker_film.h"
 
 class CShowcaseView : public CDibView {
@@ -28,6 +31,9 @@ class CShowcaseView : public CDibView {
   int FigureDirection() const { return m_nDirection; }
   BOOL IsWalking() const { return m_bWalking; }
   const CString& StatusText() const { return m_strStatus; }
+  CDatabaseBrowser* Browser() {
+    return m_pBrowser && ::IsWindow(m_pBrowser->GetSafeHwnd()) ? m_pBrowser.get() : nullptr;
+  }
 
   // The walk's timer period, and the round's corners (the figure's top-left, client coordinates).
   static constexpr UINT kWalkTimerMs = 90;
@@ -42,6 +48,7 @@ class CShowcaseView : public CDibView {
   void OnLButtonUp(UINT nFlags, CPoint ptClient);
   void OnDestroy();
   void OnWalk();
+  void OnDatabase();
   void OnLanguage();
   void OnExit();
 
@@ -60,6 +67,7 @@ class CShowcaseView : public CDibView {
   CWalkerFilm m_film;
   CDibButton m_arrButtons[kButtonCount];
   CDibStatic m_status;
+  std::unique_ptr<CDatabaseBrowser> m_pBrowser;
   CDib m_dibSkin;  // the status line's skin is cut from it
   CString m_strTitle;
   CString m_strStatus;

@@ -118,6 +118,12 @@ def button(first, count, lift, border):
     return rounded(148, 30, 15, border, lambda x, y, d: shade(first, count, 0.5 + lift * (0.45 - 0.9 * y / 30)))
 
 
+def panel_tile():
+    """The dialogs' background: a quiet woven pattern of the body's shades."""
+    return [[shade(BODY, 32, 0.62 + 0.05 * (((x // 4) + (y // 4)) % 2) - 0.03 * ((x + y) % 3 == 0))
+             for x in range(32)] for y in range(32)]
+
+
 if __name__ == "__main__":
     write_bmp("main_skin.bmp", main_skin())
     write_bmp("caption.bmp", caption())
@@ -125,3 +131,4 @@ if __name__ == "__main__":
     write_bmp("button_hover.bmp", button(GREEN, 32, 0.8, 0))
     write_bmp("button_pressed.bmp", button(GREEN, 32, -0.8, 0))
     write_bmp("button_disabled.bmp", button(GRAY, 20, 0.3, GRAY + 8))
+    write_bmp("panel_tile.bmp", panel_tile())

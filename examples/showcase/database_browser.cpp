@@ -1,0 +1,249 @@
+#include "database_browser.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/language_strings.h"
+#include "platform/dialogs/message_box.h"
+#include "platform/framework/afxwin.h"
+#include "db/dao.h"
+#include "platform/controls/common_controls.h"
+#include "showcase_ids.h"
+
+BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
+  ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
+  ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
+END_MESSAGE_MAP()
+
+namespace {
+
+const char* String(UINT nID) {
+  const char* pszText = ::LoadStringA(::GetModuleHandleA(nullptr), nID);
+  return pszText ? pszText : "";
+}
+
+// The word as a LIKE pattern matching it anywhere: quotes doubled, and the pattern
+// characters of the Jet dialect taken literally by putting them in brackets.
+CString ContainsPattern(const CString& strWord) {
+  CString strPattern = "'*";
+  for (const char* p = strWord; *p; ++p) {
+    if (*p == '\'')
+      strPattern += "''";
+    else if (std::strchr("*?#[", *p))
+      strPattern += CString("[") + *p + "]";
+    else
+      strPattern += *p;
+  }
+  return strPattern + "*'";
+}
+
+bool IsNumber(const CString& strText) {
+  if (strText.IsEmpty() || strText.GetLength() > 9) return false;
+  for (const char* p = strText; *p; ++p) {
+    if (*p < '0' || *p > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CDatabaseBrowser::CDatabaseBrowser(std::string strPath, CString strPassword, CWnd* pParent)
+    : CDibDialog(IDD_BROWSER, pParent), m_strPath(std::move(strPath)), m_strPassword(std::move(strPassword)) {}
+
+BOOL CDatabaseBrowser::OpenBrowser() {
+  if (!ReadItems()) return FALSE;
+  if (!Create(IDD_BROWSER, m_pParentWnd) || !Init(nullptr, IDB_PANEL_TILE, 0, 1)) return FALSE;
+  SetTextColor(RGB(255, 255, 255));
+  m_hwndList = ::GetDlgItem(m_hWnd, IDC_ITEMS);
+  ::SendMessage(m_hwndList, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  struct Column {
+    const char* pszName;
+    int cx;
+    int nFormat;
+  } kColumns[] = {{"ID", 34, LVCFMT_RIGHT}, {"Name", 130, LVCFMT_LEFT}, {"Category", 100, LVCFMT_LEFT},
+                  {"Price", 64, LVCFMT_RIGHT}, {"Stock", 52, LVCFMT_RIGHT}};
+  for (int i = 0; i < 5; ++i) {
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    column.fmt = kColumns[i].nFormat;
+    column.cx = kColumns[i].cx;
+    column.pszText = const_cast<char*>(kColumns[i].pszName);
+    column.iSubItem = i;
+    ::SendMessage(m_hwndList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+  }
+  FillList();
+  CString strReady;
+  strReady.Format(String(IDS_BROWSER_READY), static_cast<int>(m_arrItems.size()));
+  SetStatus(strReady);
+  CenterWindow();
+  ShowWindow(SW_SHOW);
+  return TRUE;
+}
+
+BOOL CDatabaseBrowser::ReadItems() {
+  CDao dao;
+  if (!dao.OpenSQL(m_strPath.c_str(), "ID, Name, Category, Price, Stock", "Items", nullptr, m_strPassword)) {
+    return FALSE;
+  }
+  m_arrItems.clear();
+  for (; !dao.IsEOF(); dao.MoveNext()) {
+    Item item{};
+    CUString strName, strCategory;
+    dao.GetField(0, item.nId);
+    dao.GetField(1, strName);
+    dao.GetField(2, strCategory);
+    dao.GetField(3, item.dPrice);
+    dao.GetField(4, item.nStock);
+    item.strName = static_cast<const char*>(strName);
+    item.strCategory = static_cast<const char*>(strCategory);
+    m_arrItems.push_back(item);
+  }
+  return TRUE;
+}
+
+void CDatabaseBrowser::FillList() {
+  ::SendMessage(m_hwndList, LVM_DELETEALLITEMS, 0, 0);
+  for (size_t nRow = 0; nRow < m_arrItems.size(); ++nRow) {
+    const Item& item = m_arrItems[nRow];
+    char szId[16], szPrice[32], szStock[16];
+    std::snprintf(szId, sizeof szId, "%d", item.nId);
+    std::snprintf(szPrice, sizeof szPrice, "%.2f", item.dPrice);
+    std::snprintf(szStock, sizeof szStock, "%d", item.nStock);
+    LVITEMA row{};
+    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.iItem = static_cast<int>(nRow);
+    row.pszText = szId;
+    row.lParam = item.nId;
+    const int nIndex = static_cast<int>(::SendMessage(m_hwndList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
+    const char* arrTexts[] = {item.strName, item.strCategory, szPrice, szStock};
+    for (int nColumn = 1; nColumn <= 4; ++nColumn) {
+      LVITEMA cell{};
+      cell.iSubItem = nColumn;
+      cell.pszText = const_cast<char*>(arrTexts[nColumn - 1]);
+      ::SendMessage(m_hwndList, LVM_SETITEMTEXTA, nIndex, reinterpret_cast<LPARAM>(&cell));
+    }
+  }
+}
+
+const CDatabaseBrowser::Item* CDatabaseBrowser::ItemById(int nId) const {
+  for (const Item& item : m_arrItems) {
+    if (item.nId == nId) return &item;
+  }
+  return nullptr;
+}
+
+int CALLBACK CDatabaseBrowser::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
+  auto* pThis = reinterpret_cast<CDatabaseBrowser*>(lParamSort);
+  const Item* a = pThis->ItemById(static_cast<int>(lParam1));
+  const Item* b = pThis->ItemById(static_cast<int>(lParam2));
+  if (!a || !b) return 0;
+  switch (pThis->m_nSortColumn) {
+    case 1: return std::strcmp(a->strName, b->strName);
+    case 2: return std::strcmp(a->strCategory, b->strCategory);
+    case 3: return a->dPrice < b->dPrice ? -1 : a->dPrice > b->dPrice;
+    case 4: return a->nStock - b->nStock;
+    default: return a->nId - b->nId;
+  }
+}
+
+void CDatabaseBrowser::OnColumnClick(NMHDR* pNotify, LRESULT* pResult) {
+  m_nSortColumn = reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem;
+  ::SendMessage(m_hwndList, LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems));
+  *pResult = 0;
+}
+
+int CDatabaseBrowser::FindByKey(int nKey) {
+  CDao dao;
+  if (!dao.Open(m_strPath.c_str(), "Items", m_strPassword)) return 0;
+  int nId = 0;
+  try {
+    if (dao.Seek("PrimaryKey", nKey, "=")) dao.GetField("ID", nId);
+  } catch (CDaoException* e) {
+    CDao::DisplayDaoException(e);
+    e->Delete();
+  }
+  return nId;
+}
+
+int CDatabaseBrowser::FindByName(const CString& strWord) {
+  CDao dao;
+  if (!dao.OpenSQL(m_strPath.c_str(), "ID, Name", "Items", nullptr, m_strPassword)) return 0;
+  int nId = 0;
+  try {
+    if (dao.FindFirst(CString("Name LIKE ") + ContainsPattern(strWord))) dao.GetField("ID", nId);
+  } catch (CDaoException* e) {
+    CDao::DisplayDaoException(e);
+    e->Delete();
+  }
+  return nId;
+}
+
+void CDatabaseBrowser::OnFind() {
+  CString strText;
+  GetDlgItem(IDC_SEARCH)->GetWindowText(strText);
+  strText.Trim();
+  if (strText.IsEmpty()) return;
+  const bool bKey = IsNumber(strText);
+  const int nId = bKey ? FindByKey(std::atoi(strText)) : FindByName(strText);
+  SelectId(nId);
+  const Item* pItem = ItemById(nId);
+  CString strStatus;
+  if (pItem)
+    strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->nId, static_cast<const char*>(pItem->strName));
+  else
+    strStatus = String(IDS_NOT_FOUND);
+  SetStatus(strStatus);
+}
+
+// The label draws its text straight on the skin: hidden for the change, the skin under it is
+// painted again before the new text.
+void CDatabaseBrowser::SetStatus(const char* pszText) {
+  CWnd* pLabel = GetDlgItem(IDC_BROWSER_STATUS);
+  pLabel->ShowWindow(SW_HIDE);
+  pLabel->SetWindowText(pszText);
+  pLabel->ShowWindow(SW_SHOW);
+}
+
+void CDatabaseBrowser::SelectId(int nId) {
+  LVFINDINFOA find{};
+  find.flags = LVFI_PARAM;
+  find.lParam = nId;
+  const int nIndex = nId ? static_cast<int>(::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                                                          reinterpret_cast<LPARAM>(&find)))
+                         : -1;
+  LVITEMA state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  state.state = 0;
+  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+  if (nIndex < 0) return;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, nIndex, reinterpret_cast<LPARAM>(&state));
+  ::SendMessage(m_hwndList, LVM_ENSUREVISIBLE, nIndex, FALSE);
+}
+
+int CDatabaseBrowser::CountRows() const {
+  return static_cast<int>(::SendMessage(m_hwndList, LVM_GETITEMCOUNT, 0, 0));
+}
+
+int CDatabaseBrowser::SelectedId() const {
+  return RowId(static_cast<int>(::SendMessage(m_hwndList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)));
+}
+
+int CDatabaseBrowser::RowId(int nIndex) const {
+  if (nIndex < 0) return 0;
+  LVITEMA row{};
+  row.mask = LVIF_PARAM;
+  row.iItem = nIndex;
+  if (!::SendMessage(m_hwndList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row))) return 0;
+  return static_cast<int>(row.lParam);
+}
+
+CString CDatabaseBrowser::StatusText() const {
+  CString strText;
+  GetDlgItem(IDC_BROWSER_STATUS)->GetWindowText(strText);
+  return strText;
+}
+
+void CDatabaseBrowser::OnCancel() { DestroyWindow(); }

@@ -1,0 +1,52 @@
+// CDatabaseBrowser: the catalog in a skinned, modeless dialog: a report list of the items,
+// sorted by a click on a column's header, and a search box that finds an item by its key
+// (Seek on the table) or by a word of its name (FindFirst on a dynaset).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "skin/dib_dialog.h"
+
+class CDatabaseBrowser : public CDibDialog {
+ public:
+  CDatabaseBrowser(std::string strPath, CString strPassword, CWnd* pParent);
+  // Makes the window and reads the items; FALSE (a message box said why) when the file does
+  // not open with the password.
+  BOOL OpenBrowser();
+
+  // What the tour looks at.
+  int CountRows() const;
+  int SelectedId() const;         // the selected row's item id, 0 without a selection
+  int RowId(int nIndex) const;    // the item id of a row, 0 past the rows
+  CString StatusText() const;
+
+  void OnFind();
+  void OnCancel() override;  // the modeless window goes
+  void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
+
+ private:
+  struct Item {
+    int nId;
+    CString strName;
+    CString strCategory;
+    double dPrice;
+    int nStock;
+  };
+  BOOL ReadItems();
+  void FillList();
+  void SelectId(int nId);
+  void SetStatus(const char* pszText);
+  int FindByKey(int nKey);                   // Seek on the primary key of the table
+  int FindByName(const CString& strWord);    // FindFirst on a dynaset of every item
+  static int CALLBACK CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+  const Item* ItemById(int nId) const;
+
+  std::string m_strPath;
+  CString m_strPassword;  // kept only in memory, for the searches' own recordsets
+  std::vector<Item> m_arrItems;
+  int m_nSortColumn = -1;
+  HWND m_hwndList = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};
