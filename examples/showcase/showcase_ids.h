@@ -55,3 +55,8 @@
 #define IDS_FOUND_NAME 24
 #define IDS_NOT_FOUND 25
 #define IDS_BROWSER_READY 26
+
+// The stage's pop-up menu (its items are the buttons' commands) and the About box
+#define IDR_STAGE_MENU 400
+#define IDD_ABOUT 410
+#define IDC_MAIL 411

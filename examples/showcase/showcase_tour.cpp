@@ -1,6 +1,7 @@
 #include "showcase_tour.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
@@ -8,6 +9,8 @@
 #include "app/language_strings.h"
 #include "platform/display/display_select.h"
 #include "platform/resources/png_writer.h"
+#include "platform/services/shell.h"
+#include "platform/services/sound.h"
 #include "platform/windows/clock.h"
 #include "platform/windows/display.h"
 #include "platform/windows/test_api.h"
@@ -133,6 +136,12 @@ void CShowcaseTour::Record(const char* pszName, const char* pszCaption, bool bOk
   if (m_bVisible) Pass(kVisiblePauseMs);
 }
 
+void CShowcaseTour::Amend(bool bOk) {
+  if (m_arrSteps.empty() || bOk) return;
+  m_arrSteps.back().bOk = false;
+  std::printf("tour: %-48s FAILED after the picture\n", m_arrSteps.back().strCaption.c_str());
+}
+
 bool CShowcaseTour::Run(CShowcaseView& view) {
   ::mkdir(m_strDir.c_str(), 0777);
   CWnd* pFrame = view.GetParentFrame();
@@ -172,11 +181,12 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   const COLORREF clrPressed = PxTestScreenPixel(ptWalk.x - 50, ptWalk.y - 8);
   Record("button-pressed", "Pressed, it shows its pressed image and the text moves",
          clrPressed != clrHover && clrPressed != clrNormal);
+  const int nSoundsBefore = PxTestSoundCount();
   Release();
   const CPoint ptRest = view.FigurePos();
   Pass(CShowcaseView::kWalkTimerMs * 4);
-  Record("walk-stopped", "Its click stops the walk; parts still to come have disabled buttons",
-         !view.IsWalking() && view.FigurePos() == ptRest && !view.Button(IDC_TREE).IsWindowEnabled() &&
+  Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; parts still to come are disabled",
+         PxTestSoundCount() == nSoundsBefore + 1 && !view.IsWalking() && view.FigurePos() == ptRest && !view.Button(IDC_TREE).IsWindowEnabled() &&
              view.StatusText() == String(IDS_STOPPED).c_str());
 
   // Dragging the figure on the stage; let go, it glides back.
@@ -255,7 +265,45 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
             [&] { Record("db-wrong-password", "A wrong password: the engine's words in a message box, no list", true); },
             PressEnter},
            [&] { Click(Middle(view.Button(IDC_DATABASE))); });
-  m_arrSteps.back().bOk = view.Browser() == nullptr && PxTestMessageBoxCount() == nBoxesBefore + 1;
+  Amend(view.Browser() == nullptr && PxTestMessageBoxCount() == nBoxesBefore + 1);
+
+  // The stage's pop-up menu, its items updated by the view's command-UI handlers; the first
+  // item starts the walk again.
+  const POINT ptStage = ScreenPoint(view, CPoint(420, 300));
+  Scripted({[&] { Record("menu", "A right click on the stage: the pop-up menu (TrackMenu), updated by command UI", true); },
+            [] {
+              PxInputKey(VK_DOWN, TRUE);
+              PxInputKey(VK_DOWN, FALSE);
+            },
+            PressEnter},
+           [&] {
+             MoveTo(ptStage);
+             PxInputMouseButton(PX_BUTTON_RIGHT, TRUE);
+             PxInputMouseButton(PX_BUTTON_RIGHT, FALSE);
+             Settle();
+           });
+  Amend(view.IsWalking());
+
+  // About, and writing to the makers through the desktop's mail program (a stand-in opener
+  // unless one is named: the tour opens nothing on the desktop).
+  ::setenv("PELLIX_OPENER", "true", 0);
+  PxWaitForShellChildren();
+  Scripted({[&] { Record("about", "The About box; its button writes to us with MailTo", true); },
+            [] {
+              HWND hwndMail = ::GetDlgItem(::GetActiveWindow(), IDC_MAIL);
+              RECT rc{};
+              ::GetWindowRect(hwndMail, &rc);
+              PxInputMouseMove((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+              PxInputMouseButton(PX_BUTTON_LEFT, TRUE);
+              PxInputMouseButton(PX_BUTTON_LEFT, FALSE);
+            },
+            // Escape, as Enter would press the focused mail button again.
+            [] {
+              PxInputKey(VK_ESCAPE, TRUE);
+              PxInputKey(VK_ESCAPE, FALSE);
+            }},
+           [&] { Click(Middle(view.Button(IDC_ABOUT))); });
+  Amend(PxWaitForShellChildren() == 1);
 
   // The window dragged by its caption image.
   const POINT ptCaption = {rcFrameScreen.left + 300, rcFrameScreen.top + 16};

@@ -27,6 +27,8 @@ class CShowcaseTour {
   };
   // Records the step, prints its line and saves the screen.
   void Record(const char* pszName, const char* pszCaption, bool bOk);
+  // For a step whose picture is taken inside a loop of the program: the check once it ended.
+  void Amend(bool bOk);
   // Lets dwMs pass in timer-sized slices, dispatching what each slice brings.
   void Pass(DWORD dwMs);
   void Settle();  // dispatches everything waiting

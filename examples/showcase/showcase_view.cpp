@@ -2,9 +2,13 @@
 
 #include <cstring>
 
+#include "about_dialog.h"
+#include "app/desktop_helpers.h"
 #include "app/language_strings.h"
+#include "app/menu_commands.h"
 #include "app/message_helpers.h"
 #include "password_dialog.h"
+#include "platform/services/sound.h"
 #include "sample_database.h"
 #include "showcase_app.h"
 #include "showcase_ids.h"
@@ -18,7 +22,12 @@ BEGIN_MESSAGE_MAP(CShowcaseView, CDibView)
   ON_WM_LBUTTONUP()
   ON_WM_DESTROY()
   ON_BN_CLICKED(IDC_WALK, &CShowcaseView::OnWalk)
+  ON_WM_RBUTTONUP()
   ON_BN_CLICKED(IDC_DATABASE, &CShowcaseView::OnDatabase)
+  ON_BN_CLICKED(IDC_ABOUT, &CShowcaseView::OnAbout)
+  ON_UPDATE_COMMAND_UI(IDC_WALK, &CShowcaseView::OnUpdateWalk)
+  ON_UPDATE_COMMAND_UI(IDC_TREE, &CShowcaseView::OnUpdateNotYet)
+  ON_UPDATE_COMMAND_UI(IDC_CONTROLS, &CShowcaseView::OnUpdateNotYet)
   ON_BN_CLICKED(IDC_LANGUAGE, &CShowcaseView::OnLanguage)
   ON_BN_CLICKED(IDC_EXIT, &CShowcaseView::OnExit)
 END_MESSAGE_MAP()
@@ -71,7 +80,7 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
     button.SetEtchedColor(RGB(0, 0, 0));
   }
   // The parts behind these come with the composite controls.
-  for (int nID : {IDC_TREE, IDC_CONTROLS, IDC_ABOUT}) Button(nID).EnableWindow(FALSE);
+  for (int nID : {IDC_TREE, IDC_CONTROLS}) Button(nID).EnableWindow(FALSE);
 
   if (!m_dibSkin.Load(nullptr, IDB_MAIN_SKIN)) {
     *pstrError = "the main window's skin is missing";
@@ -240,6 +249,22 @@ void CShowcaseView::OnDestroy() {
   if (CDatabaseBrowser* pBrowser = Browser()) pBrowser->DestroyWindow();
   m_pBrowser.reset();
   CDibView::OnDestroy();
+}
+
+BOOL CShowcaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (lParam && HIWORD(wParam) == BN_CLICKED) PlayWave(nullptr, "CLICK", SND_ASYNC);
+  return CDibView::OnCommand(wParam, lParam);
+}
+
+void CShowcaseView::OnRButtonUp(UINT, CPoint) { TrackMenu(this, IDR_STAGE_MENU); }
+
+void CShowcaseView::OnUpdateWalk(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bWalking); }
+
+void CShowcaseView::OnUpdateNotYet(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+
+void CShowcaseView::OnAbout() {
+  CAboutDialog dialog(this);
+  dialog.DoModal();
 }
 
 void CShowcaseView::OnWalk() {

@@ -47,8 +47,13 @@ class CShowcaseView : public CDibView {
   void OnMouseMove(UINT nFlags, CPoint ptClient);
   void OnLButtonUp(UINT nFlags, CPoint ptClient);
   void OnDestroy();
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;  // a click sounds
+  void OnRButtonUp(UINT nFlags, CPoint ptClient);         // the stage's pop-up menu
+  void OnUpdateWalk(CCmdUI* pCmdUI);
+  void OnUpdateNotYet(CCmdUI* pCmdUI);
   void OnWalk();
   void OnDatabase();
+  void OnAbout();
   void OnLanguage();
   void OnExit();
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the showcase's 8-bit skins (run by hand; the BMP files are checked in). Every skin
+"""Draws the showcase's 8-bit skins and makes its click sound (run by hand; the BMP files are checked in). Every skin
 carries the one shared color table; index 253 is the transparent color of the skins, 254 the
 transparent index of the film's frames."""
 import math
@@ -124,6 +124,16 @@ def panel_tile():
              for x in range(32)] for y in range(32)]
 
 
+def write_click(name):
+    """The buttons' click: 40 ms of a falling tone, 8-bit mono PCM at 22050 Hz."""
+    rate, n = 22050, 882
+    samples = bytes(128 + round(90 * math.exp(-i / 150) * math.sin(2 * math.pi * (1800 - i) * i / rate)) for i in range(n))
+    fmt = struct.pack("<HHIIHH", 1, 1, rate, rate, 1, 8)
+    body = b"WAVE" + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", n) + samples
+    with open(name, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
+
+
 if __name__ == "__main__":
     write_bmp("main_skin.bmp", main_skin())
     write_bmp("caption.bmp", caption())
@@ -132,3 +142,4 @@ if __name__ == "__main__":
     write_bmp("button_pressed.bmp", button(GREEN, 32, -0.8, 0))
     write_bmp("button_disabled.bmp", button(GRAY, 20, 0.3, GRAY + 8))
     write_bmp("panel_tile.bmp", panel_tile())
+    write_click("click.wav")
