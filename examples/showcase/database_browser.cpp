@@ -9,11 +9,13 @@
 #include "platform/framework/afxwin.h"
 #include "db/dao.h"
 #include "platform/controls/common_controls.h"
+#include "sample_database.h"
 #include "showcase_ids.h"
 
 BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
+  ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,6 +76,8 @@ BOOL CDatabaseBrowser::OpenBrowser() {
     ::SendMessage(m_hwndList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
   }
   FillList();
+  m_hwndTree = ::GetDlgItem(m_hWnd, IDC_CATEGORIES);
+  FillTree();
   CString strReady;
   strReady.Format(String(IDS_BROWSER_READY), static_cast<int>(m_arrItems.size()));
   SetStatus(strReady);
@@ -125,6 +129,40 @@ void CDatabaseBrowser::FillList() {
       ::SendMessage(m_hwndList, LVM_SETITEMTEXTA, nIndex, reinterpret_cast<LPARAM>(&cell));
     }
   }
+}
+
+// The categories as roots, their items below; the first category opened.
+void CDatabaseBrowser::FillTree() {
+  for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
+    TVINSERTSTRUCTA insert{};
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
+    insert.item.pszText = const_cast<char*>(kSampleCategories[nCategory]);
+    insert.item.lParam = 0;
+    auto hCategory = reinterpret_cast<HTREEITEM>(
+        ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    for (const Item& item : m_arrItems) {
+      if (item.strCategory != kSampleCategories[nCategory]) continue;
+      TVINSERTSTRUCTA child = insert;
+      child.hParent = hCategory;
+      child.item.pszText = const_cast<char*>(static_cast<const char*>(item.strName));
+      child.item.lParam = item.nId;
+      ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&child));
+    }
+    if (nCategory == 0) ::SendMessage(m_hwndTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hCategory));
+  }
+}
+
+void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
+  const int nId = static_cast<int>(reinterpret_cast<NMTREEVIEW*>(pNotify)->itemNew.lParam);
+  if (const Item* pItem = ItemById(nId)) {
+    SelectId(nId);
+    CString strStatus;
+    strStatus.Format("%s: %s", static_cast<const char*>(pItem->strCategory), static_cast<const char*>(pItem->strName));
+    SetStatus(strStatus);
+  }
+  *pResult = 0;
 }
 
 const CDatabaseBrowser::Item* CDatabaseBrowser::ItemById(int nId) const {

@@ -1,5 +1,5 @@
-// CDatabaseBrowser: the catalog in a skinned, modeless dialog: a report list of the items,
-// sorted by a click on a column's header, and a search box that finds an item by its key
+// CDatabaseBrowser: the catalog in a skinned, modeless dialog: a tree of the categories with
+// their items, a report list of the items sorted by a click on a column's header, and a search box that finds an item by its key
 // (Seek on the table) or by a word of its name (FindFirst on a dynaset).
 #pragma once
 
@@ -24,6 +24,7 @@ class CDatabaseBrowser : public CDibDialog {
   void OnFind();
   void OnCancel() override;  // the modeless window goes
   void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
+  void OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult);  // an item there selects its row
 
  private:
   struct Item {
@@ -35,6 +36,7 @@ class CDatabaseBrowser : public CDibDialog {
   };
   BOOL ReadItems();
   void FillList();
+  void FillTree();
   void SelectId(int nId);
   void SetStatus(const char* pszText);
   int FindByKey(int nKey);                   // Seek on the primary key of the table
@@ -47,6 +49,7 @@ class CDatabaseBrowser : public CDibDialog {
   std::vector<Item> m_arrItems;
   int m_nSortColumn = -1;
   HWND m_hwndList = nullptr;
+  HWND m_hwndTree = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };

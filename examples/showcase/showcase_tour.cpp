@@ -186,7 +186,8 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   const CPoint ptRest = view.FigurePos();
   Pass(CShowcaseView::kWalkTimerMs * 4);
   Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; parts still to come are disabled",
-         PxTestSoundCount() == nSoundsBefore + 1 && !view.IsWalking() && view.FigurePos() == ptRest && !view.Button(IDC_TREE).IsWindowEnabled() &&
+         PxTestSoundCount() == nSoundsBefore + 1 && !view.IsWalking() && view.FigurePos() == ptRest &&
+             !view.Button(IDC_CONTROLS).IsWindowEnabled() &&
              view.StatusText() == String(IDS_STOPPED).c_str());
 
   // Dragging the figure on the stage; let go, it glides back.
@@ -254,6 +255,11 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     CWnd* pList = pBrowser->GetDlgItem(IDC_ITEMS);
     Click(ScreenPoint(*pList, CPoint(34 + 60, 8)));
     Record("db-sorted", "A click on a column's header sorts the rows by it", pBrowser->RowId(0) == 2);
+    // The tree of categories: the first one is open; the key down goes to its first item.
+    Click(ScreenPoint(*pBrowser->GetDlgItem(IDC_CATEGORIES), CPoint(40, 8)));
+    PxTestKeyPress(VK_DOWN);
+    Record("db-tree", "The categories in a tree with lines and boxes; an item there selects its row",
+           pBrowser->SelectedId() == 1 && std::strstr(pBrowser->StatusText(), "Lamps: Amber Lamp") != nullptr);
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
   }
   // A wrong password: the database layer says so in a message box, and no list opens.

@@ -26,7 +26,7 @@ BEGIN_MESSAGE_MAP(CShowcaseView, CDibView)
   ON_BN_CLICKED(IDC_DATABASE, &CShowcaseView::OnDatabase)
   ON_BN_CLICKED(IDC_ABOUT, &CShowcaseView::OnAbout)
   ON_UPDATE_COMMAND_UI(IDC_WALK, &CShowcaseView::OnUpdateWalk)
-  ON_UPDATE_COMMAND_UI(IDC_TREE, &CShowcaseView::OnUpdateNotYet)
+  ON_BN_CLICKED(IDC_TREE, &CShowcaseView::OnDatabase)
   ON_UPDATE_COMMAND_UI(IDC_CONTROLS, &CShowcaseView::OnUpdateNotYet)
   ON_BN_CLICKED(IDC_LANGUAGE, &CShowcaseView::OnLanguage)
   ON_BN_CLICKED(IDC_EXIT, &CShowcaseView::OnExit)
@@ -80,7 +80,7 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
     button.SetEtchedColor(RGB(0, 0, 0));
   }
   // The parts behind these come with the composite controls.
-  for (int nID : {IDC_TREE, IDC_CONTROLS}) Button(nID).EnableWindow(FALSE);
+  Button(IDC_CONTROLS).EnableWindow(FALSE);
 
   if (!m_dibSkin.Load(nullptr, IDB_MAIN_SKIN)) {
     *pstrError = "the main window's skin is missing";
