@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool bHeadless = std::strcmp(PxGetDisplay()->pszName, "headless") == 0;
-  if (bTour && !options.tourVisible) PxUseVirtualClock(TRUE);
+  if (bTour) PxUseVirtualClock(TRUE);
   if (bHeadless && !bTour && !options.frames) {
     // Nobody sees a headless screen: draw it once and end.
     options.frames = 1;

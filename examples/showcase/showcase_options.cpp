@@ -10,7 +10,7 @@ const char* ShowcaseUsage() {
          "  --tour DIR           drive every part of the program by injected input on the\n"
          "                       virtual clock (headless unless --display is given), one PNG\n"
          "                       per step and DIR/index.html with each step's caption\n"
-         "  --tour-visible       with --tour: on screen, on the real clock, at a pace one can watch\n"
+         "  --tour-visible       with --tour: on screen, at a pace one can watch\n"
          "  --display NAME       sdl or headless (default: sdl where a graphical session exists)\n"
          "  --screenshot FILE    save the screen as PNG when the program ends\n"
          "  --frames N           end after N waits for input (unattended runs)\n";

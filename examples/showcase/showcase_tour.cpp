@@ -1,10 +1,12 @@
 #include "showcase_tour.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 
 #include "app/language_strings.h"
 #include "platform/display/display_select.h"
@@ -69,12 +71,21 @@ void CShowcaseTour::Settle() {
 void CShowcaseTour::Pass(DWORD dwMs) {
   for (DWORD dwDone = 0; dwDone < dwMs;) {
     const DWORD dwSlice = std::min<DWORD>(CShowcaseView::kWalkTimerMs, dwMs - dwDone);
-    if (m_bVisible)
-      ::Sleep(dwSlice);
-    else
-      PxAdvanceClock(dwSlice);
+    PxAdvanceClock(dwSlice);
     dwDone += dwSlice;
     Settle();
+    if (m_bVisible) WatchPause(dwSlice);
+  }
+}
+
+// Real time for a person to see the screen, the display kept answering meanwhile; the
+// program's own clock stands still.
+void CShowcaseTour::WatchPause(DWORD dwMs) {
+  const PxDisplay* pDisplay = PxGetDisplay();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMs);
+  while (std::chrono::steady_clock::now() < until) {
+    if (pDisplay && pDisplay->PumpEvents) pDisplay->PumpEvents(10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
 
@@ -133,7 +144,7 @@ void CShowcaseTour::Record(const char* pszName, const char* pszCaption, bool bOk
   std::printf("tour: %-48s %s\n", pszCaption, bOk ? (bSaved ? "ok" : "ok, but the picture was not saved") : "FAILED");
   std::fflush(stdout);
   m_arrSteps.push_back({szFile, pszCaption, bOk});
-  if (m_bVisible) Pass(kVisiblePauseMs);
+  if (m_bVisible) WatchPause(kVisiblePauseMs);
 }
 
 void CShowcaseTour::Amend(bool bOk) {

@@ -13,8 +13,8 @@ class CShowcaseView;
 
 class CShowcaseTour {
  public:
-  // bVisible: the real clock and a pause after each step so a person can follow on screen;
-  // otherwise the virtual clock, which the tour advances itself.
+  // The tour runs on the virtual clock, which it advances itself; bVisible adds real pauses
+  // (each timer tick, and after each step) so that a person can follow it on screen.
   CShowcaseTour(std::string strDir, bool bVisible) : m_strDir(std::move(strDir)), m_bVisible(bVisible) {}
   // TRUE when every step succeeded and every picture and the index were written.
   bool Run(CShowcaseView& view);
@@ -32,6 +32,7 @@ class CShowcaseTour {
   // Lets dwMs pass in timer-sized slices, dispatching what each slice brings.
   void Pass(DWORD dwMs);
   void Settle();  // dispatches everything waiting
+  void WatchPause(DWORD dwMs);
   void MoveTo(POINT ptScreen);
   void Press(POINT ptScreen);
   void Release();
