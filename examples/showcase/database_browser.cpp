@@ -1,5 +1,6 @@
 #include "database_browser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@ BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
   ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
+  ON_NOTIFY(LVN_ENDLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnEndLabelEdit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,6 +41,8 @@ CString ContainsPattern(const CString& strWord) {
   }
   return strPattern + "*'";
 }
+
+constexpr int kMaxNameLength = 40;  // the Name field's size
 
 bool IsNumber(const CString& strText) {
   if (strText.IsEmpty() || strText.GetLength() > 9) return false;
@@ -64,7 +68,7 @@ BOOL CDatabaseBrowser::OpenBrowser() {
     const char* pszName;
     int cx;
     int nFormat;
-  } kColumns[] = {{"ID", 34, LVCFMT_RIGHT}, {"Name", 130, LVCFMT_LEFT}, {"Category", 100, LVCFMT_LEFT},
+  } kColumns[] = {{"Name", 130, LVCFMT_LEFT}, {"ID", 34, LVCFMT_RIGHT}, {"Category", 100, LVCFMT_LEFT},
                   {"Price", 64, LVCFMT_RIGHT}, {"Stock", 52, LVCFMT_RIGHT}};
   for (int i = 0; i < 5; ++i) {
     LVCOLUMNA column{};
@@ -118,10 +122,10 @@ void CDatabaseBrowser::FillList() {
     LVITEMA row{};
     row.mask = LVIF_TEXT | LVIF_PARAM;
     row.iItem = static_cast<int>(nRow);
-    row.pszText = szId;
+    row.pszText = const_cast<char*>(static_cast<const char*>(item.strName));  // the label: edited in place
     row.lParam = item.nId;
     const int nIndex = static_cast<int>(::SendMessage(m_hwndList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
-    const char* arrTexts[] = {item.strName, item.strCategory, szPrice, szStock};
+    const char* arrTexts[] = {szId, item.strCategory, szPrice, szStock};
     for (int nColumn = 1; nColumn <= 4; ++nColumn) {
       LVITEMA cell{};
       cell.iSubItem = nColumn;
@@ -178,7 +182,7 @@ int CALLBACK CDatabaseBrowser::CompareItems(LPARAM lParam1, LPARAM lParam2, LPAR
   const Item* b = pThis->ItemById(static_cast<int>(lParam2));
   if (!a || !b) return 0;
   switch (pThis->m_nSortColumn) {
-    case 1: return std::strcmp(a->strName, b->strName);
+    case 0: return std::strcmp(a->strName, b->strName);
     case 2: return std::strcmp(a->strCategory, b->strCategory);
     case 3: return a->dPrice < b->dPrice ? -1 : a->dPrice > b->dPrice;
     case 4: return a->nStock - b->nStock;
@@ -216,6 +220,41 @@ int CDatabaseBrowser::FindByName(const CString& strWord) {
     e->Delete();
   }
   return nId;
+}
+
+// A new name goes to the file first; the list keeps it only when the write succeeded.
+void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
+  const LVITEMA& edited = reinterpret_cast<NMLVDISPINFO*>(pNotify)->item;
+  *pResult = FALSE;
+  CString strName = edited.pszText ? edited.pszText : "";
+  strName.Trim();
+  const int nId = RowId(edited.iItem);
+  auto it = std::find_if(m_arrItems.begin(), m_arrItems.end(), [&](const Item& item) { return item.nId == nId; });
+  if (!edited.pszText || strName.IsEmpty() || strName.GetLength() > kMaxNameLength || it == m_arrItems.end()) return;
+  if (!WriteName(nId, strName)) return;
+  it->strName = strName;
+  ::SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  FillTree();
+  CString strStatus;
+  strStatus.Format(String(IDS_RENAMED), nId, static_cast<const char*>(strName));
+  SetStatus(strStatus);
+  *pResult = TRUE;
+}
+
+bool CDatabaseBrowser::WriteName(int nId, const char* pszName) {
+  CDao dao;
+  if (!dao.Open(m_strPath.c_str(), "Items", m_strPassword)) return false;
+  try {
+    if (!dao.Seek("PrimaryKey", nId, "=")) return false;
+    dao.Edit();
+    dao.SetField("Name", pszName);
+    dao.Update();
+  } catch (CDaoException* e) {
+    CDao::DisplayDaoException(e);
+    e->Delete();
+    return false;
+  }
+  return true;
 }
 
 void CDatabaseBrowser::OnFind() {
@@ -276,6 +315,16 @@ int CDatabaseBrowser::RowId(int nIndex) const {
   row.iItem = nIndex;
   if (!::SendMessage(m_hwndList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row))) return 0;
   return static_cast<int>(row.lParam);
+}
+
+BOOL CDatabaseBrowser::GetLabelRect(int nId, RECT* prcListClient) const {
+  LVFINDINFOA find{};
+  find.flags = LVFI_PARAM;
+  find.lParam = nId;
+  const auto nIndex = ::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find));
+  if (nIndex < 0) return FALSE;
+  prcListClient->left = LVIR_LABEL;
+  return static_cast<BOOL>(::SendMessage(m_hwndList, LVM_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(prcListClient)));
 }
 
 CString CDatabaseBrowser::StatusText() const {

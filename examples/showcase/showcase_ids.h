@@ -56,6 +56,7 @@
 #define IDS_FOUND_NAME 24
 #define IDS_NOT_FOUND 25
 #define IDS_BROWSER_READY 26
+#define IDS_RENAMED 27
 
 // The stage's pop-up menu (its items are the buttons' commands) and the About box
 #define IDR_STAGE_MENU 400

@@ -16,6 +16,7 @@
 #include "platform/windows/clock.h"
 #include "platform/windows/display.h"
 #include "platform/windows/test_api.h"
+#include "db/dao.h"
 #include "platform/dialogs/message_box.h"
 #include "sample_database.h"
 #include "showcase_ids.h"
@@ -271,6 +272,28 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     PxTestKeyPress(VK_DOWN);
     Record("db-tree", "The categories in a tree with lines and boxes; an item there selects its row",
            pBrowser->SelectedId() == 1 && std::strstr(pBrowser->StatusText(), "Lamps: Amber Lamp") != nullptr);
+    // A slow second click on the name edits it; Enter writes it to the file.
+    RECT rcLabel{};
+    CWnd* pItems = pBrowser->GetDlgItem(IDC_ITEMS);
+    if (pBrowser->GetLabelRect(1, &rcLabel)) {
+      const POINT ptLabel = ScreenPoint(*pItems, CPoint(rcLabel.left + 20, (rcLabel.top + rcLabel.bottom) / 2));
+      const DWORD dwSlow = static_cast<DWORD>(::GetDoubleClickTime()) + 100;
+      Click(ptLabel);
+      Pass(dwSlow);
+      Click(ptLabel);
+      Pass(dwSlow);
+      PxTestType("Amber Lantern");
+      Record("db-rename-typing", "A slow second click on a name edits it in place", true);
+      PxTestKeyPress(VK_RETURN);
+    }
+    CDao dao;
+    CUString strStored;
+    const bool bStored = dao.Open(pBrowser->Path().c_str(), "Items", pBrowser->Password()) &&
+                         dao.Seek("PrimaryKey", 1, "=") && dao.GetField("Name", strStored) &&
+                         std::strcmp(strStored, "Amber Lantern") == 0;
+    dao.Close();
+    Record("db-renamed", "Enter: the new name is written back to the encrypted file through CDao",
+           bStored && std::strstr(pBrowser->StatusText(), "Amber Lantern") != nullptr);
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
   }
   // A wrong password: the database layer says so in a message box, and no list opens.
