@@ -260,9 +260,14 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     search("17");
     Record("db-seek", "A number finds the item by its key: Seek on the table's primary key",
            pBrowser->SelectedId() == 17 && std::strstr(pBrowser->StatusText(), "Seek") != nullptr);
+    // Quotes and pattern characters are taken as text: no error, nothing found.
+    const int nBoxesBeforeOdd = PxTestMessageBoxCount();
+    search("o'[*");
+    const bool bOddOk = PxTestMessageBoxCount() == nBoxesBeforeOdd && pBrowser->SelectedId() == 0 &&
+                        pBrowser->StatusText() == String(IDS_NOT_FOUND).c_str();
     search("mirror");
     Record("db-find", "A word finds the first item whose name holds it: FindFirst on a dynaset",
-           pBrowser->SelectedId() == 5 && std::strstr(pBrowser->StatusText(), "FindFirst") != nullptr);
+           bOddOk && pBrowser->SelectedId() == 5 && std::strstr(pBrowser->StatusText(), "FindFirst") != nullptr);
     // A click on the Name column's header sorts by name.
     CWnd* pList = pBrowser->GetDlgItem(IDC_ITEMS);
     Click(ScreenPoint(*pList, CPoint(34 + 60, 8)));
