@@ -1,0 +1,62 @@
+// CDatabaseBrowser: the catalog in a skinned, modeless dialog: a tree of the categories with
+// their items, a report list of the items sorted by a click on a column's header, and a search box that finds an item by its key
+// (Seek on the table) or by a word of its name (FindFirst on a dynaset). A slow second click
+// on a name edits it, and the new name is written back to the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "skin/dib_dialog.h"
+
+class CDatabaseBrowser : public CDibDialog {
+ public:
+  CDatabaseBrowser(std::string strPath, CString strPassword, CWnd* pParent);
+  // Makes the window and reads the items; FALSE (a message box said why) when the file does
+  // not open with the password.
+  BOOL OpenBrowser();
+
+  // What the tour looks at.
+  int CountRows() const;
+  int SelectedId() const;         // the selected row's item id, 0 without a selection
+  int RowId(int nIndex) const;    // the item id of a row, 0 past the rows
+  // The label of the item's row in the list's client coordinates; FALSE without such a row.
+  BOOL GetLabelRect(int nId, RECT* prcListClient) const;
+  CString StatusText() const;
+  const std::string& Path() const { return m_strPath; }
+  const CString& Password() const { return m_strPassword; }
+
+  void OnFind();
+  void OnCancel() override;  // the modeless window goes
+  void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
+  void OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult);  // an item there selects its row
+  void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
+
+ private:
+  struct Item {
+    int nId;
+    CString strName;
+    CString strCategory;
+    double dPrice;
+    int nStock;
+  };
+  BOOL ReadItems();
+  void FillList();
+  void FillTree();
+  void SelectId(int nId);
+  void SetStatus(const char* pszText);
+  int FindByKey(int nKey);                   // Seek on the primary key of the table
+  int FindByName(const CString& strWord);    // FindFirst on a dynaset of every item
+  bool WriteName(int nId, const char* pszName);  // Seek, Edit, SetField, Update
+  static int CALLBACK CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+  const Item* ItemById(int nId) const;
+
+  std::string m_strPath;
+  CString m_strPassword;  // kept only in memory, for the searches' own recordsets
+  std::vector<Item> m_arrItems;
+  int m_nSortColumn = -1;
+  HWND m_hwndList = nullptr;
+  HWND m_hwndTree = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};
