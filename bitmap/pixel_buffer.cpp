@@ -20,21 +20,19 @@ void SetPoint(const PixelBuffer& px, int x, int y, unsigned char index) {
   if (px.Inside(x, y)) *px.At(x, y) = index;
 }
 
-// d[i] = s[i] where s[i] is not the transparent index, eight bytes at a time without
-// branches: masks, sprites and noise mix both kinds unpredictably.
+// d[i] = s[i] where s[i] is not the transparent index, 16 bytes at a time without branches
+// (masks, sprites and noise mix both kinds unpredictably), in vectors every compiler maps to
+// the processor's own.
 void CopyOpaque(unsigned char* __restrict d, const unsigned char* __restrict s, size_t n, unsigned char transparent) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kOnes = 0x0101010101010101ull;
+  typedef unsigned char Bytes __attribute__((vector_size(16)));
   size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    uint64_t from, to;
-    std::memcpy(&from, s + i, 8);
-    std::memcpy(&to, d + i, 8);
-    // The top bit of each byte says whether it differs from the transparent index.
-    const uint64_t x = from ^ (kOnes * transparent);
-    const uint64_t differs = (((x & kLow7) + kLow7) | x) & ~kLow7;
-    const uint64_t take = (differs >> 7) * 0xFF;
+  for (; i + sizeof(Bytes) <= n; i += sizeof(Bytes)) {
+    Bytes from, to;
+    std::memcpy(&from, s + i, sizeof from);
+    std::memcpy(&to, d + i, sizeof to);
+    const Bytes take = reinterpret_cast<Bytes>(from != transparent);  // all ones where opaque
     to = (from & take) | (to & ~take);
-    std::memcpy(d + i, &to, 8);
+    std::memcpy(d + i, &to, sizeof to);
   }
   for (; i < n; ++i)
     if (s[i] != transparent) d[i] = s[i];

@@ -60,74 +60,70 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
     if (known || used[bucket] == 2) continue;  // the first index of a color wins
     entries[used[bucket]++] = rgb << 8 | uint32_t(i);
   }
+  for (size_t e = 0; e < m_seen.size(); ++e) m_seen[e] = (e == SeenBucket(0) ? 1u : 0u) << 8;
+  for (size_t i = m_colors.size(); i-- > 0;) m_seen[SeenBucket(m_colors[i])] = m_colors[i] << 8 | uint32_t(i);
 }
 
 #if defined(__x86_64__)
-// Blocks of 16 pixels whose colors are all among the four met last (flat areas, text, the
-// few colors of a desktop) take a handful of vector instructions; any other block goes to the
-// exact hash or pixel by pixel, and the first and last of its colors not among the four join
-// them.
-__attribute__((target("avx512f"))) void NearestColorMap::LookupRowRecent(const uint32_t* src, uint8_t* dst,
-                                                                          size_t n) const {
+// Blocks of 16 pixels. Colors among the four met last (flat areas, text) take a handful of
+// vector instructions; the others are gathered from the colors seen (the few colors of a
+// desktop, the table's own), and the rest are looked up one by one and join the seen ones.
+// The first and the last color the four did not hold take their oldest places.
+__attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uint32_t* src, uint8_t* dst,
+                                                                        size_t n) const {
   uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u}, indices[4] = {0, 0, 0, 0};  // ~0: no 24-bit color
   unsigned next = 0;  // the slot replaced next
-  __m512i recent[4], index[4];
-  bool changed = true;
-  unsigned misses = 0;  // blocks missed in a row
-  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF);
+  unsigned misses = 0;  // blocks in a row with many colors not seen before
+  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), golden = _mm512_set1_epi32(int(2654435761u));
+  int* const seen = reinterpret_cast<int*>(m_seen.data());
   size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    if (changed) {
-      for (int k = 0; k < 4; ++k) recent[k] = _mm512_set1_epi32(int(colors[k])), index[k] = _mm512_set1_epi32(int(indices[k]));
-      changed = false;
-    }
-    const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
-    const __mmask16 m0 = _mm512_cmpeq_epi32_mask(v, recent[0]), m1 = _mm512_cmpeq_epi32_mask(v, recent[1]);
-    const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, recent[2]), m3 = _mm512_cmpeq_epi32_mask(v, recent[3]);
-    const unsigned missed = ~unsigned(m0 | m1 | m2 | m3) & 0xFFFF;
-    if (missed == 0) {
-      misses = 0;
-      __m512i out = _mm512_mask_mov_epi32(index[0], m1, index[1]);
-      out = _mm512_mask_mov_epi32(out, m2, index[2]);
-      out = _mm512_mask_mov_epi32(out, m3, index[3]);
+  while (i + 16 <= n) {
+    // The blocks of the four colors, in a loop of its own that keeps them in registers.
+    const __m512i c0 = _mm512_set1_epi32(int(colors[0])), c1 = _mm512_set1_epi32(int(colors[1]));
+    const __m512i c2 = _mm512_set1_epi32(int(colors[2])), c3 = _mm512_set1_epi32(int(colors[3]));
+    const __m512i x0 = _mm512_set1_epi32(int(indices[0])), x1 = _mm512_set1_epi32(int(indices[1]));
+    const __m512i x2 = _mm512_set1_epi32(int(indices[2])), x3 = _mm512_set1_epi32(int(indices[3]));
+    __m512i v, out;
+    __mmask16 inRecent;
+    for (;; i += 16) {
+      if (i + 16 > n) return LookupRowPlain(src + i, dst + i, n - i);
+      v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
+      const __mmask16 m0 = _mm512_cmpeq_epi32_mask(v, c0), m1 = _mm512_cmpeq_epi32_mask(v, c1);
+      const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, c2), m3 = _mm512_cmpeq_epi32_mask(v, c3);
+      out = _mm512_mask_mov_epi32(_mm512_mask_mov_epi32(_mm512_mask_mov_epi32(x0, m1, x1), m2, x2), m3, x3);
+      inRecent = m0 | m1 | m2 | m3;
+      if (inRecent != 0xFFFF) break;
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+    }
+    const __m512i at = _mm512_srli_epi32(_mm512_mullo_epi32(v, golden), 32 - kSeenBits);
+    const __m512i found = _mm512_mask_i32gather_epi32(out, __mmask16(~inRecent), at, seen, 4);
+    const __mmask16 inSeen = _mm512_mask_cmpeq_epi32_mask(__mmask16(~inRecent), _mm512_srli_epi32(found, 8), v);
+    out = _mm512_mask_mov_epi32(out, inSeen, found);  // the index is the low byte
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+    const unsigned unseen = ~unsigned(inRecent | inSeen) & 0xFFFF;
+    for (unsigned left = unseen; left; left &= left - 1) {
+      const size_t k = i + size_t(__builtin_ctz(left));
+      const uint32_t rgb = src[k] & 0xFFFFFF;
+      dst[k] = Lookup(rgb);
+      m_seen[SeenBucket(rgb)] = rgb << 8 | dst[k];
+    }
+    const unsigned notRecent = ~unsigned(inRecent) & 0xFFFF;
+    for (size_t k : {i + size_t(__builtin_ctz(notRecent)), i + 31 - size_t(__builtin_clz(notRecent))}) {
+      const uint32_t rgb = src[k] & 0xFFFFFF;
+      if (rgb == colors[0] || rgb == colors[1] || rgb == colors[2] || rgb == colors[3]) continue;
+      colors[next] = rgb, indices[next] = dst[k], next = (next + 1) & 3;
+    }
+    i += 16;
+    // Pictures of many colors (photographs, noise) show new colors block after block: after
+    // each such block in a row twice as many pixels (up to 512) go straight to the plain
+    // lookup, which does not fill the seen colors with ones met only once.
+    if (__builtin_popcount(unseen) <= 4) {
+      misses = 0;
       continue;
     }
-    // Pictures of many colors miss block after block: after each miss in a row of misses twice
-    // as many blocks (up to 31) go straight to the plain lookup.
-    const size_t plain = std::min(n - i, size_t(16) << std::min(misses++, 5u)) - 16;
-    LookupRowExact(src + i, dst + i, 16 + plain);
-    // The first and the last color the four did not hold take the oldest places.
-    for (size_t at : {i + size_t(__builtin_ctz(missed)), i + 31 - size_t(__builtin_clz(missed))}) {
-      const uint32_t rgb = src[at] & 0xFFFFFF;
-      if (rgb == colors[0] || rgb == colors[1] || rgb == colors[2] || rgb == colors[3]) continue;
-      colors[next] = rgb, indices[next] = dst[at], next = (next + 1) & 3;
-      changed = true;
-    }
+    const size_t plain = std::min(n - i, (size_t(16) << std::min(misses++, 5u)) - 16);
+    LookupRowPlain(src + i, dst + i, plain);
     i += plain;
-  }
-  LookupRowPlain(src + i, dst + i, n - i);
-}
-
-// Blocks of 16 pixels of the table's own colors (pictures drawn on the palette) are answered
-// from the exact hash by gathers; from the first block with any other color on, the pixels
-// are looked up one by one (on pictures of many colors one block of gathers is lost).
-__attribute__((target("avx512f"))) void NearestColorMap::LookupRowExact(const uint32_t* src, uint8_t* dst,
-                                                                         size_t n) const {
-  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), one = _mm512_set1_epi32(1);
-  const __m512i golden = _mm512_set1_epi32(int(2654435761u));
-  const int* exact = reinterpret_cast<const int*>(m_exact.data());
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
-    // ExactBucket for 16 colors at once, then both entries of each bucket.
-    const __m512i at = _mm512_slli_epi32(_mm512_srli_epi32(_mm512_mullo_epi32(v, golden), 32 - kExactBits), 1);
-    const __m512i first = _mm512_i32gather_epi32(at, exact, 4);
-    const __m512i second = _mm512_i32gather_epi32(_mm512_add_epi32(at, one), exact, 4);
-    const __mmask16 inFirst = _mm512_cmpeq_epi32_mask(_mm512_srli_epi32(first, 8), v);
-    const __mmask16 inSecond = _mm512_cmpeq_epi32_mask(_mm512_srli_epi32(second, 8), v);
-    if (uint16_t(inFirst | inSecond) != 0xFFFF) break;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(_mm512_mask_mov_epi32(second, inFirst, first)));
   }
   LookupRowPlain(src + i, dst + i, n - i);
 }
@@ -136,7 +132,7 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowExact(const ui
 void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
 #if defined(__x86_64__)
   static const bool s_bWide = __builtin_cpu_supports("avx512f");
-  if (s_bWide) return LookupRowRecent(src, dst, n);
+  if (s_bWide) return LookupRowWide(src, dst, n);
 #endif
   LookupRowPlain(src, dst, n);
 }

@@ -110,10 +110,21 @@ TEST(FastPathEquality, NearestColorMapsMatchTheSearchColdAndWarm) {
       const uint32_t own = t.colors[random() % t.colors.size()] | (random() << 24);
       probes.push_back(i % 997 == 0 ? random() & 0xFFFFFF : own);
     }
-    for (int pass = 0; pass < 2; ++pass) {
+    // A desktop: a few hundred colors off the table in runs of 1 to 40 pixels, any top byte,
+    // more colors than the seen ones hold without sharing buckets.
+    std::vector<uint32_t> desktop(300);
+    for (uint32_t& c : desktop) c = random() & 0xFFFFFF;
+    while (probes.size() < 150000) {
+      const uint32_t c = desktop[random() % desktop.size()];
+      for (unsigned n = 1 + random() % 40; n > 0; --n) probes.push_back(c | random() << 24);
+    }
+    // Cold, warm, and warm again from an offset that moves every block.
+    int pass = 0;
+    for (size_t start : {size_t(0), size_t(0), size_t(5)}) {
       std::vector<uint8_t> row(probes.size());
-      map.LookupRow(probes.data(), row.data(), probes.size());
-      for (size_t i = 0; i < probes.size(); ++i) {
+      map.LookupRow(probes.data() + start, row.data() + start, probes.size() - start);
+      ++pass;
+      for (size_t i = start; i < probes.size(); ++i) {
         const uint8_t expected = px::NearestColorMap::Search(t.colors.data(), t.colors.size(), probes[i]);
         ASSERT_EQ(row[i], expected) << t.name << " pass " << pass << " " << std::hex << probes[i];
         ASSERT_EQ(map.Lookup(probes[i]), expected) << t.name << " pass " << pass << " " << std::hex << probes[i];

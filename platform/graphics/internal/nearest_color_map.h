@@ -38,6 +38,8 @@ class NearestColorMap {
   static constexpr int kExactBits = 10;  // 1024 buckets of two entries: 8 KB
   static constexpr size_t kExactBuckets = size_t(1) << kExactBits;
   static uint32_t ExactBucket(uint32_t rgb) { return (rgb * 2654435761u) >> (32 - kExactBits); }
+  static constexpr int kSeenBits = 12;  // 4096 entries: 16 KB
+  static uint32_t SeenBucket(uint32_t rgb) { return (rgb * 2654435761u) >> (32 - kSeenBits); }
   // The cell of a color: the top six bits of red, green and blue.
   static uint32_t CellOf(uint32_t rgb) {
     return ((rgb >> 6) & 0x3F000) | ((rgb >> 4) & 0x00FC0) | ((rgb >> 2) & 0x0003F);
@@ -74,8 +76,7 @@ class NearestColorMap {
     return dr * dr + dg * dg + db * db;
   }
   void LookupRowPlain(const uint32_t* src, uint8_t* dst, size_t n) const;
-  void LookupRowRecent(const uint32_t* src, uint8_t* dst, size_t n) const;
-  void LookupRowExact(const uint32_t* src, uint8_t* dst, size_t n) const;
+  void LookupRowWide(const uint32_t* src, uint8_t* dst, size_t n) const;
   uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
   uint8_t SearchList(uint32_t offset, uint32_t rgb) const;
   void FillCell(uint32_t cell) const;
@@ -90,6 +91,11 @@ class NearestColorMap {
   // entries hold a color of another bucket, so they never match; the rare color that finds
   // its bucket full is answered by the cells.
   std::array<uint32_t, 2 * kExactBuckets> m_exact;
+  // Colors met by the row lookups with their answers, color << 8 | index, one per bucket of
+  // SeenBucket, the last one met staying; it starts with the table's own colors. Free entries
+  // never match, as in m_exact. Screens show few colors again and again, mostly off the
+  // table: their rows are answered by gathers from here.
+  mutable std::array<uint32_t, size_t(1) << kSeenBits> m_seen;
   // 0 while unfilled; index + 1 when one entry is nearest for the whole cell; kListFlag |
   // kInlineFlag | count << 24 | the two or three candidates' indices (in index order, the
   // first in the low byte); or kListFlag | offset into m_lists.
