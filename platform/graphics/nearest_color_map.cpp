@@ -122,8 +122,61 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uin
       continue;
     }
     const size_t plain = std::min(n - i, (size_t(16) << std::min(misses++, 5u)) - 16);
-    LookupRowPlain(src + i, dst + i, plain);
+    LookupRowCells(src + i, dst + i, plain);
     i += plain;
+  }
+  LookupRowPlain(src + i, dst + i, n - i);
+}
+
+// Squared distances between 16 colors and 16 others.
+__attribute__((target("avx512f"))) inline __m512i Distances(__m512i a, __m512i b) {
+  const __m512i low = _mm512_set1_epi32(0xFF);
+  const __m512i dr = _mm512_sub_epi32(_mm512_and_si512(_mm512_srli_epi32(a, 16), low), _mm512_and_si512(_mm512_srli_epi32(b, 16), low));
+  const __m512i dg = _mm512_sub_epi32(_mm512_and_si512(_mm512_srli_epi32(a, 8), low), _mm512_and_si512(_mm512_srli_epi32(b, 8), low));
+  const __m512i db = _mm512_sub_epi32(_mm512_and_si512(a, low), _mm512_and_si512(b, low));
+  return _mm512_add_epi32(_mm512_add_epi32(_mm512_mullo_epi32(dr, dr), _mm512_mullo_epi32(dg, dg)), _mm512_mullo_epi32(db, db));
+}
+
+// Pictures of many colors, 16 pixels a step: their cells are gathered at once (on such
+// pictures the cells are the one access that waits), a cell with one entry answers, one with
+// two or three candidates picks the nearest of them in vectors (in index order: the first of
+// equals wins); other cells (unfilled, longer lists) take the plain lookup.
+__attribute__((target("avx512f"))) void NearestColorMap::LookupRowCells(const uint32_t* src, uint8_t* dst,
+                                                                         size_t n) const {
+  const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), one = _mm512_set1_epi32(1), low = _mm512_set1_epi32(0xFF);
+  const __m512i inlineBits = _mm512_set1_epi32(int(kListFlag | kInlineFlag)), three = _mm512_set1_epi32(3);
+  const int* const cells = reinterpret_cast<const int*>(m_cells.data());
+  const int* const colors = reinterpret_cast<const int*>(m_colors.data());
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m512i v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
+    const __m512i cell = _mm512_or_si512(
+        _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi32(v, 6), _mm512_set1_epi32(0x3F000)),
+                        _mm512_and_si512(_mm512_srli_epi32(v, 4), _mm512_set1_epi32(0x00FC0))),
+        _mm512_and_si512(_mm512_srli_epi32(v, 2), _mm512_set1_epi32(0x0003F)));
+    const __m512i slot = _mm512_i32gather_epi32(cell, cells, 4);
+    const __m512i single = _mm512_sub_epi32(slot, one);
+    const __mmask16 isSingle = _mm512_cmplt_epu32_mask(single, _mm512_set1_epi32(256));
+    const __mmask16 isInline = _mm512_cmpeq_epi32_mask(_mm512_and_si512(slot, inlineBits), inlineBits);
+    __m512i out = single;
+    if (isInline) {
+      const __mmask16 isThree = _mm512_mask_cmpeq_epi32_mask(isInline, _mm512_and_si512(_mm512_srli_epi32(slot, 24), three), three);
+      const __m512i i0 = _mm512_and_si512(slot, low), i1 = _mm512_and_si512(_mm512_srli_epi32(slot, 8), low);
+      const __m512i i2 = _mm512_and_si512(_mm512_srli_epi32(slot, 16), low);
+      const __m512i zero = _mm512_setzero_si512();
+      const __m512i d0 = Distances(_mm512_mask_i32gather_epi32(zero, isInline, i0, colors, 4), v);
+      const __m512i d1 = Distances(_mm512_mask_i32gather_epi32(zero, isInline, i1, colors, 4), v);
+      const __m512i d2 = Distances(_mm512_mask_i32gather_epi32(zero, isThree, i2, colors, 4), v);
+      const __mmask16 take1 = _mm512_cmplt_epi32_mask(d1, d0);
+      __m512i best = _mm512_mask_mov_epi32(i0, take1, i1), bestDistance = _mm512_min_epi32(d0, d1);
+      best = _mm512_mask_mov_epi32(best, _mm512_mask_cmplt_epi32_mask(isThree, d2, bestDistance), i2);
+      out = _mm512_mask_mov_epi32(out, isInline, best);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+    for (unsigned left = ~unsigned(isSingle | isInline) & 0xFFFF; left; left &= left - 1) {
+      const size_t k = i + size_t(__builtin_ctz(left));
+      dst[k] = Lookup(src[k] & 0xFFFFFF);
+    }
   }
   LookupRowPlain(src + i, dst + i, n - i);
 }

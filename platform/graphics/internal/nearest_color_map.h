@@ -77,6 +77,7 @@ class NearestColorMap {
   }
   void LookupRowPlain(const uint32_t* src, uint8_t* dst, size_t n) const;
   void LookupRowWide(const uint32_t* src, uint8_t* dst, size_t n) const;
+  void LookupRowCells(const uint32_t* src, uint8_t* dst, size_t n) const;
   uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
   uint8_t SearchList(uint32_t offset, uint32_t rgb) const;
   void FillCell(uint32_t cell) const;
