@@ -65,14 +65,15 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
 }
 
 #if defined(__x86_64__)
-// Blocks of 16 pixels. Colors among the four met last (flat areas, text) take a handful of
-// vector instructions; the others are gathered from the colors seen (the few colors of a
+// Blocks of 16 pixels. Colors among the four met last (flat areas, text; kept from row to
+// row, as the rows of a screen share their colors) take a handful of vector instructions; the others are gathered from the colors seen (the few colors of a
 // desktop, the table's own), and the rest are looked up one by one and join the seen ones.
 // The first and the last color the four did not hold take their oldest places.
 __attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uint32_t* src, uint8_t* dst,
                                                                         size_t n) const {
-  uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u}, indices[4] = {0, 0, 0, 0};  // ~0: no 24-bit color
-  unsigned next = 0;  // the slot replaced next
+  uint32_t* const colors = m_recent.colors;
+  uint32_t* const indices = m_recent.indices;
+  unsigned& next = m_recent.next;
   unsigned misses = 0;  // blocks in a row with many colors not seen before
   const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), golden = _mm512_set1_epi32(int(2654435761u));
   int* const seen = reinterpret_cast<int*>(m_seen.data());

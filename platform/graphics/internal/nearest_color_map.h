@@ -97,6 +97,13 @@ class NearestColorMap {
   // never match, as in m_exact. Screens show few colors again and again, mostly off the
   // table: their rows are answered by gathers from here.
   mutable std::array<uint32_t, size_t(1) << kSeenBits> m_seen;
+  // The four colors the row lookups met last, with their indices; next: the one replaced next.
+  struct Recent {
+    uint32_t colors[4] = {~0u, ~0u, ~0u, ~0u};  // ~0: no 24-bit color
+    uint32_t indices[4] = {0, 0, 0, 0};
+    unsigned next = 0;
+  };
+  mutable Recent m_recent;
   // 0 while unfilled; index + 1 when one entry is nearest for the whole cell; kListFlag |
   // kInlineFlag | count << 24 | the two or three candidates' indices (in index order, the
   // first in the low byte); or kListFlag | offset into m_lists.
