@@ -141,6 +141,13 @@ class CWnd : public CCmdTarget {
   // Centers over the owner (a child: over its parent's client area), else over the screen,
   // and keeps the window on the screen.
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Lays out the control bars among the children with ids nIDFirst .. nIDLast (each takes its
+  // side of what is left, in z-order, through WM_SIZEPARENT) and gives the rest to the child
+  // nIDLeftOver. The client area, or lpRectClient. reposQuery moves nothing and puts the rest
+  // into lpRectParam.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1 };
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
   int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
   BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }

@@ -71,13 +71,13 @@ TEST_F(StatusBarTest, FramesBarUnderTheViewWithIndicatorPanes) {
     EXPECT_EQ(bar.CommandToIndex(l.nID), l.nIndex) << l.nID;
   EXPECT_EQ(bar.GetItemID(2), static_cast<UINT>(ID_INDICATOR_NUM));
   EXPECT_STREQ(bar.GetPaneText(1), "CAP");
-  EXPECT_STREQ(bar.GetText(2), "NUM");
+  EXPECT_STREQ(bar.GetStatusBarCtrl().GetText(2), "NUM");
 
   // What the frame's messages and the helpers write goes to the message pane.
   ::SetWindowText(hWndBar, "Ready");
   pFrame->SetMessageText("Saved 3 films");
   EXPECT_STREQ(bar.GetPaneText(0), "Saved 3 films");
-  EXPECT_STREQ(bar.GetText(0), "Saved 3 films");
+  EXPECT_STREQ(bar.GetStatusBarCtrl().GetText(0), "Saved 3 films");
   EXPECT_STREQ(bar.GetPaneText(1), "CAP");
 
   // The message pane takes what the indicators leave; they stay as wide as their texts.
@@ -118,7 +118,7 @@ TEST_F(StatusBarTest, PanesByIndexAndStyles) {
   // A disabled pane keeps its text and shows none.
   bar.SetPaneStyle(1, SBPS_DISABLED);
   EXPECT_STREQ(bar.GetPaneText(1), "Line 4");
-  EXPECT_STREQ(bar.GetText(1), "");
+  EXPECT_STREQ(bar.GetStatusBarCtrl().GetText(1), "");
   // Indexes outside the panes are refused.
   EXPECT_FALSE(bar.SetPaneText(2, "x"));
   EXPECT_FALSE(bar.SetPaneText(-1, "x"));
