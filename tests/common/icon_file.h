@@ -38,7 +38,8 @@ inline std::string IconImage(const IconPicture& p) {
     std::string row(xorStride, '\0'), mask(andStride, '\0');
     for (int x = 0; x < p.cx; ++x) {
       const bool clear = p.transparent(x, y);
-      const uint32_t c = p.color(x, y);
+      // Under a set mask bit the color is black, as icon editors write it (else it inverts).
+      const uint32_t c = clear && !p.bAlphaMask ? 0u : p.color(x, y);
       if (p.bitsPerPixel == 32) {
         uint32_t v = c | (p.bAlphaMask ? (clear ? 0u : 0xFF000000u) : 0u);
         for (int i = 0; i < 4; ++i) row[4 * x + i] = static_cast<char>(v >> (8 * i));
