@@ -42,6 +42,9 @@ copy_seeds fuzz_bmp '*.bmp' 65536
 for f in "$corpus"/fuzz_bmp/seed-*.bmp; do  # the same as packed DIBs, the form of a resource
   [ -e "$f" ] && tail -c +15 "$f" >"${f%.bmp}.dib"
 done
+copy_seeds fuzz_ico '*.ico' 65536
+# An icon group directory: one 16 x 16 32-bit image, id 1.
+seed fuzz_ico group '\x00\x00\x01\x00\x01\x00\x10\x10\x00\x00\x01\x00\x20\x00\x68\x04\x00\x00\x01\x00'
 copy_seeds fuzz_rc '*.rc' 65536
 copy_seeds fuzz_rc '*.h' 4096
 # A film made by the film tool from the project's 8-bit test bitmaps; frames inside it too.

@@ -96,12 +96,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 void CFrameWnd::LoadFrameIcons(LPCTSTR lpszResourceName) {
   // Both sizes from the same group: the caption shows the small image when there is one.
   HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON);
-  if (HICON hIcon = ::LoadIcon(hInst, lpszResourceName)) {
-    SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
-  }
+  if (HICON hIcon = ::LoadIcon(hInst, lpszResourceName)) SetIcon(hIcon, TRUE);
   auto hIconSmall = static_cast<HICON>(::LoadImage(hInst, lpszResourceName, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
                                                    ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-  if (hIconSmall) SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIconSmall));
+  if (hIconSmall) SetIcon(hIconSmall, FALSE);
 }
 
 BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName) {

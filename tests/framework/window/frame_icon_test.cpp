@@ -25,13 +25,11 @@ SIZE IconSize(HICON hIcon) {
   return {bm.bmWidth, bm.bmHeight};
 }
 
-HICON IconOf(const CWnd& wnd, WPARAM nType) { return reinterpret_cast<HICON>(wnd.SendMessage(WM_GETICON, nType)); }
-
 TEST_F(WindowTest, LoadFrameShowsTheIconOfItsResourceInTheCaption) {
   CWinApp app;
   CIconFrame frame;
   ASSERT_TRUE(frame.LoadFrame(IDR_MAIN, WS_OVERLAPPEDWINDOW));
-  HICON hBig = IconOf(frame, ICON_BIG), hSmall = IconOf(frame, ICON_SMALL);
+  HICON hBig = frame.GetIcon(TRUE), hSmall = frame.GetIcon(FALSE);
   ASSERT_NE(hBig, nullptr);
   ASSERT_NE(hSmall, nullptr);
   EXPECT_EQ(IconSize(hBig).cx, ::GetSystemMetrics(SM_CXICON));
@@ -57,8 +55,8 @@ TEST_F(WindowTest, LoadFrameShowsTheIconOfItsResourceInTheCaption) {
   // A frame whose resource has no icon goes without one.
   CIconFrame plain;
   ASSERT_TRUE(plain.LoadFrame(IDR_MDIMAIN, WS_OVERLAPPEDWINDOW));
-  EXPECT_EQ(IconOf(plain, ICON_BIG), nullptr);
-  EXPECT_EQ(IconOf(plain, ICON_SMALL), nullptr);
+  EXPECT_EQ(plain.GetIcon(TRUE), nullptr);
+  EXPECT_EQ(plain.GetIcon(FALSE), nullptr);
   plain.DestroyWindow();
 }
 
