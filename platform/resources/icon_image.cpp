@@ -18,6 +18,7 @@ namespace px {
 namespace {
 
 constexpr size_t kInfoHeaderBytes = 40;
+constexpr int kMaxIconSide = 4096;  // what an icon can hold
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 uint16_t U16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -93,6 +94,8 @@ DWORD DecodeIconImage(const BYTE* pData, size_t cbData, bool bIcon, int cx, int 
   const uint32_t clrUsed = U32(pData + 32);
   if (headerSize < kInfoHeaderBytes || headerSize > cbData || compression != BI_RGB) return ERROR_INVALID_DATA;
   if (width <= 0 || doubleHeight <= 0 || doubleHeight % 2 != 0) return ERROR_INVALID_DATA;
+  if (width > kMaxIconSide || doubleHeight / 2 > kMaxIconSide) return ERROR_INVALID_DATA;
+  if (cx < 0 || cy < 0 || cx > kMaxIconSide || cy > kMaxIconSide) return ERROR_INVALID_PARAMETER;
   if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
     return ERROR_INVALID_DATA;
   }

@@ -220,6 +220,21 @@ TEST_P(HandleReleaseTest, ControlsDialogsAndMenus) {
     PxRunUntilIdle();
     ::DestroyWindow(hFrame);
   });
+  ExpectReleases("window with icons in its caption", [&] {
+    auto hBig = static_cast<HICON>(::LoadImage(::GetModuleHandleA(nullptr), MAKEINTRESOURCE(IDI_APP), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    auto hSmall = static_cast<HICON>(::LoadImage(::GetModuleHandleA(nullptr), MAKEINTRESOURCE(IDI_APP), IMAGE_ICON, 16, 16, 0));
+    ASSERT_NE(hBig, nullptr);
+    ASSERT_NE(hSmall, nullptr);
+    HWND hFrame = ::CreateWindowEx(0, AfxRegisterWndClass(0), "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                   120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hFrame, nullptr);
+    ::SendMessage(hFrame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
+    ::SendMessage(hFrame, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    PxRunUntilIdle();  // paints the caption with the small icon
+    ::DestroyWindow(hFrame);
+    EXPECT_TRUE(::DestroyIcon(hBig));
+    EXPECT_TRUE(::DestroyIcon(hSmall));
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HandleReleaseTest, ::testing::Values(32, 8),

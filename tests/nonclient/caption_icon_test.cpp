@@ -58,6 +58,7 @@ TEST_F(CaptionIconTest, SetIconKeepsEachSizeAndSmall2FallsBackToTheClass) {
   ASSERT_NE(hwnd, nullptr);
 
   EXPECT_EQ(GetIcon(hwnd, ICON_SMALL2), hSmallOfClass);  // nothing of its own yet
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtr(hwnd, GCLP_HICONSM)), hSmallOfClass);
   EXPECT_EQ(SetIcon(hwnd, ICON_BIG, hBig), nullptr);
   EXPECT_EQ(SetIcon(hwnd, ICON_BIG, hBig2), hBig);      // the previous one comes back
   EXPECT_EQ(GetIcon(hwnd, ICON_SMALL2), hSmallOfClass);  // a small icon before a big one

@@ -3,12 +3,14 @@
 // icons; shared icons; malformed images and directories refused with a reason.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/stock_icons.h"
+#include "platform/resources/png_writer.h"
 #include "platform/resources/resource_table.h"
 #include "platform/resources/resources.h"
 #include "tests/common/icon_file.h"
@@ -117,6 +119,7 @@ TEST(IconImage, MalformedImagesAreRefused) {
       {"run-length", patched(16, std::string("\x01\0\0\0", 4)), ERROR_INVALID_DATA},
       {"core header", patched(0, std::string("\x0C\0\0\0", 4)), ERROR_INVALID_DATA},
       {"too many colors", patched(32, std::string("\xFF\xFF\0\0", 4)), ERROR_INVALID_DATA},
+      {"too wide for an icon", patched(4, std::string("\x01\x10\0\0", 4)), ERROR_INVALID_DATA},
       {"PNG", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(40, '\0'), ERROR_NOT_SUPPORTED},
   };
   for (const Case& c : cases) {
@@ -129,6 +132,8 @@ TEST(IconImage, MalformedImagesAreRefused) {
   std::vector<BYTE> bytes(good.begin(), good.end());
   EXPECT_EQ(CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE, 0x00020000, 0, 0, 0), nullptr);
   EXPECT_EQ(CreateIconFromResourceEx(nullptr, 10, TRUE, 0x00030000, 0, 0, 0), nullptr);
+  EXPECT_EQ(CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE, 0x00030000, 5000, 16, 0), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
 // A group directory: header, then width, height, colors, 0, planes, bits, bytes, id.
@@ -305,6 +310,20 @@ TEST(StockIcons, DrawnByThePlatformAndShared) {
     EXPECT_EQ(LoadImage(nullptr, c.id, IMAGE_ICON, 0, 0, 0), hIcon);
   }
   EXPECT_EQ(px::StockIcon(32600), nullptr);
+
+  // All of them side by side, large and small, for a person to look at.
+  if (const char* pszShots = std::getenv("PELLIX_SCREENSHOT_DIR")) {
+    TestDib sheet(6 * 40, 60, 32);
+    sheet.Fill(0xC0C0C0);
+    int x = 4;
+    for (LPCSTR id : {IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK, IDI_WINLOGO}) {
+      HICON hIcon = px::StockIcon(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(id)));
+      DrawIcon(sheet.dc(), x, 4, hIcon);
+      DrawIconEx(sheet.dc(), x + 8, 40, hIcon, 16, 16, 0, nullptr, DI_NORMAL);
+      x += 40;
+    }
+    EXPECT_TRUE(PxSaveDCPng(sheet.dc(), nullptr, (std::string(pszShots) + "/stock_icons.png").c_str()));
+  }
 }
 
 }  // namespace
