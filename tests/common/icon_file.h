@@ -18,8 +18,9 @@ struct IconPicture {
   bool bAlphaMask = false;  // 32-bit: transparency in the alpha byte, the AND mask left clear
 };
 
+// v in little-endian order over the given number of bytes (zeros past its four).
 inline void PutLe(std::string* out, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>(i < 4 ? (v >> (8 * i)) & 0xFF : 0));
 }
 
 // One image as RT_ICON resources and .ico files hold it.
