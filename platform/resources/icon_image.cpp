@@ -1,7 +1,10 @@
 // Icon and cursor images as resources and .ico files hold them: a BITMAPINFOHEADER whose
 // height counts both halves, the color (XOR) rows, then the 1-bit AND mask rows, both
-// bottom-up. 32-bit images may carry their transparency in the alpha byte instead.
+// bottom-up. 32-bit images may carry their transparency in the alpha byte instead; a PNG
+// image (the large sizes of newer files) always does.
 #include "platform/resources/icon_image.h"
+
+#include <png.h>
 
 #include <cstring>
 
@@ -32,10 +35,10 @@ void PutU32(BYTE* p, uint32_t v) {
 
 size_t StrideOf(int width, int bitsPerPixel) { return (static_cast<size_t>(width) * bitsPerPixel + 31) / 32 * 4; }
 
-// A 32-bit image with any alpha set takes its mask from alpha; the color under a
-// transparent pixel is cleared so that it does not invert what lies below.
-void MaskFromAlpha(DecodedBitmap* pColor, DecodedBitmap* pMask) {
-  bool bAlpha = false;
+// A 32-bit image with any alpha set (or any PNG: bForce) takes its mask from alpha; the color
+// under a transparent pixel is cleared so that it does not invert what lies below.
+void MaskFromAlpha(DecodedBitmap* pColor, DecodedBitmap* pMask, bool bForce) {
+  bool bAlpha = bForce;
   for (size_t i = 3; i < pColor->bits.size() && !bAlpha; i += 4) bAlpha = pColor->bits[i] != 0;
   if (!bAlpha) return;
   for (int y = 0; y < pColor->height; ++y) {
@@ -55,6 +58,47 @@ void MaskFromAlpha(DecodedBitmap* pColor, DecodedBitmap* pMask) {
   }
 }
 
+DecodedBitmap EmptyMask(int width, int height) {
+  DecodedBitmap mask;
+  mask.width = width;
+  mask.height = height;
+  mask.bitsPerPixel = 1;
+  mask.colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
+  mask.stride = StrideOf(width, 1);
+  mask.bits.assign(mask.stride * static_cast<size_t>(height), 0);
+  return mask;
+}
+
+// A PNG image as 32-bit bottom-up rows (alpha kept) and its mask from alpha.
+DWORD DecodePng(const BYTE* pData, size_t cbData, DecodedBitmap* pColor, DecodedBitmap* pMask) {
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, pData, cbData)) return ERROR_INVALID_DATA;
+  if (image.width == 0 || image.height == 0 || image.width > kMaxIconSide || image.height > kMaxIconSide) {
+    png_image_free(&image);
+    return ERROR_INVALID_DATA;
+  }
+  image.format = PNG_FORMAT_BGRA;  // 0xAARRGGBB in memory order
+  const auto width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+  std::vector<BYTE> topDown(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, topDown.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return ERROR_INVALID_DATA;
+  }
+  pColor->width = width;
+  pColor->height = height;
+  pColor->bitsPerPixel = 32;
+  pColor->stride = StrideOf(width, 32);
+  pColor->bits.resize(pColor->stride * static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(pColor->bits.data() + static_cast<size_t>(height - 1 - y) * pColor->stride,
+                topDown.data() + static_cast<size_t>(y) * pColor->stride, pColor->stride);
+  }
+  *pMask = EmptyMask(width, height);
+  MaskFromAlpha(pColor, pMask, true);
+  return ERROR_SUCCESS;
+}
+
 HICON MakeIcon(const DecodedBitmap& color, const DecodedBitmap& mask, bool bIcon, POINT ptHotspot) {
   HBITMAP hbmColor = CreateDibSectionFromImage(color);
   HBITMAP hbmMask = CreateDibSectionFromImage(mask);
@@ -70,6 +114,41 @@ HICON MakeIcon(const DecodedBitmap& color, const DecodedBitmap& mask, bool bIcon
   return hIcon;
 }
 
+// The color half and the AND mask of a DIB image.
+DWORD DecodeDib(const BYTE* pData, size_t cbData, DecodedBitmap* pColor, DecodedBitmap* pMask) {
+  if (cbData < kInfoHeaderBytes) return ERROR_INVALID_DATA;
+  const uint32_t headerSize = U32(pData);
+  const auto width = static_cast<int32_t>(U32(pData + 4));
+  const auto doubleHeight = static_cast<int32_t>(U32(pData + 8));
+  const int bitsPerPixel = U16(pData + 14);
+  const uint32_t compression = U32(pData + 16);
+  const uint32_t clrUsed = U32(pData + 32);
+  if (headerSize < kInfoHeaderBytes || headerSize > cbData || compression != BI_RGB) return ERROR_INVALID_DATA;
+  if (width <= 0 || doubleHeight <= 0 || doubleHeight % 2 != 0) return ERROR_INVALID_DATA;
+  if (width > kMaxIconSide || doubleHeight / 2 > kMaxIconSide) return ERROR_INVALID_DATA;
+  if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
+    return ERROR_INVALID_DATA;
+  }
+  const int height = doubleHeight / 2;
+
+  // The color half is an ordinary packed DIB once its header gives the real height.
+  std::vector<BYTE> dib(pData, pData + cbData);
+  PutU32(dib.data() + 8, static_cast<uint32_t>(height));
+  PutU32(dib.data() + 20, 0);
+  DecodedBitmap& color = *pColor;
+  if (DWORD err = DecodeBmp(dib.data(), dib.size(), false, &color); err != ERROR_SUCCESS) return err;
+
+  const size_t colorCount = bitsPerPixel <= 8 ? (clrUsed ? clrUsed : size_t{1} << bitsPerPixel) : clrUsed;
+  const size_t maskOffset = headerSize + colorCount * 4 + StrideOf(width, bitsPerPixel) * static_cast<size_t>(height);
+  DecodedBitmap& mask = *pMask;
+  mask = EmptyMask(width, height);
+  const size_t maskBytes = mask.bits.size();
+  if (maskOffset > cbData || maskBytes > cbData - maskOffset) return ERROR_INVALID_DATA;
+  mask.bits.assign(pData + maskOffset, pData + maskOffset + maskBytes);
+  if (bitsPerPixel == 32) MaskFromAlpha(&color, &mask, false);
+  return ERROR_SUCCESS;
+}
+
 }  // namespace
 
 DWORD DecodeIconImage(const BYTE* pData, size_t cbData, bool bIcon, int cx, int cy, HICON* phIcon) {
@@ -82,50 +161,17 @@ DWORD DecodeIconImage(const BYTE* pData, size_t cbData, bool bIcon, int cx, int 
     pData += 4;
     cbData -= 4;
   }
-  if (cbData >= sizeof(kPngSignature) && std::memcmp(pData, kPngSignature, sizeof(kPngSignature)) == 0) {
-    return ERROR_NOT_SUPPORTED;  // PNG-compressed images are not read
-  }
-  if (cbData < kInfoHeaderBytes) return ERROR_INVALID_DATA;
-  const uint32_t headerSize = U32(pData);
-  const auto width = static_cast<int32_t>(U32(pData + 4));
-  const auto doubleHeight = static_cast<int32_t>(U32(pData + 8));
-  const int bitsPerPixel = U16(pData + 14);
-  const uint32_t compression = U32(pData + 16);
-  const uint32_t clrUsed = U32(pData + 32);
-  if (headerSize < kInfoHeaderBytes || headerSize > cbData || compression != BI_RGB) return ERROR_INVALID_DATA;
-  if (width <= 0 || doubleHeight <= 0 || doubleHeight % 2 != 0) return ERROR_INVALID_DATA;
-  if (width > kMaxIconSide || doubleHeight / 2 > kMaxIconSide) return ERROR_INVALID_DATA;
   if (cx < 0 || cy < 0 || cx > kMaxIconSide || cy > kMaxIconSide) return ERROR_INVALID_PARAMETER;
-  if (bitsPerPixel != 1 && bitsPerPixel != 4 && bitsPerPixel != 8 && bitsPerPixel != 24 && bitsPerPixel != 32) {
-    return ERROR_INVALID_DATA;
-  }
-  const int height = doubleHeight / 2;
-
-  // The color half is an ordinary packed DIB once its header gives the real height.
-  std::vector<BYTE> dib(pData, pData + cbData);
-  PutU32(dib.data() + 8, static_cast<uint32_t>(height));
-  PutU32(dib.data() + 20, 0);
-  DecodedBitmap color;
-  if (DWORD err = DecodeBmp(dib.data(), dib.size(), false, &color); err != ERROR_SUCCESS) return err;
-
-  const size_t colorCount = bitsPerPixel <= 8 ? (clrUsed ? clrUsed : size_t{1} << bitsPerPixel) : clrUsed;
-  const size_t maskOffset = headerSize + colorCount * 4 + StrideOf(width, bitsPerPixel) * static_cast<size_t>(height);
-  DecodedBitmap mask;
-  mask.width = width;
-  mask.height = height;
-  mask.bitsPerPixel = 1;
-  mask.colors = {RGBQUAD{0, 0, 0, 0}, RGBQUAD{255, 255, 255, 0}};
-  mask.stride = StrideOf(width, 1);
-  const size_t maskBytes = mask.stride * static_cast<size_t>(height);
-  if (maskOffset > cbData || maskBytes > cbData - maskOffset) return ERROR_INVALID_DATA;
-  mask.bits.assign(pData + maskOffset, pData + maskOffset + maskBytes);
-  if (bitsPerPixel == 32) MaskFromAlpha(&color, &mask);
+  DecodedBitmap color, mask;
+  const bool bPng = cbData >= sizeof(kPngSignature) && std::memcmp(pData, kPngSignature, sizeof(kPngSignature)) == 0;
+  DWORD err = bPng ? DecodePng(pData, cbData, &color, &mask) : DecodeDib(pData, cbData, &color, &mask);
+  if (err != ERROR_SUCCESS) return err;
 
   if (cx != 0 || cy != 0) {
-    int cxImage = cx != 0 ? cx : width;
-    int cyImage = cy != 0 ? cy : height;
+    const int cxImage = cx != 0 ? cx : color.width;
+    const int cyImage = cy != 0 ? cy : color.height;
+    ptHotspot = {ptHotspot.x * cxImage / color.width, ptHotspot.y * cyImage / color.height};
     if (!StretchImage(&color, cxImage, cyImage) || !StretchImage(&mask, cxImage, cyImage)) return ERROR_NOT_ENOUGH_MEMORY;
-    ptHotspot = {ptHotspot.x * cxImage / width, ptHotspot.y * cyImage / height};
   }
   *phIcon = MakeIcon(color, mask, bIcon, ptHotspot);
   return *phIcon ? ERROR_SUCCESS : ERROR_NOT_ENOUGH_MEMORY;

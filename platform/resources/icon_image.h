@@ -9,8 +9,8 @@ namespace px {
 
 // The icon of one image; cx, cy 0 keep the image's size, else it is stretched (sides up to
 // 4096). A cursor's
-// image (bIcon false) starts with its hot spot. ERROR_SUCCESS, ERROR_INVALID_DATA for a
-// malformed image, ERROR_NOT_SUPPORTED for a PNG-compressed one, ERROR_NOT_ENOUGH_MEMORY.
+// image (bIcon false) starts with its hot spot. A DIB or a PNG image. ERROR_SUCCESS,
+// ERROR_INVALID_DATA for a malformed image, ERROR_NOT_ENOUGH_MEMORY.
 DWORD DecodeIconImage(const BYTE* pData, size_t cbData, bool bIcon, int cx, int cy, HICON* phIcon);
 
 // The id of the image of a group directory (RT_GROUP_ICON) that suits cx by cy best (0 for

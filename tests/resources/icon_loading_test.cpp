@@ -3,6 +3,8 @@
 // icons; shared icons; malformed images and directories refused with a reason.
 #include <gtest/gtest.h>
 
+#include <png.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -93,6 +95,42 @@ TEST(IconImage, MaskAlphaAndPaletteImagesDrawTheirOpaquePixelsOnly) {
   }
 }
 
+// The Quarter picture as a PNG with alpha, the form of the large images of newer files.
+std::string QuarterPng() {
+  std::vector<BYTE> bgra(4 * 4 * 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      BYTE* p = &bgra[static_cast<size_t>(4 * (y * 4 + x))];
+      const uint32_t c = x == 0 && y == 0 ? kBlue : kRed;
+      p[0] = static_cast<BYTE>(c), p[1] = static_cast<BYTE>(c >> 8), p[2] = static_cast<BYTE>(c >> 16);
+      p[3] = x >= 2 ? 0 : 255;
+    }
+  }
+  png_image image = {};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = image.height = 4;
+  image.format = PNG_FORMAT_BGRA;
+  png_alloc_size_t cb = 0;
+  EXPECT_TRUE(png_image_write_get_memory_size(image, cb, 0, bgra.data(), 0, nullptr));
+  std::string out(cb, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &cb, 0, bgra.data(), 0, nullptr));
+  out.resize(cb);
+  return out;
+}
+
+TEST(IconImage, PngImagesTakeTheirMaskFromAlpha) {
+  HICON hIcon = FromImage(QuarterPng());
+  ASSERT_NE(hIcon, nullptr);
+  EXPECT_EQ(IconSize(hIcon).cx, 4);
+  EXPECT_EQ(DrawnAt(hIcon, 0, 0), kBlue);
+  EXPECT_EQ(DrawnAt(hIcon, 1, 3), kRed);
+  EXPECT_EQ(DrawnAt(hIcon, 2, 0), kGreen);
+  EXPECT_EQ(DrawnAt(hIcon, 3, 3), kGreen);
+  DestroyIcon(hIcon);
+  const std::string png = QuarterPng();
+  for (size_t n : {size_t{8}, size_t{30}, png.size() - 13}) EXPECT_EQ(FromImage(png.substr(0, n)), nullptr) << n;
+}
+
 TEST(IconImage, AskedSizeStretchesTheImage) {
   HICON hIcon = FromImage(test_support::IconImage(Quarter(32)), 8, 12);
   ASSERT_NE(hIcon, nullptr);
@@ -120,7 +158,7 @@ TEST(IconImage, MalformedImagesAreRefused) {
       {"core header", patched(0, std::string("\x0C\0\0\0", 4)), ERROR_INVALID_DATA},
       {"too many colors", patched(32, std::string("\xFF\xFF\0\0", 4)), ERROR_INVALID_DATA},
       {"too wide for an icon", patched(4, std::string("\x01\x10\0\0", 4)), ERROR_INVALID_DATA},
-      {"PNG", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(40, '\0'), ERROR_NOT_SUPPORTED},
+      {"damaged PNG", std::string("\x89PNG\r\n\x1A\n", 8) + std::string(40, '\0'), ERROR_INVALID_DATA},
   };
   for (const Case& c : cases) {
     SetLastError(0);

@@ -1,7 +1,7 @@
 // CFrameWnd: a main or document frame. It makes its view from a CCreateContext (pane id
-// AFX_IDW_PANE_FIRST), lays out the view and the status bar (AFX_IDW_STATUS_BAR) in its
-// client area, and routes commands to the active view (which asks its document), then
-// itself, then the application.
+// AFX_IDW_PANE_FIRST), lays out its control bars (the status bar, AFX_IDW_STATUS_BAR) and the
+// view in its client area, shows its resource's icon, and routes commands to the active view
+// (which asks its document), then itself, then the application.
 #pragma once
 
 #include "platform/framework/docview/create_context.h"
