@@ -63,7 +63,9 @@ HANDLE LoadNamedImage(const CREATESTRUCT* pcs, UINT type) {
       lpName = MAKEINTRESOURCE(id);
     }
   }
-  return LoadImage(pcs->hInstance, lpName, type == SS_BITMAP ? IMAGE_BITMAP : IMAGE_ICON, 0, 0, 0);
+  // Icons are the shared ones, as LoadIcon gives them: nobody destroys them.
+  if (type == SS_ICON) return LoadImage(pcs->hInstance, lpName, IMAGE_ICON, 0, 0, LR_SHARED);
+  return LoadImage(pcs->hInstance, lpName, IMAGE_BITMAP, 0, 0, 0);
 }
 
 HANDLE SetImage(HWND hwnd, StaticState* pState, UINT type, UINT imageType, HANDLE hImage) {

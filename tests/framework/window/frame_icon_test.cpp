@@ -60,6 +60,29 @@ TEST_F(WindowTest, LoadFrameShowsTheIconOfItsResourceInTheCaption) {
   plain.DestroyWindow();
 }
 
+TEST_F(WindowTest, DialogIconControlShowsTheIconResource) {
+  HWND hDlg = ::CreateDialogParamA(nullptr, MAKEINTRESOURCEA(IDD_ABOUT), nullptr,
+                                   [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR { return msg == WM_INITDIALOG; }, 0);
+  ASSERT_NE(hDlg, nullptr);
+  HWND hIcon = ::GetDlgItem(hDlg, IDC_ABOUT_ICON);
+  ASSERT_NE(hIcon, nullptr);
+  auto hShown = reinterpret_cast<HICON>(::SendMessage(hIcon, STM_GETICON, 0, 0));
+  ASSERT_NE(hShown, nullptr);
+  EXPECT_EQ(IconSize(hShown).cx, ::GetSystemMetrics(SM_CXICON));
+  PxRunUntilIdle();
+  // The 32 x 32 image: a transparent first column, then the black frame, white line and sky.
+  CRect rcIcon;
+  ::GetWindowRect(hIcon, &rcIcon);
+  EXPECT_EQ(PxTestScreenPixel(rcIcon.left, rcIcon.top + 5), PxTestScreenPixel(rcIcon.left - 1, rcIcon.top + 5));
+  EXPECT_EQ(PxTestScreenPixel(rcIcon.left + 1, rcIcon.top + 5), RGB(0, 0, 0));
+  EXPECT_EQ(PxTestScreenPixel(rcIcon.left + 2, rcIcon.top + 5), RGB(255, 255, 255));
+  EXPECT_EQ(PxTestScreenPixel(rcIcon.left + 8, rcIcon.top + 5), RGB(0, 255, 255));
+  ::DestroyWindow(hDlg);
+  HDC hdcScreen = ::GetDC(nullptr);
+  EXPECT_TRUE(::DrawIcon(hdcScreen, 0, 0, hShown));  // shared: it outlives the dialog
+  ::ReleaseDC(nullptr, hdcScreen);
+}
+
 TEST_F(WindowTest, ApplicationLoadsIconsAlongTheResourceChainAndStockIcons) {
   CWinApp app;
   EXPECT_NE(app.LoadIcon(IDR_MAIN), nullptr);
