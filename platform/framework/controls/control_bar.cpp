@@ -4,7 +4,6 @@
 
 #include "platform/framework/app/win_thread.h"
 #include "platform/framework/docview/frame_wnd.h"
-#include "platform/framework/window/reposition_bars.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 

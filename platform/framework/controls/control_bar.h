@@ -3,6 +3,7 @@
 // (WM_SIZEPARENT), and updates its items through command UI when the thread is idle.
 #pragma once
 
+#include "platform/framework/window/reposition_bars.h"
 #include "platform/framework/window/wnd.h"
 
 // Where the bar sits (the low word of a bar's style, not window styles) and the edge it draws.
