@@ -43,6 +43,7 @@ for f in "$corpus"/fuzz_bmp/seed-*.bmp; do  # the same as packed DIBs, the form 
   [ -e "$f" ] && tail -c +15 "$f" >"${f%.bmp}.dib"
 done
 copy_seeds fuzz_ico '*.ico' 65536
+copy_seeds fuzz_ico '*.png' 8192  # the form of an icon's large images
 # An icon group directory: one 16 x 16 32-bit image, id 1.
 seed fuzz_ico group '\x00\x00\x01\x00\x01\x00\x10\x10\x00\x00\x01\x00\x20\x00\x68\x04\x00\x00\x01\x00'
 copy_seeds fuzz_rc '*.rc' 65536

@@ -31,8 +31,8 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
   const DWORD dwAlign = m_dwStyle & CBRS_ALIGN_ANY;
   if (!pLayout || !(GetStyle() & WS_VISIBLE) || dwAlign == 0) return 0;
   RECT& rc = pLayout->rect;
-  const BOOL bHorz = (dwAlign & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
-  const CSize size = CalcFixedLayout(pLayout->bStretch, bHorz);
+  const bool bHorz = (dwAlign & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+  const CSize size = CalcFixedLayout(pLayout->bStretch, bHorz ? TRUE : FALSE);
   // Never more than what is left.
   const int cx = std::clamp<int>(size.cx, 0, std::max<int>(rc.right - rc.left, 0));
   const int cy = std::clamp<int>(size.cy, 0, std::max<int>(rc.bottom - rc.top, 0));
@@ -50,7 +50,11 @@ LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam) {
     rcBar.SetRect(rc.right - cx, rc.top, rc.right, rc.top + cy);
     rc.right -= cx;
   }
-  (bHorz ? pLayout->sizeTotal.cy : pLayout->sizeTotal.cx) += bHorz ? cy : cx;
+  if (bHorz) {
+    pLayout->sizeTotal.cy += cy;
+  } else {
+    pLayout->sizeTotal.cx += cx;
+  }
   if (pLayout->bMove) MoveWindow(&rcBar, TRUE);
   return 0;
 }

@@ -16,8 +16,6 @@ class IconObject {
   bool Draw(HDC hdc, int x, int y, int cx, int cy, HBRUSH hbrFlicker, UINT flags) const;
   // New copies of the bitmaps (the caller deletes them).
   bool GetInfo(ICONINFO* pInfo) const;
-  int Width() const { return m_cx; }
-  int Height() const { return m_cy; }
   // A shared icon (stock icons, LoadIcon, LR_SHARED) is owned by the system: DestroyIcon
   // leaves it alone.
   void MarkShared() { m_bShared = true; }
