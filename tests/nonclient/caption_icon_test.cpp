@@ -95,31 +95,37 @@ TEST_F(CaptionIconTest, LoadIconGivesStockIconsAndNothingForUnknownIds) {
 }
 
 TEST_F(CaptionIconTest, CaptionDrawsTheSmallIconAndTheBoxWithout) {
-  HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 120);
-  SetActiveWindow(hwnd);
-  PxRunUntilIdle();
-  const POINT pt = IconOrigin(WindowRect(hwnd));
-  const int yCaptionTop = pt.y - 1;
-  EXPECT_EQ(PxTestScreenPixel(pt.x + 8, pt.y + 8), GetSysColor(COLOR_WINDOW));  // the system-menu box
+  for (int nBits : {32, 8}) {
+    // Blue is one of the 8-bit screen's static colors: the icon lands on it exactly there too.
+    if (nBits == 8) ASSERT_TRUE(PxTestBeginSession(640, 480, 8));
+    HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 120);
+    SetActiveWindow(hwnd);
+    PxRunUntilIdle();
+    const POINT pt = IconOrigin(WindowRect(hwnd));
+    const int yCaptionTop = pt.y - 1;
+    EXPECT_EQ(PxTestScreenPixel(pt.x + 8, pt.y + 8), GetSysColor(COLOR_WINDOW)) << nBits;  // the system-menu box
 
-  struct Case {
-    const char* name;
-    WPARAM nType;
-  };
-  for (Case c : {Case{"small", ICON_SMALL}, Case{"big, drawn small", ICON_BIG}}) {
-    SetIcon(hwnd, c.nType, Icon());
-    PxRunUntilIdle();
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        // The transparent corner shows the caption (its color depends only on x).
-        COLORREF expected = x < 4 && y < 4 ? PxTestScreenPixel(pt.x + x, yCaptionTop) : kIconBlue;
-        ASSERT_EQ(PxTestScreenPixel(pt.x + x, pt.y + y), expected) << c.name << " at " << x << "," << y;
+    struct Case {
+      const char* name;
+      WPARAM nType;
+    };
+    for (Case c : {Case{"small", ICON_SMALL}, Case{"big, drawn small", ICON_BIG}}) {
+      HICON hIcon = CornerIcon();
+      SetIcon(hwnd, c.nType, hIcon);
+      PxRunUntilIdle();
+      for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+          // The transparent corner shows the caption (its color depends only on x).
+          COLORREF expected = x < 4 && y < 4 ? PxTestScreenPixel(pt.x + x, yCaptionTop) : kIconBlue;
+          ASSERT_EQ(PxTestScreenPixel(pt.x + x, pt.y + y), expected) << c.name << " " << nBits << " at " << x << "," << y;
+        }
       }
+      EXPECT_EQ(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x + 8, pt.y + 8)), HTSYSMENU);
+      SetIcon(hwnd, c.nType, nullptr);
+      PxRunUntilIdle();
+      EXPECT_EQ(PxTestScreenPixel(pt.x + 8, pt.y + 8), GetSysColor(COLOR_WINDOW)) << c.name << " " << nBits;
+      DestroyIcon(hIcon);
     }
-    EXPECT_EQ(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x + 8, pt.y + 8)), HTSYSMENU);
-    SetIcon(hwnd, c.nType, nullptr);
-    PxRunUntilIdle();
-    EXPECT_EQ(PxTestScreenPixel(pt.x + 8, pt.y + 8), GetSysColor(COLOR_WINDOW)) << c.name;
   }
 }
 
