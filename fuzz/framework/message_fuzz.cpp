@@ -3,8 +3,8 @@
 // ones, a frame with its view, and the library's skinned control, label, edit and frame, its
 // owner-drawn list and tree, tab control and tree combo box. Value and handle parameters are
 // anything (real handles of the scene, stale and forged ones); pointer parameters point at a
-// structure of the right type whose fields come from the input. Whatever arrives, the handlers and the default processing must stay
-// inside memory.
+// structure of the right type whose fields come from the input. Whatever arrives, the handlers
+// and the default processing must stay inside memory.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>

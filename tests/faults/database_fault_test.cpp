@@ -50,8 +50,8 @@ sqlite3_file* Real(sqlite3_file* pFile) { return reinterpret_cast<FaultFile*>(pF
 void Operation(const void* pTorn = nullptr, sqlite3_file* pFile = nullptr, int nAmount = 0, sqlite3_int64 offset = 0) {
   const long long n = g_counts.nOperations++;
   if (g_fault.kind != FaultKind::Kill || n != g_fault.nAt) return;
-  if (pTorn && nAmount / 2 > 0) Real(pFile)->pMethods->xWrite(Real(pFile), pTorn, nAmount / 2,
-                                                              offset);  // torn write
+  // A write dies half done: the first half of its bytes reach the file.
+  if (pTorn && nAmount / 2 > 0) Real(pFile)->pMethods->xWrite(Real(pFile), pTorn, nAmount / 2, offset);
   ::raise(SIGKILL);
 }
 
