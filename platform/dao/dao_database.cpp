@@ -342,19 +342,19 @@ void CDaoDatabase::BeginTransLevel(int nDepth) {
 void CDaoDatabase::EndTransLevel(int nDepth, bool bCommit) {
   if (!m_db || m_transactionLevels.empty() || m_transactionLevels.back() != nDepth) return;
   PrepareForWrite();
-  try {
-    if (m_transactionLevels.size() == 1) {
-      pxdao::ExecSql(m_db, bCommit ? "COMMIT" : "ROLLBACK");
-    } else {
-      const std::string savepoint = "px_level_" + std::to_string(nDepth);
-      if (!bCommit) pxdao::ExecSql(m_db, "ROLLBACK TO " + savepoint);
-      pxdao::ExecSql(m_db, "RELEASE " + savepoint);
-    }
-  } catch (CDaoException*) {
-    // A failed write (a full disk) may have rolled the whole transaction back: then no level
-    // is left to end, and the caller's Rollback must not fail on it.
-    if (sqlite3_get_autocommit(m_db)) m_transactionLevels.clear();
-    throw;
+  if (sqlite3_get_autocommit(m_db)) {
+    // A failed write (a full disk) rolled the whole transaction back: nothing is left to end.
+    // A rollback has nothing more to do; a commit must not be reported as done.
+    m_transactionLevels.clear();
+    if (bCommit) PxDaoErrors::Throw(DAOERR_NO_TRANSACTION);
+    return;
+  }
+  if (m_transactionLevels.size() == 1) {
+    pxdao::ExecSql(m_db, bCommit ? "COMMIT" : "ROLLBACK");
+  } else {
+    const std::string savepoint = "px_level_" + std::to_string(nDepth);
+    if (!bCommit) pxdao::ExecSql(m_db, "ROLLBACK TO " + savepoint);
+    pxdao::ExecSql(m_db, "RELEASE " + savepoint);
   }
   m_transactionLevels.pop_back();
 }
