@@ -19,6 +19,7 @@
 #include "platform/framework/ole_variant.h"
 #include "tests/common/child_process.h"
 #include "tests/common/temp_folder.h"
+#include "tests/dao/dao_fixture.h"
 
 namespace {
 
@@ -192,51 +193,50 @@ void CreateAccounts(const std::string& path) {
   db.Close();
 }
 
-// One transaction: every tenth account closed, the others' balances changed, as many added. 0 when
-// it went through, else the DAO error it raised (after rolling back what it could). pAtCommit gets
-// the write counts as they were when the commit returned.
-LONG UpdateAccounts(const std::string& path, WriteCounts* pAtCommit = nullptr) {
-  CDaoDatabase db;
-  LONG nError = 0;
-  try {
-    db.Open(path.c_str(), FALSE, FALSE, kConnect);
-    CDaoRecordset rs(&db);
-    rs.Open(dbOpenDynaset, "SELECT * FROM Accounts");
-    db.m_pWorkspace->BeginTrans();
-    try {
-      for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
-        const LONG nId = rs.GetFieldValue("ID").lVal;
-        if (nId % 10 == 0) {
-          rs.Delete();
-          continue;
-        }
-        rs.Edit();
-        rs.SetFieldValue("Balance", COleVariant(static_cast<LONG>(rs.GetFieldValue("Balance").lVal + nId % 7)));
-        rs.Update();
-      }
-      for (int id = kAccounts + 1; id <= 2 * kAccounts; ++id) {
-        rs.AddNew();
-        rs.SetFieldValue("ID", COleVariant(static_cast<LONG>(id)));
-        rs.SetFieldValue("Owner", OwnerOf(id).c_str());
-        rs.SetFieldValue("Balance", COleVariant(static_cast<LONG>(5)));
-        rs.Update();
-      }
-      db.m_pWorkspace->CommitTrans();
-      if (pAtCommit) *pAtCommit = g_counts;
-    } catch (CDaoException* e) {
-      nError = e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1;
-      e->Delete();
-      try {
-        db.m_pWorkspace->Rollback();
-      } catch (CDaoException* eRollback) {
-        eRollback->Delete();
-        nError = -2;  // the failed transaction cannot be ended
-      }
+void ChangeAccounts(CDaoRecordset& rs) {
+  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    const LONG nId = rs.GetFieldValue("ID").lVal;
+    if (nId % 10 == 0) {
+      rs.Delete();
+      continue;
     }
-    rs.Close();
-  } catch (CDaoException* e) {
-    nError = e->m_pErrorInfo ? e->m_pErrorInfo->m_lErrorCode : -1;
-    e->Delete();
+    rs.Edit();
+    rs.SetFieldValue("Balance", COleVariant(static_cast<LONG>(rs.GetFieldValue("Balance").lVal + nId % 7)));
+    rs.Update();
+  }
+  for (int id = kAccounts + 1; id <= 2 * kAccounts; ++id) {
+    rs.AddNew();
+    rs.SetFieldValue("ID", COleVariant(static_cast<LONG>(id)));
+    rs.SetFieldValue("Owner", OwnerOf(id).c_str());
+    rs.SetFieldValue("Balance", COleVariant(static_cast<LONG>(5)));
+    rs.Update();
+  }
+}
+
+// One transaction: every tenth account closed, the others' balances changed, as many added. 0 when
+// it went through, else the DAO error it raised (after a rollback; -2 when that failed too).
+// pAtCommit gets the write counts as they were when the commit returned. With bRetry, a failed
+// commit is tried once more when the disk has room again.
+LONG UpdateAccounts(const std::string& path, WriteCounts* pAtCommit = nullptr, bool bRetry = false) {
+  CDaoDatabase db;
+  CDaoRecordset rs(&db);
+  LONG nError = daotest::ErrorOf([&] {
+    db.Open(path.c_str(), FALSE, FALSE, kConnect);
+    rs.Open(dbOpenDynaset, "SELECT * FROM Accounts");
+  });
+  if (nError == 0) {
+    CDaoWorkspace& workspace = *db.m_pWorkspace;
+    nError = daotest::ErrorOf([&] {
+      workspace.BeginTrans();
+      ChangeAccounts(rs);
+      workspace.CommitTrans();
+      if (pAtCommit) *pAtCommit = g_counts;
+    });
+    if (nError != 0 && bRetry) {
+      g_fault = DiskFault();
+      nError = daotest::ErrorOf([&] { workspace.CommitTrans(); });
+    }
+    if (nError != 0 && daotest::ErrorOf([&] { workspace.Rollback(); }) != 0) nError = -2;
   }
   db.Close();
   return nError;
@@ -249,9 +249,7 @@ std::vector<std::string> ReadRows(const std::string& path) {
   CDaoRecordset rs(&db);
   rs.Open(dbOpenSnapshot, "SELECT ID, Owner, Balance FROM Accounts ORDER BY ID");
   for (; !rs.IsEOF(); rs.MoveNext()) {
-    const COleVariant owner = rs.GetFieldValue("Owner");
-    rows.push_back(std::to_string(rs.GetFieldValue("ID").lVal) + "|" +
-                   std::string(owner.bstrVal, SysStringByteLen(owner.bstrVal)) + "|" +
+    rows.push_back(std::to_string(rs.GetFieldValue("ID").lVal) + "|" + daotest::Text(rs.GetFieldValue("Owner")) + "|" +
                    std::to_string(rs.GetFieldValue("Balance").lVal));
   }
   rs.Close();
@@ -333,6 +331,23 @@ TEST_F(DatabaseFaultTest, FullDiskFailsTheUpdateAndKeepsTheCommittedRows) {
     // With room again, the same update goes through on the same file.
     EXPECT_EQ(UpdateAccounts(path), 0);
     EXPECT_EQ(ReadRows(path), ExpectedRows(true));
+  }
+}
+
+// A commit tried again after a full disk reports what the file holds: done with the new rows,
+// or failed with the old ones.
+TEST_F(DatabaseFaultTest, RetriedCommitReportsWhatTheFileHolds) {
+  for (long long nBytes : {0LL, m_atCommit.nBytes / 2, m_atCommit.nBytes - 1}) {
+    SCOPED_TRACE(testing::Message() << "disk full after " << nBytes << " bytes");
+    const std::string path = Fresh("retried.db");
+    LONG nError;
+    {
+      ScopedFault full(DiskFault{FaultKind::DiskFull, nBytes});
+      nError = UpdateAccounts(path, nullptr, true);
+    }
+    EXPECT_NE(nError, -2);
+    EXPECT_EQ(ReadRows(path), ExpectedRows(nError == 0)) << "the retry gave " << nError;
+    EXPECT_EQ(IntegrityOf(path), "ok");
   }
 }
 
