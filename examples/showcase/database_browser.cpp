@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
   ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
   ON_NOTIFY(LVN_ENDLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnEndLabelEdit)
+  ON_CBN_SELENDOK(IDC_CATEGORY_PICKER, &CDatabaseBrowser::OnCategoryPicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -43,6 +44,11 @@ CString ContainsPattern(const CString& strWord) {
 }
 
 constexpr int kMaxNameLength = 40;  // the Name field's size
+
+// What a row of the category picker's tree stands for, in its item data: 0 every category,
+// -1 - n the category n, else an item's id.
+constexpr LONG_PTR kEveryCategory = 0;
+LONG_PTR CategoryData(int nCategory) { return -1 - nCategory; }
 
 bool IsNumber(const CString& strText) {
   if (strText.IsEmpty() || strText.GetLength() > 9) return false;
@@ -82,6 +88,8 @@ BOOL CDatabaseBrowser::OpenBrowser() {
   FillList();
   m_hwndTree = ::GetDlgItem(m_hWnd, IDC_CATEGORIES);
   FillTree();
+  if (!m_categoryPicker.SubclassDlgItem(IDC_CATEGORY_PICKER, this)) return FALSE;
+  FillCategoryPicker();
   CString strReady;
   strReady.Format(String(IDS_BROWSER_READY), static_cast<int>(m_arrItems.size()));
   SetStatus(strReady);
@@ -113,15 +121,16 @@ BOOL CDatabaseBrowser::ReadItems() {
 
 void CDatabaseBrowser::FillList() {
   ::SendMessage(m_hwndList, LVM_DELETEALLITEMS, 0, 0);
-  for (size_t nRow = 0; nRow < m_arrItems.size(); ++nRow) {
-    const Item& item = m_arrItems[nRow];
+  int nRow = 0;
+  for (const Item& item : m_arrItems) {
+    if (!m_strCategoryShown.IsEmpty() && item.strCategory != m_strCategoryShown) continue;
     char szId[16], szPrice[32], szStock[16];
     std::snprintf(szId, sizeof szId, "%d", item.nId);
     std::snprintf(szPrice, sizeof szPrice, "%.2f", item.dPrice);
     std::snprintf(szStock, sizeof szStock, "%d", item.nStock);
     LVITEMA row{};
     row.mask = LVIF_TEXT | LVIF_PARAM;
-    row.iItem = static_cast<int>(nRow);
+    row.iItem = nRow++;
     row.pszText = const_cast<char*>(static_cast<const char*>(item.strName));  // the label: edited in place
     row.lParam = item.nId;
     const int nIndex = static_cast<int>(::SendMessage(m_hwndList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
@@ -156,6 +165,54 @@ void CDatabaseBrowser::FillTree() {
     }
     if (nCategory == 0) ::SendMessage(m_hwndTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hCategory));
   }
+}
+
+// Every category first, then the categories with their items, as in the tree beside the list.
+void CDatabaseBrowser::FillCategoryPicker() {
+  CTreeCtrl& tree = m_categoryPicker.GetTreeCtrl();
+  HTREEITEM hEvery = tree.InsertItem(String(IDS_EVERY_CATEGORY));
+  tree.SetItemData(hEvery, kEveryCategory);
+  for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
+    HTREEITEM hCategory = tree.InsertItem(kSampleCategories[nCategory]);
+    tree.SetItemData(hCategory, CategoryData(nCategory));
+    for (const Item& item : m_arrItems) {
+      if (item.strCategory != kSampleCategories[nCategory]) continue;
+      tree.SetItemData(tree.InsertItem(item.strName, hCategory), item.nId);
+    }
+  }
+  tree.SelectItem(hEvery);
+  m_categoryPicker.HideTree(1, hEvery);
+}
+
+void CDatabaseBrowser::OnCategoryPicked() {
+  CTreeCtrl& tree = m_categoryPicker.GetTreeCtrl();
+  HTREEITEM hPicked = m_categoryPicker.GetSelectedItem();
+  const LONG_PTR lData = hPicked ? static_cast<LONG_PTR>(tree.GetItemData(hPicked)) : kEveryCategory;
+  CString strStatus;
+  if (lData > 0) {
+    // An item: its category, with its row selected.
+    const Item* pItem = ItemById(static_cast<int>(lData));
+    if (!pItem) return;
+    ShowCategory(pItem->strCategory);
+    SelectId(pItem->nId);
+    strStatus.Format("%s: %s", static_cast<const char*>(pItem->strCategory), static_cast<const char*>(pItem->strName));
+  } else {
+    const int nCategory = static_cast<int>(-1 - lData);
+    ShowCategory(lData < 0 && nCategory < kSampleCategoryCount ? kSampleCategories[nCategory] : "");
+    if (m_strCategoryShown.IsEmpty())
+      strStatus.Format(String(IDS_BROWSER_READY), CountRows());
+    else
+      strStatus.Format(String(IDS_CATEGORY_SHOWN), static_cast<const char*>(m_strCategoryShown), CountRows());
+  }
+  SetStatus(strStatus);
+}
+
+void CDatabaseBrowser::ShowCategory(const CString& strCategory) {
+  if (strCategory == m_strCategoryShown) return;
+  m_strCategoryShown = strCategory;
+  FillList();
+  if (m_nSortColumn >= 0)
+    ::SendMessage(m_hwndList, LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems));
 }
 
 void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
@@ -235,6 +292,13 @@ void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
   it->strName = strName;
   ::SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   FillTree();
+  // The picker's rows stay (it keeps the chosen one); only the renamed one's text changes.
+  CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
+  for (HTREEITEM hCategory = picker.GetRootItem(); hCategory; hCategory = picker.GetNextSiblingItem(hCategory)) {
+    for (HTREEITEM hItem = picker.GetChildItem(hCategory); hItem; hItem = picker.GetNextSiblingItem(hItem)) {
+      if (static_cast<LONG_PTR>(picker.GetItemData(hItem)) == nId) picker.SetItemText(hItem, strName);
+    }
+  }
   CString strStatus;
   strStatus.Format(String(IDS_RENAMED), nId, static_cast<const char*>(strName));
   SetStatus(strStatus);
@@ -264,8 +328,14 @@ void CDatabaseBrowser::OnFind() {
   if (strText.IsEmpty()) return;
   const bool bKey = IsNumber(strText);
   const int nId = bKey ? FindByKey(std::atoi(strText)) : FindByName(strText);
-  SelectId(nId);
   const Item* pItem = ItemById(nId);
+  if (pItem && !m_strCategoryShown.IsEmpty() && pItem->strCategory != m_strCategoryShown) {
+    CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
+    picker.SelectItem(picker.GetRootItem());
+    m_categoryPicker.HideTree(1, picker.GetRootItem());  // every category again
+    GetDlgItem(IDC_SEARCH)->SetFocus();
+  }
+  SelectId(nId);
   CString strStatus;
   if (pItem)
     strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->nId, static_cast<const char*>(pItem->strName));

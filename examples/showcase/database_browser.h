@@ -1,12 +1,14 @@
 // CDatabaseBrowser: the catalog in a skinned, modeless dialog: a tree of the categories with
-// their items, a report list of the items sorted by a click on a column's header, and a search box that finds an item by its key
-// (Seek on the table) or by a word of its name (FindFirst on a dynaset). A slow second click
-// on a name edits it, and the new name is written back to the file.
+// their items, a report list of the items sorted by a click on a column's header, a tree
+// combo box that shows one category's items (or picks one item), and a search box that finds
+// an item by its key (Seek on the table) or by a word of its name (FindFirst on a dynaset).
+// A slow second click on a name edits it, and the new name is written back to the file.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "controls/tree_combo_box.h"
 #include "skin/dib_dialog.h"
 
 class CDatabaseBrowser : public CDibDialog {
@@ -23,6 +25,8 @@ class CDatabaseBrowser : public CDibDialog {
   // The label of the item's row in the list's client coordinates; FALSE without such a row.
   BOOL GetLabelRect(int nId, RECT* prcListClient) const;
   CString StatusText() const;
+  CTreeComboBox& CategoryPicker() { return m_categoryPicker; }
+  const CString& CategoryShown() const { return m_strCategoryShown; }  // empty: every category
   const std::string& Path() const { return m_strPath; }
   const CString& Password() const { return m_strPassword; }
 
@@ -31,6 +35,7 @@ class CDatabaseBrowser : public CDibDialog {
   void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
   void OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult);  // an item there selects its row
   void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
+  void OnCategoryPicked();  // CBN_SELENDOK of the tree combo box
 
  private:
   struct Item {
@@ -43,6 +48,8 @@ class CDatabaseBrowser : public CDibDialog {
   BOOL ReadItems();
   void FillList();
   void FillTree();
+  void FillCategoryPicker();
+  void ShowCategory(const CString& strCategory);  // the list keeps that category's rows
   void SelectId(int nId);
   void SetStatus(const char* pszText);
   int FindByKey(int nKey);                   // Seek on the primary key of the table
@@ -55,6 +62,8 @@ class CDatabaseBrowser : public CDibDialog {
   CString m_strPassword;  // kept only in memory, for the searches' own recordsets
   std::vector<Item> m_arrItems;
   int m_nSortColumn = -1;
+  CString m_strCategoryShown;
+  CTreeComboBox m_categoryPicker;
   HWND m_hwndList = nullptr;
   HWND m_hwndTree = nullptr;
 

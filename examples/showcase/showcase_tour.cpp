@@ -19,6 +19,9 @@
 #include "db/dao.h"
 #include "platform/dialogs/message_box.h"
 #include "sample_database.h"
+#include "controls_dialog.h"
+#include "platform/dialogs/file_dialog.h"
+#include "showcase_app.h"
 #include "showcase_ids.h"
 #include "showcase_view.h"
 
@@ -46,6 +49,55 @@ std::string String(UINT nID) {
 void PressEnter() {
   PxInputKey(VK_RETURN, TRUE);
   PxInputKey(VK_RETURN, FALSE);
+}
+
+// The nth root item of a tree view.
+HTREEITEM TreeRoot(HWND hwndTree, int n) {
+  auto hItem = reinterpret_cast<HTREEITEM>(::SendMessage(hwndTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  while (hItem && n-- > 0)
+    hItem = reinterpret_cast<HTREEITEM>(::SendMessage(hwndTree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(hItem)));
+  return hItem;
+}
+
+enum class TreePart { Box, Label };
+
+// A point on the screen inside the item's expand box or its label.
+POINT TreeItemPoint(HWND hwndTree, HTREEITEM hItem, TreePart part) {
+  RECT rcLabel{};
+  std::memcpy(&rcLabel, &hItem, sizeof hItem);  // the item goes in, its rectangle comes out
+  ::SendMessage(hwndTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rcLabel));
+  const int cxIndent = static_cast<int>(::SendMessage(hwndTree, TVM_GETINDENT, 0, 0));
+  POINT pt = {part == TreePart::Box ? rcLabel.left - cxIndent / 2 : rcLabel.left + 6, (rcLabel.top + rcLabel.bottom) / 2};
+  ::ClientToScreen(hwndTree, &pt);
+  return pt;
+}
+
+bool IsExpanded(HWND hwndTree, HTREEITEM hItem) {
+  TVITEMA item{};
+  item.mask = TVIF_HANDLE | TVIF_STATE;
+  item.hItem = hItem;
+  item.stateMask = TVIS_EXPANDED;
+  return ::SendMessage(hwndTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && (item.state & TVIS_EXPANDED);
+}
+
+// A click as a modal loop of the program sees it: the input only, the loop dispatches.
+void QueueClick(POINT ptScreen) {
+  PxInputMouseMove(ptScreen.x, ptScreen.y);
+  PxInputMouseButton(PX_BUTTON_LEFT, TRUE);
+  PxInputMouseButton(PX_BUTTON_LEFT, FALSE);
+}
+
+POINT ItemCenter(HWND hDlg, int nID) {
+  RECT rc{};
+  ::GetWindowRect(::GetDlgItem(hDlg, nID), &rc);
+  return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+POINT TabCenter(CXTabCtrl& tabs, int nItem) {
+  CRect rc;
+  tabs.GetItemRect(nItem, &rc);
+  tabs.ClientToScreen(&rc);
+  return rc.CenterPoint();
 }
 
 std::string HtmlEscaped(const std::string& strText) {
@@ -197,9 +249,8 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Release();
   const CPoint ptRest = view.FigurePos();
   Pass(CShowcaseView::kWalkTimerMs * 4);
-  Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; parts still to come are disabled",
+  Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; the status bar says so",
          PxTestSoundCount() == nSoundsBefore + 1 && !view.IsWalking() && view.FigurePos() == ptRest &&
-             !view.Button(IDC_CONTROLS).IsWindowEnabled() &&
              view.StatusText() == String(IDS_STOPPED).c_str());
 
   // Dragging the figure on the stage; let go, it glides back.
@@ -235,12 +286,16 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Click(Middle(view.Button(IDC_LANGUAGE)));
 
   // The catalog: a password typed into the dialog encrypts the new file; the items in a list.
+  // Types into the password dialog, records the step when it is named, then presses Enter.
   auto typeAndEnter = [this](const char* pszText, const char* pszName, const char* pszCaption) {
     return std::vector<std::function<void()>>{
         [=] {
           for (const char* p = pszText; *p; ++p) PxInputChar(static_cast<unsigned char>(*p));
         },
-        [=, this] { Record(pszName, pszCaption, true); }, PressEnter};
+        [=, this] {
+          if (pszName) Record(pszName, pszCaption, true);
+        },
+        PressEnter};
   };
   Scripted(typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in its dialog"),
            [&] { Click(Middle(view.Button(IDC_DATABASE))); });
@@ -299,7 +354,35 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     dao.Close();
     Record("db-renamed", "Enter: the new name is written back to the encrypted file through CDao",
            bStored && std::strstr(pBrowser->StatusText(), "Amber Lantern") != nullptr);
+    // The boxes of the tree open and close a category.
+    HWND hwndTree = pBrowser->GetDlgItem(IDC_CATEGORIES)->GetSafeHwnd();
+    const HTREEITEM hLamps = TreeRoot(hwndTree, 0), hChairs = TreeRoot(hwndTree, 1);
+    Click(TreeItemPoint(hwndTree, hChairs, TreePart::Box));
+    Click(TreeItemPoint(hwndTree, hLamps, TreePart::Box));
+    Record("db-tree-boxes", "The tree's boxes: a click opens Chairs, another closes Lamps",
+           IsExpanded(hwndTree, hChairs) && !IsExpanded(hwndTree, hLamps));
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
+  }
+
+  // Categories: the catalog again, its tree combo box dropped; a box there opens a category
+  // without closing the tree, a click on a name picks it and the list keeps its items.
+  Scripted(typeAndEnter("tour-secret", nullptr, nullptr), [&] { Click(Middle(view.Button(IDC_TREE))); });
+  pBrowser = view.Browser();
+  if (pBrowser) {
+    HWND hwndPicker = pBrowser->CategoryPicker().GetTreeCtrl().GetSafeHwnd();
+    auto dropped = [&] { return ::IsWindowVisible(::GetParent(hwndPicker)) != FALSE; };
+    Record("categories-dropped", "Categories: the catalog's tree combo box drops its tree of categories", dropped());
+    const HTREEITEM hChairs = TreeRoot(hwndPicker, 2);  // after every category and Lamps
+    Click(TreeItemPoint(hwndPicker, hChairs, TreePart::Box));
+    Record("categories-expanded", "Its boxes open a category and the tree stays down",
+           dropped() && IsExpanded(hwndPicker, hChairs));
+    Click(TreeItemPoint(hwndPicker, hChairs, TreePart::Label));
+    Record("categories-picked", "A click on Chairs picks it: the list shows that category's items",
+           !dropped() && pBrowser->CountRows() == kSampleItemCount / kSampleCategoryCount &&
+               pBrowser->CategoryShown() == "Chairs" && std::strstr(pBrowser->StatusText(), "Chairs") != nullptr);
+    Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
+  } else {
+    Record("categories-dropped", "Categories: the catalog's tree combo box drops its tree of categories", false);
   }
   // A wrong password: the database layer says so in a message box, and no list opens.
   const int nBoxesBefore = PxTestMessageBoxCount();
@@ -350,6 +433,8 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
            [&] { Click(Middle(view.Button(IDC_ABOUT))); });
   Amend(PxWaitForShellChildren() == 1);
 
+  RunControls(view);
+
   // The window dragged by its caption image.
   const POINT ptCaption = {rcFrameScreen.left + 300, rcFrameScreen.top + 16};
   std::vector<std::function<void()>> arrMoves;
@@ -372,6 +457,95 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   for (const Step& step : m_arrSteps) bAllOk = bAllOk && step.bOk;
   std::printf("tour: %zu pictures and index.html in %s\n", m_arrSteps.size(), m_strDir.c_str());
   return bAllOk;
+}
+
+// Controls: the tab control with its pages, the check-box list, the selection dialog and the
+// directory chooser inside the dialog's modal loop, then OK applies the check marks.
+void CShowcaseTour::RunControls(CShowcaseView& view) {
+  const std::string strPictures = std::string(theApp.DataFolder()) + "/pictures";
+  ::mkdir(strPictures.c_str(), 0755);
+  CControlsDialog* pDialog = nullptr;
+  bool bRefused = false;
+  constexpr int kLanguageRow = 3;
+  auto dialog = [&] {
+    pDialog = dynamic_cast<CControlsDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    return pDialog;
+  };
+  auto checks = [&] {
+    std::vector<int> arrChecks;
+    for (int i = 0; pDialog && i < pDialog->ButtonList().GetItemCount(); ++i) arrChecks.push_back(pDialog->ButtonList().GetCheck(i));
+    return arrChecks;
+  };
+  Scripted(
+      {[&] {
+         Record("controls-tabs", "Controls: a tab control with pages; the Catalog tab is disabled while no catalog is open",
+                dialog() && pDialog->Tabs().GetItemCount() == 3 && !pDialog->Tabs().IsEnabled(CControlsDialog::kCatalogTab) &&
+                    pDialog->Tabs().GetItemText(0) == "Main window");
+         if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), CControlsDialog::kCatalogTab));
+       },
+       [&] {
+         if (!pDialog) return;
+         bRefused = pDialog->Tabs().GetCurSel() == 0;
+         CRect rcBox;
+         pDialog->ButtonList().GetItemRect(kLanguageRow, rcBox, LVIR_ICON);
+         pDialog->ButtonList().ClientToScreen(&rcBox);
+         QueueClick(rcBox.CenterPoint());
+       },
+       [&] {
+         Record("check-list", "A check-box list of the main window's buttons: a click on a box clears Language's mark",
+                bRefused && checks() == std::vector<int>{1, 1, 1, 0, 1});
+         if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), 1));
+       },
+       [&] {
+         const bool bShown = pDialog && pDialog->Tabs().GetCurSel() == 1 && pDialog->DialogsPage().IsWindowVisible();
+         Record("tab-dialogs", "The Dialogs tab shows its page: the stock selection and directory dialogs", bShown);
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_CHOOSE_LANGUAGE));
+       },
+       [] { PxTestKeyPress(VK_DOWN); },
+       [&] {
+         CString strCaption;
+         if (CWnd* pActive = CWnd::GetActiveWindow()) pActive->GetWindowText(strCaption);
+         Record("select-dialog", "The selection dialog, filled by a callback, picks the captions' language",
+                strCaption == String(IDS_LANGUAGE_TITLE).c_str());
+         PressEnter();
+       },
+       [&] {
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_CHOOSE_FOLDER));
+       },
+       [] {
+         // A double click on the "pictures" folder opens it.
+         HWND hwndFolders = ::GetDlgItem(::GetActiveWindow(), lst2);
+         const LRESULT nIndex = ::SendMessage(hwndFolders, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>("pictures"));
+         RECT rc{};
+         if (nIndex < 0 || ::SendMessage(hwndFolders, LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&rc)) < 0) return;
+         POINT pt = {rc.left + 30, (rc.top + rc.bottom) / 2};
+         ::ClientToScreen(hwndFolders, &pt);
+         QueueClick(pt);
+         QueueClick(pt);
+       },
+       [&] {
+         CString strCaption;
+         if (CWnd* pActive = CWnd::GetActiveWindow()) pActive->GetWindowText(strCaption);
+         Record("dir-dialog", "The directory chooser: folders and drives only; the pictures folder opened",
+                strCaption == "Choose a Path...");
+         QueueClick(ItemCenter(::GetActiveWindow(), IDOK));
+       },
+       [&] {
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_SAVE_SHOT));
+       },
+       [&] {
+         struct stat shot {};
+         const std::string strShot = strPictures + "/" + CDialogsPage::kShotName;
+         Record("status-message", "Saved into the chosen folder; the page tells so on the main window's status bar",
+                pDialog && pDialog->DialogsPage().Folder() == strPictures && ::stat(strShot.c_str(), &shot) == 0 &&
+                    shot.st_size > 0 && std::strstr(view.StatusText(), CDialogsPage::kShotName) != nullptr);
+         if (pDialog) QueueClick(ItemCenter(pDialog->GetSafeHwnd(), IDOK));
+       }},
+      [&] { Click(Middle(view.Button(IDC_CONTROLS))); });
+  Record("controls-applied", "OK: the unchecked Language button shows its disabled image; the captions are German now",
+         !view.Button(IDC_LANGUAGE).IsWindowEnabled() && view.Button(IDC_ABOUT).IsWindowEnabled() &&
+             GetLanguage() == IDS_LANGUAGE_OFFSET && view.StatusText() == String(IDS_CONTROLS_APPLIED).c_str());
 }
 
 bool CShowcaseTour::WriteIndex() {

@@ -40,6 +40,7 @@ class CShowcaseTour {
   // Runs pfnStart with arrActions as the input of a loop the program runs itself (the move
   // loop, a modal dialog): each time that loop would wait, the next action runs.
   void Scripted(std::vector<std::function<void()>> arrActions, const std::function<void()>& pfnStart);
+  void RunControls(CShowcaseView& view);
   bool WriteIndex();
 
   std::string m_strDir;
