@@ -13,3 +13,18 @@ void CShowcaseFrame::RecalcLayout(BOOL) {
   if (HWND hwndStatus = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR))
     ::MoveWindow(hwndStatus, kStatusClient.left, kStatusClient.top, kStatusClient.Width(), kStatusClient.Height(), TRUE);
 }
+
+BOOL CShowcaseFrame::CreateStatusLine(CDib& dibSkin) {
+  CRect rcStatus = kStatusClient;
+  if (!m_status.Create(0, rcStatus, this, AFX_IDW_STATUS_BAR) || !m_status.Init(dibSkin, rcStatus, 0)) return FALSE;
+  m_status.SetTextColor(RGB(230, 240, 255));
+  m_status.SetEtchedColor(RGB(0, 0, 0));
+  RecalcLayout();
+  return TRUE;
+}
+
+CString CShowcaseFrame::StatusText() const {
+  CString strText;
+  if (m_status.GetSafeHwnd()) m_status.GetWindowText(strText);
+  return strText;
+}

@@ -86,16 +86,12 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
   }
   m_dibSkin.SetPalette(GetPalette());
   // The status bar lies over the view, which keeps off it.
-  CRect rcStatus = CShowcaseFrame::kStatusClient;
-  CFrameWnd* pFrame = GetParentFrame();
-  if (!pFrame || !m_status.Create(0, rcStatus, pFrame, AFX_IDW_STATUS_BAR) || !m_status.Init(m_dibSkin, rcStatus, 0)) {
+  auto* pFrame = dynamic_cast<CShowcaseFrame*>(GetParentFrame());
+  if (!pFrame || !pFrame->CreateStatusLine(m_dibSkin)) {
     *pstrError = "cannot make the status line";
     return FALSE;
   }
   ModifyStyle(0, WS_CLIPSIBLINGS);
-  pFrame->RecalcLayout();
-  m_status.SetTextColor(RGB(230, 240, 255));
-  m_status.SetEtchedColor(RGB(0, 0, 0));
 
   if (!m_film.Load(GetPalette())) {
     *pstrError = "the film \"walker.flm\" is missing or damaged";
@@ -113,9 +109,8 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
 void CShowcaseView::SetStatus(const char* pszText) { StatusMessage("%s", pszText); }
 
 CString CShowcaseView::StatusText() const {
-  CString strText;
-  if (m_status.GetSafeHwnd()) m_status.GetWindowText(strText);
-  return strText;
+  auto* pFrame = dynamic_cast<CShowcaseFrame*>(GetParentFrame());
+  return pFrame ? pFrame->StatusText() : CString();
 }
 
 void CShowcaseView::ApplyLanguage() {

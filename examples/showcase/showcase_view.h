@@ -9,7 +9,6 @@
 #include "skin/dib_button.h"
 #include "skin/dib_view.h"
 #include "database_browser.h"
-#include "status_line.h"
 #include "walker_film.h"
 
 class CShowcaseView : public CDibView {
@@ -76,9 +75,8 @@ class CShowcaseView : public CDibView {
 
   CWalkerFilm m_film;
   CDibButton m_arrButtons[kButtonCount];
-  CStatusLine m_status;  // a child of the frame
   std::unique_ptr<CDatabaseBrowser> m_pBrowser;
-  CDib m_dibSkin;  // the status line's skin is cut from it
+  CDib m_dibSkin;  // the frame's status line is cut from it
   CString m_strTitle;
   CSprite m_walker;  // on the view's client DC
   CSprite m_star;    // on the screen DC while dragged, else stamped into the view's paint
