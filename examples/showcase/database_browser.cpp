@@ -1,6 +1,5 @@
 #include "database_browser.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +16,8 @@ BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
   ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
+  ON_NOTIFY(LVN_GETDISPINFO, IDC_ITEMS, &CDatabaseBrowser::OnGetDispInfo)
+  ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnBeginLabelEdit)
   ON_NOTIFY(LVN_ENDLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnEndLabelEdit)
   ON_CBN_SELENDOK(IDC_CATEGORY_PICKER, &CDatabaseBrowser::OnCategoryPicked)
 END_MESSAGE_MAP()
@@ -67,24 +68,15 @@ BOOL CDatabaseBrowser::OpenBrowser() {
   if (!ReadItems()) return FALSE;
   if (!Create(IDD_BROWSER, m_pParentWnd) || !Init(nullptr, IDB_PANEL_TILE, 0, 1)) return FALSE;
   SetTextColor(RGB(255, 255, 255));
-  m_hwndList = ::GetDlgItem(m_hWnd, IDC_ITEMS);
-  ::SendMessage(m_hwndList, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
-                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  struct Column {
-    const char* pszName;
-    int cx;
-    int nFormat;
-  } kColumns[] = {{"Name", 130, LVCFMT_LEFT}, {"ID", 34, LVCFMT_RIGHT}, {"Category", 100, LVCFMT_LEFT},
-                  {"Price", 64, LVCFMT_RIGHT}, {"Stock", 52, LVCFMT_RIGHT}};
-  for (int i = 0; i < 5; ++i) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
-    column.fmt = kColumns[i].nFormat;
-    column.cx = kColumns[i].cx;
-    column.pszText = const_cast<char*>(kColumns[i].pszName);
-    column.iSubItem = i;
-    ::SendMessage(m_hwndList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-  }
+  // The category takes the width the others leave; they grow to their widest text.
+  if (!m_list.Attach(IDC_ITEMS, this)) return FALSE;
+  m_list.AddColumn("Name", LVCFMT_LEFT, 0);
+  m_list.AddColumn("ID", LVCFMT_RIGHT, 0);
+  m_list.AddColumn("Category", LVCFMT_LEFT, -1);
+  m_list.AddColumn("Price", LVCFMT_RIGHT, 0);
+  m_list.AddColumn("Stock", LVCFMT_RIGHT, 0);
+  if (m_fontCells.CreatePointFont(80, "MS Sans Serif")) m_list.SetFont(-1, -1, &m_fontCells);
+  m_list.SetFont(-1, CCatalogList::kName, CDibWnd::GetGlobalFont());  // the names in bold
   FillList();
   m_hwndTree = ::GetDlgItem(m_hWnd, IDC_CATEGORIES);
   FillTree();
@@ -105,43 +97,59 @@ BOOL CDatabaseBrowser::ReadItems() {
   }
   m_arrItems.clear();
   for (; !dao.IsEOF(); dao.MoveNext()) {
-    Item item{};
+    auto pItem = std::make_unique<Item>();
     CUString strName, strCategory;
-    dao.GetField(0, item.nId);
+    dao.GetField(0, pItem->m_nId);
     dao.GetField(1, strName);
     dao.GetField(2, strCategory);
-    dao.GetField(3, item.dPrice);
-    dao.GetField(4, item.nStock);
-    item.strName = static_cast<const char*>(strName);
-    item.strCategory = static_cast<const char*>(strCategory);
-    m_arrItems.push_back(item);
+    dao.GetField(3, pItem->m_dPrice);
+    dao.GetField(4, pItem->m_nStock);
+    pItem->m_strName = static_cast<const char*>(strName);
+    pItem->m_strCategory = static_cast<const char*>(strCategory);
+    m_arrItems.push_back(std::move(pItem));
   }
   return TRUE;
 }
 
 void CDatabaseBrowser::FillList() {
-  ::SendMessage(m_hwndList, LVM_DELETEALLITEMS, 0, 0);
-  int nRow = 0;
-  for (const Item& item : m_arrItems) {
-    if (!m_strCategoryShown.IsEmpty() && item.strCategory != m_strCategoryShown) continue;
-    char szId[16], szPrice[32], szStock[16];
-    std::snprintf(szId, sizeof szId, "%d", item.nId);
-    std::snprintf(szPrice, sizeof szPrice, "%.2f", item.dPrice);
-    std::snprintf(szStock, sizeof szStock, "%d", item.nStock);
-    LVITEMA row{};
-    row.mask = LVIF_TEXT | LVIF_PARAM;
-    row.iItem = nRow++;
-    row.pszText = const_cast<char*>(static_cast<const char*>(item.strName));  // the label: edited in place
-    row.lParam = item.nId;
-    const int nIndex = static_cast<int>(::SendMessage(m_hwndList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
-    const char* arrTexts[] = {szId, item.strCategory, szPrice, szStock};
-    for (int nColumn = 1; nColumn <= 4; ++nColumn) {
-      LVITEMA cell{};
-      cell.iSubItem = nColumn;
-      cell.pszText = const_cast<char*>(arrTexts[nColumn - 1]);
-      ::SendMessage(m_hwndList, LVM_SETITEMTEXTA, nIndex, reinterpret_cast<LPARAM>(&cell));
-    }
+  m_list.DeleteAllItems();
+  for (const auto& pItem : m_arrItems) {
+    if (!m_strCategoryShown.IsEmpty() && pItem->m_strCategory != m_strCategoryShown) continue;
+    m_list.AddItem(pItem.get());
+    StyleRow(*pItem);
   }
+}
+
+// Sold out in red, nearly so in orange.
+void CDatabaseBrowser::StyleRow(const Item& item) {
+  const int nRow = m_list.GetItemByObject(const_cast<Item*>(&item));
+  if (nRow < 0) return;
+  if (item.m_nStock == 0)
+    m_list.SetTextColor(nRow, CCatalogList::kStock, RGB(200, 0, 0));
+  else if (item.m_nStock < 5)
+    m_list.SetTextColor(nRow, CCatalogList::kStock, RGB(210, 110, 0));
+}
+
+void CDatabaseBrowser::OnGetDispInfo(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
+  *pResult = 0;
+  const auto* pItem = static_cast<const Item*>(CDibListCtrl::GetObject(pInfo));
+  if (!pItem || !(pInfo->item.mask & LVIF_TEXT)) return;
+  char szText[32] = "";
+  switch (pInfo->item.iSubItem) {
+    case CCatalogList::kName: CDibListCtrl::SetDisplayText(pInfo, pItem->m_strName); return;
+    case CCatalogList::kCategory: CDibListCtrl::SetDisplayText(pInfo, pItem->m_strCategory); return;
+    case CCatalogList::kId: std::snprintf(szText, sizeof szText, "%d", pItem->m_nId); break;
+    case CCatalogList::kPrice: std::snprintf(szText, sizeof szText, "%.2f", pItem->m_dPrice); break;
+    case CCatalogList::kStock: std::snprintf(szText, sizeof szText, "%d", pItem->m_nStock); break;
+    default: break;
+  }
+  CDibListCtrl::SetDisplayText(pInfo, szText);
+}
+
+// Only a name is edited in place.
+void CDatabaseBrowser::OnBeginLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
+  *pResult = reinterpret_cast<LV_DISPINFO*>(pNotify)->item.iSubItem != CCatalogList::kName;
 }
 
 // The categories as roots, their items below; the first category opened.
@@ -155,12 +163,12 @@ void CDatabaseBrowser::FillTree() {
     insert.item.lParam = 0;
     auto hCategory = reinterpret_cast<HTREEITEM>(
         ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-    for (const Item& item : m_arrItems) {
-      if (item.strCategory != kSampleCategories[nCategory]) continue;
+    for (const auto& pItem : m_arrItems) {
+      if (pItem->m_strCategory != kSampleCategories[nCategory]) continue;
       TVINSERTSTRUCTA child = insert;
       child.hParent = hCategory;
-      child.item.pszText = const_cast<char*>(static_cast<const char*>(item.strName));
-      child.item.lParam = item.nId;
+      child.item.pszText = const_cast<char*>(static_cast<const char*>(pItem->m_strName));
+      child.item.lParam = pItem->m_nId;
       ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&child));
     }
     if (nCategory == 0) ::SendMessage(m_hwndTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hCategory));
@@ -175,9 +183,9 @@ void CDatabaseBrowser::FillCategoryPicker() {
   for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
     HTREEITEM hCategory = tree.InsertItem(kSampleCategories[nCategory]);
     tree.SetItemData(hCategory, CategoryData(nCategory));
-    for (const Item& item : m_arrItems) {
-      if (item.strCategory != kSampleCategories[nCategory]) continue;
-      tree.SetItemData(tree.InsertItem(item.strName, hCategory), item.nId);
+    for (const auto& pItem : m_arrItems) {
+      if (pItem->m_strCategory != kSampleCategories[nCategory]) continue;
+      tree.SetItemData(tree.InsertItem(pItem->m_strName, hCategory), pItem->m_nId);
     }
   }
   tree.SelectItem(hEvery);
@@ -193,9 +201,9 @@ void CDatabaseBrowser::OnCategoryPicked() {
     // An item: its category, with its row selected.
     const Item* pItem = ItemById(static_cast<int>(lData));
     if (!pItem) return;
-    ShowCategory(pItem->strCategory);
-    SelectId(pItem->nId);
-    strStatus.Format("%s: %s", static_cast<const char*>(pItem->strCategory), static_cast<const char*>(pItem->strName));
+    ShowCategory(pItem->m_strCategory);
+    SelectId(pItem->m_nId);
+    strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
   } else {
     const int nCategory = static_cast<int>(-1 - lData);
     ShowCategory(lData < 0 && nCategory < kSampleCategoryCount ? kSampleCategories[nCategory] : "");
@@ -211,8 +219,6 @@ void CDatabaseBrowser::ShowCategory(const CString& strCategory) {
   if (strCategory == m_strCategoryShown) return;
   m_strCategoryShown = strCategory;
   FillList();
-  if (m_nSortColumn >= 0)
-    ::SendMessage(m_hwndList, LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems));
 }
 
 void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
@@ -220,36 +226,21 @@ void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
   if (const Item* pItem = ItemById(nId)) {
     SelectId(nId);
     CString strStatus;
-    strStatus.Format("%s: %s", static_cast<const char*>(pItem->strCategory), static_cast<const char*>(pItem->strName));
+    strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
     SetStatus(strStatus);
   }
   *pResult = 0;
 }
 
 const CDatabaseBrowser::Item* CDatabaseBrowser::ItemById(int nId) const {
-  for (const Item& item : m_arrItems) {
-    if (item.nId == nId) return &item;
+  for (const auto& pItem : m_arrItems) {
+    if (pItem->m_nId == nId) return pItem.get();
   }
   return nullptr;
 }
 
-int CALLBACK CDatabaseBrowser::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
-  auto* pThis = reinterpret_cast<CDatabaseBrowser*>(lParamSort);
-  const Item* a = pThis->ItemById(static_cast<int>(lParam1));
-  const Item* b = pThis->ItemById(static_cast<int>(lParam2));
-  if (!a || !b) return 0;
-  switch (pThis->m_nSortColumn) {
-    case 0: return std::strcmp(a->strName, b->strName);
-    case 2: return std::strcmp(a->strCategory, b->strCategory);
-    case 3: return a->dPrice < b->dPrice ? -1 : a->dPrice > b->dPrice;
-    case 4: return a->nStock - b->nStock;
-    default: return a->nId - b->nId;
-  }
-}
-
 void CDatabaseBrowser::OnColumnClick(NMHDR* pNotify, LRESULT* pResult) {
-  m_nSortColumn = reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem;
-  ::SendMessage(m_hwndList, LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems));
+  m_list.SortBy(reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem);
   *pResult = 0;
 }
 
@@ -279,17 +270,19 @@ int CDatabaseBrowser::FindByName(const CString& strWord) {
   return nId;
 }
 
-// A new name goes to the file first; the list keeps it only when the write succeeded.
+// A new name goes to the file first; the list shows it only when the write succeeded.
 void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
-  const LVITEMA& edited = reinterpret_cast<NMLVDISPINFO*>(pNotify)->item;
-  *pResult = FALSE;
-  CString strName = edited.pszText ? edited.pszText : "";
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
+  *pResult = 0;
+  auto* pItem = static_cast<Item*>(CDibListCtrl::GetObject(pInfo));
+  if (!pInfo->item.pszText || !pItem || pInfo->item.iSubItem != CCatalogList::kName) return;  // cancelled
+  CString strName = pInfo->item.pszText;
   strName.Trim();
-  const int nId = RowId(edited.iItem);
-  auto it = std::find_if(m_arrItems.begin(), m_arrItems.end(), [&](const Item& item) { return item.nId == nId; });
-  if (!edited.pszText || strName.IsEmpty() || strName.GetLength() > kMaxNameLength || it == m_arrItems.end()) return;
-  if (!WriteName(nId, strName)) return;
-  it->strName = strName;
+  const int nId = pItem->m_nId;
+  if (strName.IsEmpty() || strName.GetLength() > kMaxNameLength || !WriteName(nId, strName)) return;
+  pItem->m_strName = strName;
+  m_list.Sort();
+  m_list.RedrawItems();
   ::SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
   FillTree();
   // The picker's rows stay (it keeps the chosen one); only the renamed one's text changes.
@@ -302,7 +295,6 @@ void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
   CString strStatus;
   strStatus.Format(String(IDS_RENAMED), nId, static_cast<const char*>(strName));
   SetStatus(strStatus);
-  *pResult = TRUE;
 }
 
 bool CDatabaseBrowser::WriteName(int nId, const char* pszName) {
@@ -329,7 +321,7 @@ void CDatabaseBrowser::OnFind() {
   const bool bKey = IsNumber(strText);
   const int nId = bKey ? FindByKey(std::atoi(strText)) : FindByName(strText);
   const Item* pItem = ItemById(nId);
-  if (pItem && !m_strCategoryShown.IsEmpty() && pItem->strCategory != m_strCategoryShown) {
+  if (pItem && !m_strCategoryShown.IsEmpty() && pItem->m_strCategory != m_strCategoryShown) {
     CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
     picker.SelectItem(picker.GetRootItem());
     m_categoryPicker.HideTree(1, picker.GetRootItem());  // every category again
@@ -338,7 +330,7 @@ void CDatabaseBrowser::OnFind() {
   SelectId(nId);
   CString strStatus;
   if (pItem)
-    strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->nId, static_cast<const char*>(pItem->strName));
+    strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->m_nId, static_cast<const char*>(pItem->m_strName));
   else
     strStatus = String(IDS_NOT_FOUND);
   SetStatus(strStatus);
@@ -354,47 +346,32 @@ void CDatabaseBrowser::SetStatus(const char* pszText) {
 }
 
 void CDatabaseBrowser::SelectId(int nId) {
-  LVFINDINFOA find{};
-  find.flags = LVFI_PARAM;
-  find.lParam = nId;
-  const int nIndex = nId ? static_cast<int>(::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1),
-                                                          reinterpret_cast<LPARAM>(&find)))
-                         : -1;
-  LVITEMA state{};
-  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  state.state = 0;
-  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-  if (nIndex < 0) return;
-  state.state = LVIS_SELECTED | LVIS_FOCUSED;
-  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, nIndex, reinterpret_cast<LPARAM>(&state));
-  ::SendMessage(m_hwndList, LVM_ENSUREVISIBLE, nIndex, FALSE);
+  m_list.SelectAllItems(FALSE);
+  const Item* pItem = ItemById(nId);
+  const int nRow = pItem ? m_list.GetItemByObject(const_cast<Item*>(pItem)) : -1;
+  if (nRow < 0) return;
+  m_list.SelectItem(nRow, TRUE);
+  m_list.SetFocusItem(nRow);
+  m_list.EnsureVisible(nRow, FALSE);
 }
 
-int CDatabaseBrowser::CountRows() const {
-  return static_cast<int>(::SendMessage(m_hwndList, LVM_GETITEMCOUNT, 0, 0));
+int CDatabaseBrowser::CountRows() { return m_list.GetItemCount(); }
+
+int CDatabaseBrowser::SelectedId() { return RowId(m_list.GetSelectedItem()); }
+
+int CDatabaseBrowser::RowId(int nIndex) {
+  if (nIndex < 0 || nIndex >= m_list.GetItemCount()) return 0;
+  const auto* pItem = static_cast<const Item*>(m_list.GetObject(nIndex));
+  return pItem ? pItem->m_nId : 0;
 }
 
-int CDatabaseBrowser::SelectedId() const {
-  return RowId(static_cast<int>(::SendMessage(m_hwndList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)));
-}
-
-int CDatabaseBrowser::RowId(int nIndex) const {
-  if (nIndex < 0) return 0;
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = nIndex;
-  if (!::SendMessage(m_hwndList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row))) return 0;
-  return static_cast<int>(row.lParam);
-}
-
-BOOL CDatabaseBrowser::GetLabelRect(int nId, RECT* prcListClient) const {
-  LVFINDINFOA find{};
-  find.flags = LVFI_PARAM;
-  find.lParam = nId;
-  const auto nIndex = ::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find));
-  if (nIndex < 0) return FALSE;
-  prcListClient->left = LVIR_LABEL;
-  return static_cast<BOOL>(::SendMessage(m_hwndList, LVM_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(prcListClient)));
+BOOL CDatabaseBrowser::GetLabelRect(int nId, RECT* prcListClient) {
+  const Item* pItem = ItemById(nId);
+  const int nRow = pItem ? m_list.GetItemByObject(const_cast<Item*>(pItem)) : -1;
+  CRect rcLabel;
+  if (nRow < 0 || !m_list.GetItemRect(nRow, rcLabel, LVIR_LABEL)) return FALSE;
+  *prcListClient = rcLabel;
+  return TRUE;
 }
 
 CString CDatabaseBrowser::StatusText() const {

@@ -300,7 +300,7 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Scripted(typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in its dialog"),
            [&] { Click(Middle(view.Button(IDC_DATABASE))); });
   CDatabaseBrowser* pBrowser = view.Browser();
-  Record("db-list", "The catalog made from generated data, read through CDao into a report list",
+  Record("db-list", "The catalog made from generated data, read through CDao into the owner-drawn list: names bold, low stock in color",
          pBrowser && pBrowser->CountRows() == kSampleItemCount);
   if (pBrowser) {
     auto search = [&](const char* pszText) {
@@ -325,7 +325,10 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
            bOddOk && pBrowser->SelectedId() == 5 && std::strstr(pBrowser->StatusText(), "FindFirst") != nullptr);
     // A click on the Name column's header sorts by name.
     CWnd* pList = pBrowser->GetDlgItem(IDC_ITEMS);
-    Click(ScreenPoint(*pList, CPoint(34 + 60, 8)));
+    RECT rcNameHeader{};
+    HWND hwndHeader = reinterpret_cast<HWND>(::SendMessage(pList->GetSafeHwnd(), LVM_GETHEADER, 0, 0));
+    ::SendMessage(hwndHeader, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rcNameHeader));
+    Click(ScreenPoint(*pList, CPoint((rcNameHeader.left + rcNameHeader.right) / 2, (rcNameHeader.top + rcNameHeader.bottom) / 2)));
     Record("db-sorted", "A click on a column's header sorts the rows by it", pBrowser->RowId(0) == 2);
     // The tree of categories: the first one is open; the key down goes to its first item.
     Click(ScreenPoint(*pBrowser->GetDlgItem(IDC_CATEGORIES), CPoint(40, 8)));
