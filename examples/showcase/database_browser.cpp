@@ -15,7 +15,8 @@
 BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
-  ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
+  ON_NOTIFY(LVN_ITEMCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeItemChanged)
+  ON_NOTIFY(LVN_GETDISPINFO, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeGetDispInfo)
   ON_NOTIFY(LVN_GETDISPINFO, IDC_ITEMS, &CDatabaseBrowser::OnGetDispInfo)
   ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnBeginLabelEdit)
   ON_NOTIFY(LVN_ENDLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnEndLabelEdit)
@@ -78,7 +79,9 @@ BOOL CDatabaseBrowser::OpenBrowser() {
   if (m_fontCells.CreatePointFont(80, "MS Sans Serif")) m_list.SetFont(-1, -1, &m_fontCells);
   m_list.SetFont(-1, CCatalogList::kName, CDibWnd::GetGlobalFont());  // the names in bold
   FillList();
-  m_hwndTree = ::GetDlgItem(m_hWnd, IDC_CATEGORIES);
+  if (!m_tree.Attach(IDC_CATEGORIES, this)) return FALSE;
+  m_tree.AddColumn("Category", LVCFMT_LEFT, -1);
+  m_tree.SetFont(-1, -1, &m_fontCells);
   FillTree();
   if (!m_categoryPicker.SubclassDlgItem(IDC_CATEGORY_PICKER, this)) return FALSE;
   FillCategoryPicker();
@@ -152,27 +155,28 @@ void CDatabaseBrowser::OnBeginLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
   *pResult = reinterpret_cast<LV_DISPINFO*>(pNotify)->item.iSubItem != CCatalogList::kName;
 }
 
-// The categories as roots, their items below; the first category opened.
+// The categories as top nodes, their items below; the first category opened.
 void CDatabaseBrowser::FillTree() {
+  m_arrCategories.clear();
   for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
-    TVINSERTSTRUCTA insert{};
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<char*>(kSampleCategories[nCategory]);
-    insert.item.lParam = 0;
-    auto hCategory = reinterpret_cast<HTREEITEM>(
-        ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+    m_arrCategories.push_back(std::make_unique<CCatalogCategory>(kSampleCategories[nCategory]));
+    HTREEITEM hCategory = m_tree.InsertItem(m_arrCategories.back().get());
     for (const auto& pItem : m_arrItems) {
-      if (pItem->m_strCategory != kSampleCategories[nCategory]) continue;
-      TVINSERTSTRUCTA child = insert;
-      child.hParent = hCategory;
-      child.item.pszText = const_cast<char*>(static_cast<const char*>(pItem->m_strName));
-      child.item.lParam = pItem->m_nId;
-      ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&child));
+      if (pItem->m_strCategory == kSampleCategories[nCategory]) m_tree.InsertItem(pItem.get(), hCategory);
     }
-    if (nCategory == 0) ::SendMessage(m_hwndTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hCategory));
+    if (nCategory == 0) m_tree.Expand(hCategory, TVE_EXPAND);
   }
+}
+
+void CDatabaseBrowser::OnTreeGetDispInfo(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
+  *pResult = 0;
+  CUObject* pObject = CDibListCtrl::GetObject(pInfo);
+  if (!(pInfo->item.mask & LVIF_TEXT) || !pObject) return;
+  if (auto* pCategory = dynamic_cast<CCatalogCategory*>(pObject))
+    CDibListCtrl::SetDisplayText(pInfo, pCategory->m_strName);
+  else if (auto* pItem = dynamic_cast<CCatalogItem*>(pObject))
+    CDibListCtrl::SetDisplayText(pInfo, pItem->m_strName);
 }
 
 // Every category first, then the categories with their items, as in the tree beside the list.
@@ -221,15 +225,16 @@ void CDatabaseBrowser::ShowCategory(const CString& strCategory) {
   FillList();
 }
 
-void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
-  const int nId = static_cast<int>(reinterpret_cast<NMTREEVIEW*>(pNotify)->itemNew.lParam);
-  if (const Item* pItem = ItemById(nId)) {
-    SelectId(nId);
-    CString strStatus;
-    strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
-    SetStatus(strStatus);
-  }
+void CDatabaseBrowser::OnTreeItemChanged(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pChange = reinterpret_cast<NMLISTVIEW*>(pNotify);
   *pResult = 0;
+  if (!CDibListCtrl::IsSelected(pChange)) return;
+  const auto* pItem = dynamic_cast<const Item*>(CDibListCtrl::GetObject(pChange));
+  if (!pItem) return;
+  SelectId(pItem->m_nId);
+  CString strStatus;
+  strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
+  SetStatus(strStatus);
 }
 
 const CDatabaseBrowser::Item* CDatabaseBrowser::ItemById(int nId) const {
@@ -283,8 +288,7 @@ void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
   pItem->m_strName = strName;
   m_list.Sort();
   m_list.RedrawItems();
-  ::SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  FillTree();
+  m_tree.CDibListCtrl::RedrawItems();  // its nodes show the items' names
   // The picker's rows stay (it keeps the chosen one); only the renamed one's text changes.
   CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
   for (HTREEITEM hCategory = picker.GetRootItem(); hCategory; hCategory = picker.GetNextSiblingItem(hCategory)) {

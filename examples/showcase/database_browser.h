@@ -1,5 +1,5 @@
-// CDatabaseBrowser: the catalog in a skinned, modeless dialog: a tree of the categories with
-// their items, an owner-drawn list of the items (stock shown in colors by its value) sorted
+// CDatabaseBrowser: the catalog in a skinned, modeless dialog: an owner-drawn tree of the
+// categories with their items, an owner-drawn list of the items (stock shown in colors by its value) sorted
 // by a click on a column's header, a tree
 // combo box that shows one category's items (or picks one item), and a search box that finds
 // an item by its key (Seek on the table) or by a word of its name (FindFirst on a dynaset).
@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "catalog_category.h"
 #include "catalog_item.h"
 #include "catalog_list.h"
 #include "controls/tree_combo_box.h"
+#include "listtree/dib_tree_ctrl.h"
 #include "skin/dib_dialog.h"
 
 class CDatabaseBrowser : public CDibDialog {
@@ -30,6 +32,7 @@ class CDatabaseBrowser : public CDibDialog {
   BOOL GetLabelRect(int nId, RECT* prcListClient);
   CString StatusText() const;
   CTreeComboBox& CategoryPicker() { return m_categoryPicker; }
+  CDibTreeCtrl& CategoryTree() { return m_tree; }
   const CString& CategoryShown() const { return m_strCategoryShown; }  // empty: every category
   const std::string& Path() const { return m_strPath; }
   const CString& Password() const { return m_strPassword; }
@@ -39,7 +42,8 @@ class CDatabaseBrowser : public CDibDialog {
   void OnColumnClick(NMHDR* pNotify, LRESULT* pResult);
   void OnGetDispInfo(NMHDR* pNotify, LRESULT* pResult);  // the cells' texts
   void OnBeginLabelEdit(NMHDR* pNotify, LRESULT* pResult);  // names only
-  void OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult);  // an item there selects its row
+  void OnTreeItemChanged(NMHDR* pNotify, LRESULT* pResult);  // an item there selects its row
+  void OnTreeGetDispInfo(NMHDR* pNotify, LRESULT* pResult);
   void OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult);
   void OnCategoryPicked();  // CBN_SELENDOK of the tree combo box
 
@@ -61,11 +65,12 @@ class CDatabaseBrowser : public CDibDialog {
   std::string m_strPath;
   CString m_strPassword;  // kept only in memory, for the searches' own recordsets
   std::vector<std::unique_ptr<Item>> m_arrItems;  // the list's rows are bound to them
-  CCatalogList m_list;
+  std::vector<std::unique_ptr<CCatalogCategory>> m_arrCategories;  // the tree's top nodes are bound to them
   CFont m_fontCells;  // the dialog's face, plain; the names use the program's bold font
+  CCatalogList m_list;
+  CDibTreeCtrl m_tree;
   CString m_strCategoryShown;
   CTreeComboBox m_categoryPicker;
-  HWND m_hwndTree = nullptr;
 
   DECLARE_MESSAGE_MAP()
 };

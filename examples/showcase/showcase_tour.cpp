@@ -72,6 +72,15 @@ POINT TreeItemPoint(HWND hwndTree, HTREEITEM hItem, TreePart part) {
   return pt;
 }
 
+// The same on the owner-drawn tree: its rectangle starts at the label, after the box column.
+POINT DibTreeItemPoint(CDibTreeCtrl& tree, HTREEITEM hItem, TreePart part) {
+  CRect rcLabel;
+  tree.GetItemRect(hItem, rcLabel);
+  CPoint pt(part == TreePart::Box ? rcLabel.left - 8 : rcLabel.left + 6, rcLabel.CenterPoint().y);
+  tree.ClientToScreen(&pt);
+  return pt;
+}
+
 bool IsExpanded(HWND hwndTree, HTREEITEM hItem) {
   TVITEMA item{};
   item.mask = TVIF_HANDLE | TVIF_STATE;
@@ -333,7 +342,7 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     // The tree of categories: the first one is open; the key down goes to its first item.
     Click(ScreenPoint(*pBrowser->GetDlgItem(IDC_CATEGORIES), CPoint(40, 8)));
     PxTestKeyPress(VK_DOWN);
-    Record("db-tree", "The categories in a tree with lines and boxes; an item there selects its row",
+    Record("db-tree", "The categories in the owner-drawn tree with lines and boxes; an item there selects its row",
            pBrowser->SelectedId() == 1 && std::strstr(pBrowser->StatusText(), "Lamps: Amber Lamp") != nullptr);
     // A slow second click on the name edits it; Enter writes it to the file.
     RECT rcLabel{};
@@ -358,12 +367,12 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     Record("db-renamed", "Enter: the new name is written back to the encrypted file through CDao",
            bStored && std::strstr(pBrowser->StatusText(), "Amber Lantern") != nullptr);
     // The boxes of the tree open and close a category.
-    HWND hwndTree = pBrowser->GetDlgItem(IDC_CATEGORIES)->GetSafeHwnd();
-    const HTREEITEM hLamps = TreeRoot(hwndTree, 0), hChairs = TreeRoot(hwndTree, 1);
-    Click(TreeItemPoint(hwndTree, hChairs, TreePart::Box));
-    Click(TreeItemPoint(hwndTree, hLamps, TreePart::Box));
+    CDibTreeCtrl& tree = pBrowser->CategoryTree();
+    const HTREEITEM hLamps = tree.GetRootItem(), hChairs = tree.GetNextSiblingItem(hLamps);
+    Click(DibTreeItemPoint(tree, hChairs, TreePart::Box));
+    Click(DibTreeItemPoint(tree, hLamps, TreePart::Box));
     Record("db-tree-boxes", "The tree's boxes: a click opens Chairs, another closes Lamps",
-           IsExpanded(hwndTree, hChairs) && !IsExpanded(hwndTree, hLamps));
+           tree.ItemIsExpanded(hChairs) && !tree.ItemIsExpanded(hLamps));
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
   }
 
