@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CShowcaseView, CDibView)
   ON_BN_CLICKED(IDC_DATABASE, &CShowcaseView::OnDatabase)
   ON_BN_CLICKED(IDC_ABOUT, &CShowcaseView::OnAbout)
   ON_UPDATE_COMMAND_UI(IDC_WALK, &CShowcaseView::OnUpdateWalk)
+  ON_UPDATE_COMMAND_UI_RANGE(IDC_DATABASE, IDC_ABOUT, &CShowcaseView::OnUpdateButtonCommand)
   ON_BN_CLICKED(IDC_TREE, &CShowcaseView::OnCategories)
   ON_BN_CLICKED(IDC_CONTROLS, &CShowcaseView::OnControls)
   ON_BN_CLICKED(IDC_LANGUAGE, &CShowcaseView::OnLanguage)
@@ -258,7 +259,13 @@ BOOL CShowcaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CShowcaseView::OnRButtonUp(UINT, CPoint) { TrackMenu(this, IDR_STAGE_MENU); }
 
-void CShowcaseView::OnUpdateWalk(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bWalking); }
+void CShowcaseView::OnUpdateWalk(CCmdUI* pCmdUI) {
+  pCmdUI->SetCheck(m_bWalking);
+  OnUpdateButtonCommand(pCmdUI);
+}
+
+// A menu item is enabled as the button of the same command is.
+void CShowcaseView::OnUpdateButtonCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(Button(pCmdUI->m_nID).IsWindowEnabled()); }
 
 void CShowcaseView::OnAbout() {
   CAboutDialog dialog(this);

@@ -57,6 +57,7 @@ class CShowcaseView : public CDibView {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;  // a click sounds
   void OnRButtonUp(UINT nFlags, CPoint ptClient);         // the stage's pop-up menu
   void OnUpdateWalk(CCmdUI* pCmdUI);
+  void OnUpdateButtonCommand(CCmdUI* pCmdUI);
   void OnWalk();
   void OnDatabase();
   void OnCategories();  // the catalog with its category picker dropped
