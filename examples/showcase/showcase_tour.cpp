@@ -392,6 +392,7 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     Record("categories-picked", "A click on Chairs picks it: the list shows that category's items",
            !dropped() && pBrowser->CountRows() == kSampleItemCount / kSampleCategoryCount &&
                pBrowser->CategoryShown() == "Chairs" && std::strstr(pBrowser->StatusText(), "Chairs") != nullptr);
+    ControlsWithCatalog(view, *pBrowser);
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
   } else {
     Record("categories-dropped", "Categories: the catalog's tree combo box drops its tree of categories", false);
@@ -448,11 +449,7 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   RunControls(view);
 
   // The window dragged by its caption image.
-  const POINT ptCaption = {rcFrameScreen.left + 300, rcFrameScreen.top + 16};
-  std::vector<std::function<void()>> arrMoves;
-  for (int i = 1; i <= 4; ++i) arrMoves.push_back([=] { PxInputMouseMove(ptCaption.x + 15 * i, ptCaption.y + 10 * i); });
-  arrMoves.push_back([] { PxInputMouseButton(PX_BUTTON_LEFT, FALSE); });
-  Scripted(std::move(arrMoves), [&] { Press(ptCaption); });
+  DragCaption({rcFrameScreen.left + 300, rcFrameScreen.top + 16}, {60, 40});
   CRect rcMovedScreen;
   pFrame->GetWindowRect(&rcMovedScreen);
   Record("window-moved", "The window dragged by its gold caption bar",
@@ -469,6 +466,43 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   for (const Step& step : m_arrSteps) bAllOk = bAllOk && step.bOk;
   std::printf("tour: %zu pictures and index.html in %s\n", m_arrSteps.size(), m_strDir.c_str());
   return bAllOk;
+}
+
+// The catalog dragged aside by its caption leaves the buttons free; Controls then offers its
+// Catalog tab, which tells about the open catalog.
+void CShowcaseTour::ControlsWithCatalog(CShowcaseView& view, CDatabaseBrowser& browser) {
+  CRect rcBrowserScreen;
+  browser.GetWindowRect(&rcBrowserScreen);
+  const POINT ptCaption = {rcBrowserScreen.left + 200, rcBrowserScreen.top + 10};
+  DragCaption(ptCaption, {200, 100});
+
+  CControlsDialog* pDialog = nullptr;
+  Scripted({[&] {
+              pDialog = dynamic_cast<CControlsDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+              if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), CControlsDialog::kCatalogTab));
+            },
+            [&] {
+              CString strInfo;
+              CDialog* pPage = pDialog ? pDialog->Tabs().GetPage(CControlsDialog::kCatalogTab) : nullptr;
+              if (pPage) pPage->GetDlgItem(IDC_CATALOG_INFO)->GetWindowText(strInfo);
+              char szShown[32];
+              std::snprintf(szShown, sizeof szShown, "%d\n", browser.CountRows());
+              Record("controls-catalog", "With the catalog open, Controls enables its Catalog tab, which tells about the file",
+                     pPage && pPage->IsWindowVisible() && std::strstr(strInfo, browser.Path().c_str()) != nullptr &&
+                         std::strstr(strInfo, szShown) != nullptr);
+              if (pDialog) QueueClick(ItemCenter(pDialog->GetSafeHwnd(), IDCANCEL));
+            }},
+           [&] { Click(Middle(view.Button(IDC_CONTROLS))); });
+  DragCaption({ptCaption.x + 200, ptCaption.y + 100}, {-200, -100});  // home again
+}
+
+// Drags a window by its caption through the move loop, in four steps.
+void CShowcaseTour::DragCaption(POINT ptScreen, SIZE sizeBy) {
+  std::vector<std::function<void()>> arrMoves;
+  for (int i = 1; i <= 4; ++i)
+    arrMoves.push_back([=] { PxInputMouseMove(ptScreen.x + sizeBy.cx * i / 4, ptScreen.y + sizeBy.cy * i / 4); });
+  arrMoves.push_back([] { PxInputMouseButton(PX_BUTTON_LEFT, FALSE); });
+  Scripted(std::move(arrMoves), [&] { Press(ptScreen); });
 }
 
 // Controls: the tab control with its pages, the check-box list, the selection dialog and the

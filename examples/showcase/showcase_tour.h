@@ -9,6 +9,7 @@
 
 #include "platform/base/wintypes.h"
 
+class CDatabaseBrowser;
 class CShowcaseView;
 
 class CShowcaseTour {
@@ -41,6 +42,8 @@ class CShowcaseTour {
   // loop, a modal dialog): each time that loop would wait, the next action runs.
   void Scripted(std::vector<std::function<void()>> arrActions, const std::function<void()>& pfnStart);
   void RunControls(CShowcaseView& view);
+  void ControlsWithCatalog(CShowcaseView& view, CDatabaseBrowser& browser);
+  void DragCaption(POINT ptScreen, SIZE sizeBy);
   bool WriteIndex();
 
   std::string m_strDir;
