@@ -306,8 +306,13 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
         },
         PressEnter};
   };
-  Scripted(typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in its dialog"),
-           [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  // An empty password is refused in a message box first; the dialog stays.
+  const int nBoxesBeforeEmpty = PxTestMessageBoxCount();
+  std::vector<std::function<void()>> arrPassword = {PressEnter, PressEnter};
+  for (auto& action : typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in the input dialog"))
+    arrPassword.push_back(std::move(action));
+  Scripted(std::move(arrPassword), [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  Amend(PxTestMessageBoxCount() == nBoxesBeforeEmpty + 1);
   CDatabaseBrowser* pBrowser = view.Browser();
   Record("db-list", "The catalog made from generated data, read through CDao into the owner-drawn list: names bold, low stock in color",
          pBrowser && pBrowser->CountRows() == kSampleItemCount);
