@@ -1,6 +1,7 @@
 #include "controls_dialog.h"
 
-#include "showcase_ids.h"
+#include <iterator>
+
 #include "showcase_view.h"
 
 namespace {

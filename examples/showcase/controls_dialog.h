@@ -8,6 +8,7 @@
 #include "controls/select_list_ctrl.h"
 #include "controls/xtab_ctrl.h"
 #include "dialogs_page.h"
+#include "showcase_ids.h"
 
 class CShowcaseView;
 
@@ -21,7 +22,7 @@ class CControlsDialog : public CDialog {
   CDialogsPage& DialogsPage() { return m_pageDialogs; }
   static constexpr int kCatalogTab = 2;
   // The buttons the list holds, by row (Controls and Exit always stay enabled).
-  static constexpr int kListedButtons[] = {200, 201, 202, 204, 205};  // IDC_WALK ... IDC_ABOUT
+  static constexpr int kListedButtons[] = {IDC_WALK, IDC_DATABASE, IDC_TREE, IDC_LANGUAGE, IDC_ABOUT};
 
  protected:
   BOOL OnInitDialog() override;
