@@ -4,6 +4,7 @@
 
 #include "app/message_helpers.h"
 #include "controls/dir_dialog.h"
+#include "controls/input_dialog.h"
 #include "controls/select_dialog.h"
 #include "platform/resources/png_writer.h"
 #include "showcase_app.h"
@@ -27,7 +28,7 @@ std::string FirstFolder() {
 
 }  // namespace
 
-CDialogsPage::CDialogsPage(CShowcaseView* pView) : m_pView(pView), m_strFolder(FirstFolder()) {}
+CDialogsPage::CDialogsPage(CShowcaseView* pView) : m_pView(pView), m_strFolder(FirstFolder()), m_strShotName(kShotName) {}
 
 BOOL CDialogsPage::OnInitDialog() {
   CBasePage::OnInitDialog();
@@ -59,13 +60,28 @@ void CDialogsPage::OnChooseFolder() {
   StatusMessage("%s", static_cast<const char*>(strStatus));
 }
 
+// The input dialog asks for the file's name (a name only: it stays in the chosen folder); the
+// screen is saved once the windows under the dialog have painted again.
 void CDialogsPage::OnSaveShot() {
-  const std::string strFile = (m_strFolder == "/" ? "" : m_strFolder) + "/" + kShotName;
+  const CString strQuestion = CShowcaseView::String(IDS_SHOT_NAME_QUESTION);
+  const CString strTitle = CShowcaseView::String(IDS_SHOT_TITLE);
+  CUString strName = m_strShotName.c_str();
+  CInputDialog dialog(strName, strQuestion, strTitle);
+  if (dialog.DoModal() != IDOK) return;
+  const std::string strTyped = static_cast<const char*>(strName);
+  if (strTyped.empty() || strTyped == "." || strTyped == ".." || strTyped.find('/') != std::string::npos) {
+    Error("%s", CShowcaseView::String(IDS_BAD_SHOT_NAME));
+    return;
+  }
+  m_strShotName = strTyped;
+  MSG msg;
+  while (::PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) ::DispatchMessage(&msg);
+  const std::string strFile = (m_strFolder == "/" ? "" : m_strFolder) + "/" + m_strShotName;
   if (!PxSaveScreenPng(nullptr, strFile.c_str())) {
     Error("Cannot write %s.", strFile.c_str());
     return;
   }
   CString strStatus;
-  strStatus.Format(CShowcaseView::String(IDS_SHOT_SAVED), kShotName);
+  strStatus.Format(CShowcaseView::String(IDS_SHOT_SAVED), m_strShotName.c_str());
   StatusMessage("%s", static_cast<const char*>(strStatus));
 }

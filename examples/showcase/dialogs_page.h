@@ -1,6 +1,6 @@
 // CDialogsPage: the Controls window's page of stock dialogs: the selection dialog picks the
-// language, the directory chooser the folder for screenshots, and a button saves the screen
-// there. Each says what it did on the main window's status bar.
+// language, the directory chooser the folder for screenshots, and the input dialog the name
+// the screen is saved under there. Each says what it did on the main window's status bar.
 #pragma once
 
 #include <string>
@@ -15,7 +15,8 @@ class CDialogsPage : public CBasePage {
   BOOL OnInitDialog() override;
 
   const std::string& Folder() const { return m_strFolder; }
-  static constexpr const char* kShotName = "showcase-screen.png";
+  const std::string& ShotName() const { return m_strShotName; }
+  static constexpr const char* kShotName = "showcase-screen.png";  // the name offered first
 
  protected:
   afx_msg void OnChooseLanguage();
@@ -27,6 +28,7 @@ class CDialogsPage : public CBasePage {
 
   CShowcaseView* m_pView;  // not owned
   std::string m_strFolder;
+  std::string m_strShotName;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -62,6 +62,9 @@
 #define IDS_SHOT_SAVED 33
 #define IDS_CONTROLS_APPLIED 34
 #define IDS_CATALOG_INFO 35
+#define IDS_SHOT_NAME_QUESTION 36
+#define IDS_SHOT_TITLE 37
+#define IDS_BAD_SHOT_NAME 38
 
 // The Controls dialog and its pages
 #define IDD_CONTROLS 420

@@ -19,6 +19,7 @@
 #include "db/dao.h"
 #include "platform/dialogs/message_box.h"
 #include "sample_database.h"
+#include "controls/resources/controls_resources.h"
 #include "controls_dialog.h"
 #include "platform/dialogs/file_dialog.h"
 #include "showcase_app.h"
@@ -94,6 +95,12 @@ void QueueClick(POINT ptScreen) {
   PxInputMouseMove(ptScreen.x, ptScreen.y);
   PxInputMouseButton(PX_BUTTON_LEFT, TRUE);
   PxInputMouseButton(PX_BUTTON_LEFT, FALSE);
+}
+
+std::string ItemText(HWND hDlg, int nID) {
+  char szText[256] = "";
+  ::GetDlgItemText(hDlg, nID, szText, sizeof szText);
+  return szText;
 }
 
 POINT ItemCenter(HWND hDlg, int nID) {
@@ -586,11 +593,19 @@ void CShowcaseTour::RunControls(CShowcaseView& view) {
          if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_SAVE_SHOT));
        },
        [&] {
+         // The input dialog offers the last name, selected: typing replaces it.
+         const std::string strOffered = ItemText(::GetActiveWindow(), IDC_INPUT_ANSWER);
+         PxTestType("tour-shot.png");
+         Record("input-dialog", "The input dialog asks for the screenshot's name, the last one offered",
+                strOffered == CDialogsPage::kShotName);
+         PressEnter();
+       },
+       [&] {
          struct stat shot {};
-         const std::string strShot = strPictures + "/" + CDialogsPage::kShotName;
+         const std::string strShot = strPictures + "/tour-shot.png";
          Record("status-message", "Saved into the chosen folder; the page tells so on the main window's status bar",
                 pDialog && pDialog->DialogsPage().Folder() == strPictures && ::stat(strShot.c_str(), &shot) == 0 &&
-                    shot.st_size > 0 && std::strstr(view.StatusText(), CDialogsPage::kShotName) != nullptr);
+                    shot.st_size > 0 && std::strstr(view.StatusText(), "tour-shot.png") != nullptr);
          if (pDialog) QueueClick(ItemCenter(pDialog->GetSafeHwnd(), IDOK));
        }},
       [&] { Click(Middle(view.Button(IDC_CONTROLS))); });
