@@ -5,3 +5,4 @@
 #define IDC_KIND 103
 #define IDM_BAR 200
 #define IDI_APP 300
+#define IDB_LOGO 301
