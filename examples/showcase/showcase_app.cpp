@@ -45,6 +45,9 @@ BOOL CShowcaseApp::InitInstance() {
     ReportError("cannot make the main window");
     return FALSE;
   }
+  // Both sizes of the program's icon: the big one for the display's window, the small one for
+  // the caption.
+  pFrame->LoadFrameIcons(MAKEINTRESOURCE(IDR_MAINFRAME));
   m_pMainWnd = pFrame;
   m_pView = dynamic_cast<CShowcaseView*>(CWnd::FromHandlePermanent(::GetDlgItem(*pFrame, AFX_IDW_PANE_FIRST)));
   CString strError;

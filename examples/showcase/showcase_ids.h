@@ -1,6 +1,9 @@
 // Resource ids shared by showcase.rc and the program.
 #pragma once
 
+// The program's icon (16 x 16 and 32 x 32, drawn at build time)
+#define IDR_MAINFRAME 128
+
 // Bitmaps
 #define IDB_MAIN_SKIN 100
 #define IDB_CAPTION 101

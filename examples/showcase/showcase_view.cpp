@@ -42,6 +42,8 @@ constexpr COLORREF kTransparentColor = RGB(255, 0, 255);
 const CPoint kButtonColumn(24, 62);
 constexpr int kButtonPitch = 40;
 const CPoint kCaptionClient(180, 12);
+const CSize kCaptionSize(240, 26);  // the gold bar of res/caption.bmp
+constexpr int kCaptionIconInset = 8;  // the small icon's left edge inside the bar's round end
 
 // The point where text of the window's font sits centered in a cx x cy box.
 CPoint Centered(CWnd* pWnd, const char* pszText, int cx, int cy) {
@@ -131,8 +133,15 @@ void CShowcaseView::ApplyLanguage() {
 
 void CShowcaseView::PreBlt(CDC* pDC, CDib* pDib) {
   CDibView::PreBlt(pDC, pDib);
-  // The title on the caption image, then the sprites that rest on the view.
-  const CPoint ptTitle = Centered(this, m_strTitle, 240, 26);
+  // The frame's small icon and the title on the caption image, then the sprites that rest on
+  // the view.
+  CWnd* pFrame = GetParentFrame();
+  if (HICON hIcon = pFrame ? pFrame->GetIcon(FALSE) : nullptr) {
+    const int cxIcon = ::GetSystemMetrics(SM_CXSMICON), cyIcon = ::GetSystemMetrics(SM_CYSMICON);
+    ::DrawIconEx(pDC->GetSafeHdc(), kCaptionClient.x + kCaptionIconInset, kCaptionClient.y + (kCaptionSize.cy - cyIcon) / 2,
+                 hIcon, cxIcon, cyIcon, 0, nullptr, DI_NORMAL);
+  }
+  const CPoint ptTitle = Centered(this, m_strTitle, kCaptionSize.cx, kCaptionSize.cy);
   TextOut(pDC, kCaptionClient.x + ptTitle.x, kCaptionClient.y + ptTitle.y, m_strTitle.GetBuffer());
   if (m_drag != Drag::Star) StampSprite(m_star, m_ptStarClient, pDib);
   StampSprite(m_walker, m_walker.m_ptPos, pDib);
