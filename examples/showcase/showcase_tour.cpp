@@ -41,6 +41,17 @@ POINT Middle(CWnd& wnd) {
   return ScreenPoint(wnd, rcClient.CenterPoint());
 }
 
+// Whether the icon is cx pixels square.
+bool IconIsOfSize(HICON hIcon, int cx) {
+  ICONINFO info{};
+  if (!hIcon || !::GetIconInfo(hIcon, &info)) return false;
+  BITMAP bm{};
+  const bool bOk = ::GetObject(info.hbmColor, sizeof(bm), &bm) && bm.bmWidth == cx && bm.bmHeight == cx;
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  return bOk;
+}
+
 // The text of the string id in the language now chosen.
 std::string String(UINT nID) {
   const char* pszText = ::LoadStringA(::GetModuleHandleA(nullptr), nID);
@@ -232,8 +243,11 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   pFrame->GetWindowRect(&rcFrameScreen);
   const POINT ptCorner = {rcFrameScreen.left + 2, rcFrameScreen.top + 2};
   const POINT ptBody = {rcFrameScreen.left + 40, rcFrameScreen.top + 40};
+  // It wears the program's icon in both sizes (the small one on its caption bar).
+  const bool bIcons = IconIsOfSize(pFrame->GetIcon(TRUE), ::GetSystemMetrics(SM_CXICON)) &&
+                      IconIsOfSize(pFrame->GetIcon(FALSE), ::GetSystemMetrics(SM_CXSMICON));
   Record("window", "The skinned, shaped main window on the shared palette",
-         ::WindowFromPoint(ptCorner) != pFrame->GetSafeHwnd() && ::WindowFromPoint(ptBody) != nullptr);
+         ::WindowFromPoint(ptCorner) != pFrame->GetSafeHwnd() && ::WindowFromPoint(ptBody) != nullptr && bIcons);
 
   // The walk: one direction after another on the timer, two of them mirrored.
   const char* kDirectionCaptions[4] = {"The figure walks right (its film's first sequence)",
