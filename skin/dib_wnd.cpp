@@ -1,5 +1,6 @@
 #include "skin/dib_wnd.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -25,6 +26,35 @@ CPalette* CompositionPalette(CDib& dib, CPalette& temporary) {
   CPalette* pPalette = dib.GetPalette();
   if (pPalette && pPalette->GetSafeHandle()) return pPalette;
   return dib.CreatePalette(temporary, 0) ? &temporary : nullptr;
+}
+
+// Fills the top-left cx x cy of dst with tile repeated from (0, 0): the first band of rows
+// by doubling each row, the rest row by row from the band above.
+void TileRows(const dib::PixelBuffer& tile, const dib::PixelBuffer& dst, int cx, int cy) {
+  cx = std::min(cx, dst.width);
+  cy = std::min(cy, dst.height);
+  if (tile.Empty() || cx <= 0 || cy <= 0) return;
+  for (int y = 0; y < cy; ++y) {
+    unsigned char* row = dst.Row(y);
+    if (y >= tile.height) {
+      std::memcpy(row, dst.Row(y - tile.height), size_t(cx));
+      continue;
+    }
+    int n = std::min(tile.width, cx);
+    std::memcpy(row, tile.Row(y), size_t(n));
+    for (; n < cx; n += std::min(n, cx - n)) std::memcpy(row + n, row, size_t(std::min(n, cx - n)));
+  }
+}
+
+// Whether blits between the bitmaps selected into the two DCs copy indices unchanged: both
+// 8-bit with the same colors.
+bool SameIndexedColors(HDC hdcA, HDC hdcB) {
+  RGBQUAD a[256], b[256];
+  const UINT nA = GetDIBColorTable(hdcA, 0, 256, a), nB = GetDIBColorTable(hdcB, 0, 256, b);
+  if (nA == 0 || nA != nB) return false;
+  for (UINT i = 0; i < nA; ++i)
+    if (a[i].rgbRed != b[i].rgbRed || a[i].rgbGreen != b[i].rgbGreen || a[i].rgbBlue != b[i].rgbBlue) return false;
+  return true;
 }
 
 }  // namespace
@@ -236,11 +266,31 @@ void CDibWnd::EraseBackgrnd(CDC* pDC) {
   CBitmap* pOldBitmap = dcTile.SelectObject(static_cast<CBitmap*>(&m_dib));
   CPalette* pOldPalette = cm_palette.GetSafeHandle() ? pDC->SelectPalette(&cm_palette, FALSE) : nullptr;
   if (pOldPalette) pDC->RealizePalette();
+  if (TileIntoComposition(pDC, dcTile, size)) {
+    if (pOldPalette) pDC->SelectPalette(pOldPalette, TRUE);
+    dcTile.SelectObject(pOldBitmap);
+    return;
+  }
   const int cxTile = m_dib.Width(), cyTile = m_dib.Height();
   for (int y = 0; y < size.cy; y += cyTile)
     for (int x = 0; x < size.cx; x += cxTile) pDC->BitBlt(x, y, cxTile, cyTile, &dcTile, 0, 0, SRCCOPY);
   if (pOldPalette) pDC->SelectPalette(pOldPalette, TRUE);
   dcTile.SelectObject(pOldBitmap);
+}
+
+bool CDibWnd::TileIntoComposition(CDC* pDC, CDC& dcTile, CSize size) {
+  // Only Draw's own composition, unclipped: then the tiles' blits would copy every index as
+  // it is, and copying the rows directly gives the same pixels without a blit per tile.
+  if (!m_pComposition || GetCurrentObject(pDC->GetSafeHdc(), OBJ_BITMAP) != m_pComposition->GetSafeHandle())
+    return false;
+  CRect rcClip;
+  if (pDC->GetClipBox(&rcClip) != SIMPLEREGION || rcClip != CRect(0, 0, m_pComposition->Width(), m_pComposition->Height()))
+    return false;
+  if (!SameIndexedColors(dcTile.GetSafeHdc(), pDC->GetSafeHdc())) return false;
+  const dib::PixelBuffer tile = m_dib.Pixels(), target = m_pComposition->Pixels();
+  if (tile.Empty() || target.Empty()) return false;
+  TileRows(tile, target, size.cx, size.cy);
+  return true;
 }
 
 void CDibWnd::Draw(CDC* pDC, CPoint pt) {
@@ -260,7 +310,9 @@ void CDibWnd::Draw(CDC* pDC, CPoint pt) {
   }
   CDC* pMemDC = scratch.GetMemDC(pDC);
   if (!pMemDC) return;
+  m_pComposition = &scratch;
   if (!bSkin || IsSet(DIBWND_TILED)) EraseBackgrnd(pMemDC);
+  m_pComposition = nullptr;
   PreBlt(pMemDC, &scratch);
   scratch.ReleaseMemDC(pMemDC);
   ExcludeClipRect(pDC);

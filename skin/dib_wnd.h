@@ -120,5 +120,8 @@ class CDibWnd {
   void CopyRegionFrom(const CDibWnd& other);
   void DeleteRegion();
   CSize ClientSize();
+  // Copies the tiles straight into Draw's composition when pDC is its memory DC; false to blit.
+  bool TileIntoComposition(CDC* pDC, CDC& dcTile, CSize size);
   bool m_bRgnOwnedByWindow = false;  // the handle went to SetWindowRgn
+  CDib* m_pComposition = nullptr;     // Draw's off-screen bitmap while it erases into it
 };

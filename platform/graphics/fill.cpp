@@ -93,9 +93,17 @@ BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int ma
   area.IntersectRect(RECT{origin.x, origin.y, px::AddCoord(origin.x, cx), px::AddCoord(origin.y, cy)});
   if (area.IsEmpty()) return TRUE;
   uint32_t value = dc->ColorToValue(color);
+  const bool bByteValues = surface->m_bpp == 8 && surface->StoresValues();
   for (const RECT box : area) {
     for (int yy = box.top; yy < box.bottom; ++yy) {
       const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
+      if (bByteValues) {
+        // One byte a pixel: each set mask byte picks the value, in a loop that vectorizes.
+        BYTE* row = surface->Row(yy);
+        const BYTE byteValue = BYTE(value);
+        for (int xx = box.left; xx < box.right; ++xx) row[xx] = maskRow[xx - origin.x] ? byteValue : row[xx];
+        continue;
+      }
       // Each run of set mask bytes is filled as one span.
       for (int xx = box.left; xx < box.right;) {
         if (!maskRow[xx - origin.x]) {
