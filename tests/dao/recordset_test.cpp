@@ -422,6 +422,61 @@ TEST_F(RecordsetTest, SeekOnACompoundDescendingIndex) {
   EXPECT_EQ(Name(rs), "Avocado");
 }
 
+// A table-type recordset with a current index keeps added records in index order at once,
+// as a new recordset on the same index reads them; the current record stays current and the
+// added one's bookmark leads to its place.
+TEST_F(RecordsetTest, AddedRecordsTakeTheirPlaceInTheCurrentIndex) {
+  CDaoTableDef table(&m_db);
+  table.Open("Orders");
+  CDaoIndexFieldInfo fields[2];
+  fields[0].m_strName = "Qty";
+  fields[0].m_bDescending = TRUE;
+  fields[1].m_strName = "Name";
+  CDaoIndexInfo byQty;
+  byQty.m_strName = "ByQty";
+  byQty.m_pFieldInfos = fields;
+  byQty.m_nFields = 2;
+  table.CreateIndex(byQty);
+  struct Added {
+    const char* name;  // null: a NULL name
+    short qty;
+  };
+  const Added added[] = {{"avocado", 4}, {"Zucchini", 10}, {nullptr, 7}, {"cherry", 7}, {"Aardvark", 0}, {"Fig", 3}};
+  auto nameOf = [this](CDaoRecordset& rs) { return rs.GetFieldValue("Name").vt == VT_NULL ? "(null)" : Name(rs); };
+  auto walk = [&](CDaoRecordset& rs) {
+    std::vector<std::string> order;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) order.push_back(nameOf(rs));
+    return order;
+  };
+  for (const char* index : {"ByName", "ByQty"}) {
+    CDaoRecordset rs(&m_db);
+    rs.Open(&table);
+    rs.SetCurrentIndex(index);
+    for (const Added& a : added) {
+      COleVariant cherry("Cherry", VT_BSTRT), seven(static_cast<LONG>(7));
+      ASSERT_TRUE(std::string(index) == "ByName" ? rs.Seek("=", &cherry) : rs.Seek("=", &seven, &cherry));
+      rs.AddNew();
+      if (a.name) rs.SetFieldValue("Name", a.name);
+      rs.SetFieldValue("Qty", COleVariant(a.qty));
+      rs.Update();
+      EXPECT_EQ(Name(rs), "Cherry") << index << " after " << (a.name ? a.name : "(null)");
+      CDaoRecordset fresh(&m_db);
+      fresh.Open(&table);
+      fresh.SetCurrentIndex(index);
+      const std::vector<std::string> expected = walk(fresh);
+      // The added record's place: what follows it there follows it here.
+      rs.SetBookmark(rs.GetLastModifiedBookmark());
+      fresh.SetBookmark(rs.GetLastModifiedBookmark());
+      rs.MoveNext();
+      fresh.MoveNext();
+      ASSERT_EQ(rs.IsEOF(), fresh.IsEOF()) << index;
+      if (!rs.IsEOF()) EXPECT_EQ(nameOf(rs), nameOf(fresh)) << index;
+      EXPECT_EQ(walk(rs), expected) << index << " after " << (a.name ? a.name : "(null)");
+    }
+    m_db.Execute("DELETE FROM Orders WHERE ID > 5");
+  }
+}
+
 TEST_F(RecordsetTest, TableDefinitionsDescribeTheTable) {
   CDaoTableDef table(&m_db);
   EXPECT_EQ(ErrorOf([&] { table.Open("Nowhere"); }), DAOERR_ITEM_NOT_FOUND);
