@@ -18,6 +18,18 @@ class RecordsetTest : public DaoTest {
     m_db.Open(m_path.c_str(), FALSE, FALSE, ";pwd=");
   }
   std::string Name(CDaoRecordset& rs) { return Text(rs.GetFieldValue("Name")); }
+  // ByQty: Qty descending, then Name.
+  static void CreateByQty(CDaoTableDef& table) {
+    CDaoIndexFieldInfo fields[2];
+    fields[0].m_strName = "Qty";
+    fields[0].m_bDescending = TRUE;
+    fields[1].m_strName = "Name";
+    CDaoIndexInfo index;
+    index.m_strName = "ByQty";
+    index.m_pFieldInfos = fields;
+    index.m_nFields = 2;
+    table.CreateIndex(index);
+  }
 
   std::string m_path;
   CDaoDatabase m_db;
@@ -395,15 +407,7 @@ TEST_F(RecordsetTest, SeekOnIndexes) {
 TEST_F(RecordsetTest, SeekOnACompoundDescendingIndex) {
   CDaoTableDef table(&m_db);
   table.Open("orders");
-  CDaoIndexFieldInfo fields[2];
-  fields[0].m_strName = "Qty";
-  fields[0].m_bDescending = TRUE;
-  fields[1].m_strName = "Name";
-  CDaoIndexInfo index;
-  index.m_strName = "ByQty";
-  index.m_pFieldInfos = fields;
-  index.m_nFields = 2;
-  table.CreateIndex(index);
+  CreateByQty(table);
   m_db.Execute("INSERT INTO Orders (Name, Qty) VALUES ('Avocado', 7)");
   CDaoRecordset rs(&m_db);
   rs.Open(&table);
@@ -428,15 +432,7 @@ TEST_F(RecordsetTest, SeekOnACompoundDescendingIndex) {
 TEST_F(RecordsetTest, AddedRecordsTakeTheirPlaceInTheCurrentIndex) {
   CDaoTableDef table(&m_db);
   table.Open("Orders");
-  CDaoIndexFieldInfo fields[2];
-  fields[0].m_strName = "Qty";
-  fields[0].m_bDescending = TRUE;
-  fields[1].m_strName = "Name";
-  CDaoIndexInfo byQty;
-  byQty.m_strName = "ByQty";
-  byQty.m_pFieldInfos = fields;
-  byQty.m_nFields = 2;
-  table.CreateIndex(byQty);
+  CreateByQty(table);
   struct Added {
     const char* name;  // null: a NULL name
     short qty;
