@@ -84,39 +84,59 @@ BOOL DrawFocusRect(HDC hDC, const RECT* lprc) {
 }
 
 BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int maskStride, COLORREF color) {
+  const PxMaskPiece piece{x, y, cx, cy, mask, maskStride};
+  return PxPaintMasks(hdc, &piece, 1, color);
+}
+
+BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF color) {
   px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || cx < 0 || cy < 0 || (cx > 0 && cy > 0 && (!mask || maskStride < cx))) return FALSE;
+  if (!dc || (count > 0 && !pieces)) return FALSE;
+  for (size_t i = 0; i < count; ++i) {
+    const PxMaskPiece& p = pieces[i];
+    if (p.cx < 0 || p.cy < 0 || (p.cx > 0 && p.cy > 0 && (!p.mask || p.maskStride < p.cx))) return FALSE;
+  }
   px::Surface* surface = dc->GetSurface();
-  if (!surface || cx == 0 || cy == 0) return TRUE;
-  POINT origin = dc->ToSurfacePoint(x, y);
-  px::Region area = dc->Clip();
-  area.IntersectRect(RECT{origin.x, origin.y, px::AddCoord(origin.x, cx), px::AddCoord(origin.y, cy)});
-  if (area.IsEmpty()) return TRUE;
-  uint32_t value = dc->ColorToValue(color);
+  if (!surface) return TRUE;
+  const px::Region& clip = dc->Clip();
+  const uint32_t value = dc->ColorToValue(color);
   const bool bByteValues = surface->m_bpp == 8 && surface->StoresValues();
-  for (const RECT box : area) {
-    for (int yy = box.top; yy < box.bottom; ++yy) {
-      const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
-      if (bByteValues) {
-        // One byte a pixel: each set mask byte picks the value, in a loop that vectorizes.
-        BYTE* row = surface->Row(yy);
-        const BYTE byteValue = BYTE(value);
-        for (int xx = box.left; xx < box.right; ++xx) row[xx] = maskRow[xx - origin.x] ? byteValue : row[xx];
-        continue;
-      }
-      // Each run of set mask bytes is filled as one span.
-      for (int xx = box.left; xx < box.right;) {
-        if (!maskRow[xx - origin.x]) {
-          ++xx;
+  for (size_t i = 0; i < count; ++i) {
+    const PxMaskPiece& p = pieces[i];
+    if (p.cx == 0 || p.cy == 0) continue;
+    const POINT origin = dc->ToSurfacePoint(p.x, p.y);
+    const RECT rcPiece{origin.x, origin.y, px::AddCoord(origin.x, p.cx), px::AddCoord(origin.y, p.cy)};
+    RECT painted{0, 0, 0, 0};
+    for (const RECT clipBox : clip) {
+      RECT box;
+      if (!IntersectRect(&box, &clipBox, &rcPiece)) continue;
+      UnionRect(&painted, &painted, &box);
+      for (int yy = box.top; yy < box.bottom; ++yy) {
+        const BYTE* maskRow = p.mask + size_t(yy - origin.y) * size_t(p.maskStride);
+        if (bByteValues) {
+          // One byte a pixel: each set mask byte picks the value, without branches (mask bytes
+          // change too often to predict).
+          BYTE* row = surface->Row(yy);
+          const BYTE byteValue = BYTE(value);
+          for (int xx = box.left; xx < box.right; ++xx) {
+            const BYTE keep = BYTE(-int(maskRow[xx - origin.x] == 0));
+            row[xx] = BYTE((row[xx] & keep) | (byteValue & ~keep));
+          }
           continue;
         }
-        int xEnd = xx + 1;
-        while (xEnd < box.right && maskRow[xEnd - origin.x]) ++xEnd;
-        px::FillRow(*surface, xx, yy, xEnd - xx, value);
-        xx = xEnd;
+        // Each run of set mask bytes is filled as one span.
+        for (int xx = box.left; xx < box.right;) {
+          if (!maskRow[xx - origin.x]) {
+            ++xx;
+            continue;
+          }
+          int xEnd = xx + 1;
+          while (xEnd < box.right && maskRow[xEnd - origin.x]) ++xEnd;
+          px::FillRow(*surface, xx, yy, xEnd - xx, value);
+          xx = xEnd;
+        }
       }
     }
+    if (!IsRectEmpty(&painted)) px::NoteDrawn(*surface, painted);
   }
-  px::NoteDrawn(*surface, area.Bounds());
   return TRUE;
 }
