@@ -46,6 +46,16 @@ void TileRows(const dib::PixelBuffer& tile, const dib::PixelBuffer& dst, int cx,
   }
 }
 
+// The color table CDib::Create makes from a palette: its first 256 entries, black after them.
+void PaletteColorTable(CPalette& palette, RGBQUAD* table) {
+  PALETTEENTRY entries[256] = {};
+  const UINT n = palette.GetPaletteEntries(0, 256, entries);
+  for (UINT i = 0; i < 256; ++i) {
+    const PALETTEENTRY e = i < n ? entries[i] : PALETTEENTRY{};
+    table[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
+  }
+}
+
 // Whether blits between the bitmaps selected into the two DCs copy indices unchanged: both
 // 8-bit with the same colors.
 bool SameIndexedColors(HDC hdcA, HDC hdcB) {
@@ -293,33 +303,53 @@ bool CDibWnd::TileIntoComposition(CDC* pDC, CDC& dcTile, CSize size) {
   return true;
 }
 
+CDib* CDibWnd::KeptComposition(CPalette* pPalette, CSize size) {
+  // Kept from paint to paint while its size, palette and colors stay: every paint writes all
+  // of it that reaches the screen, so old pixels never show.
+  if (!pPalette || !pPalette->GetSafeHandle()) return nullptr;
+  RGBQUAD colors[256];
+  PaletteColorTable(*pPalette, colors);
+  const RGBQUAD* pKept = m_dibComposition.GetBits() ? m_dibComposition.GetColorTable() : nullptr;
+  const bool bSame = pKept && m_dibComposition.GetPalette() == pPalette && m_dibComposition.Width() == size.cx &&
+                     m_dibComposition.Height() == size.cy && std::memcmp(pKept, colors, sizeof colors) == 0;
+  if (bSame) return &m_dibComposition;
+  m_dibComposition.DeleteObject();
+  return m_dibComposition.Create(pPalette, size.cx, size.cy) ? &m_dibComposition : nullptr;
+}
+
 void CDibWnd::Draw(CDC* pDC, CPoint pt) {
   const CSize size = ClientSize();
   if (!pDC || size.cx <= 0 || size.cy <= 0) return;
   CPalette temporary;
-  CDib scratch;
+  CDib scratch;  // a composition for this paint only: on a temporary palette, or a device bitmap
+  CDib* pScratch = &scratch;
   const bool bSkin = m_dib.GetSafeHandle() != nullptr;
   if (bSkin) {
     CPalette* pPalette = CompositionPalette(m_dib, temporary);
     const CSize sizeScratch = IsSet(DIBWND_TILED) ? size : CSize(m_dib.Width(), m_dib.Height());
-    if (!scratch.Create(pPalette, sizeScratch.cx, sizeScratch.cy)) return;
-    if (!IsSet(DIBWND_TILED)) m_dib.CopyBits(&scratch, 0, 0, 0, 0, 0, 0, 0);
-  } else if (cm_palette.GetSafeHandle() ? !scratch.Create(&cm_palette, size.cx, size.cy)
-                                        : !scratch.CreateCompatibleBitmap(pDC, size.cx, size.cy)) {
+    if (pPalette == &temporary) {
+      if (!scratch.Create(pPalette, sizeScratch.cx, sizeScratch.cy)) return;
+    } else if (!(pScratch = KeptComposition(pPalette, sizeScratch))) {
+      return;
+    }
+    if (!IsSet(DIBWND_TILED)) m_dib.CopyBits(pScratch, 0, 0, 0, 0, 0, 0, 0);
+  } else if (cm_palette.GetSafeHandle()) {
+    if (!(pScratch = KeptComposition(&cm_palette, size))) return;
+  } else if (!scratch.CreateCompatibleBitmap(pDC, size.cx, size.cy)) {
     return;
   }
-  CDC* pMemDC = scratch.GetMemDC(pDC);
+  CDC* pMemDC = pScratch->GetMemDC(pDC);
   if (!pMemDC) return;
-  m_pComposition = &scratch;
+  m_pComposition = pScratch;
   if (!bSkin || IsSet(DIBWND_TILED)) EraseBackgrnd(pMemDC);
   m_pComposition = nullptr;
-  PreBlt(pMemDC, &scratch);
-  scratch.ReleaseMemDC(pMemDC);
+  PreBlt(pMemDC, pScratch);
+  pScratch->ReleaseMemDC(pMemDC);
   ExcludeClipRect(pDC);
   if (bSkin && IsSet(DIBWND_TRANSPARENT))
-    scratch.DrawTransparent(pDC, pt, cm_nTransIndex);
+    pScratch->DrawTransparent(pDC, pt, cm_nTransIndex);
   else
-    scratch.Draw(pDC, pt);
+    pScratch->Draw(pDC, pt);
 }
 
 void CDibWnd::PreBlt(CDC* pDC, CDib* pDib) {
