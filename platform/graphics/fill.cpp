@@ -1,5 +1,7 @@
 // Rectangle fills with a brush and inversions: FillRect, FrameRect, InvertRect,
 // DrawFocusRect, and the mask painting text output uses.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
@@ -20,6 +22,27 @@ px::BrushObject* BrushFromArgument(HBRUSH hbr) {
 
 void PaintSurfaceRect(px::DeviceContext& dc, const RECT& rc, const px::BrushPattern& pattern, uint8_t rop) {
   if (rc.right > rc.left && rc.bottom > rc.top) px::BlitRect(dc, rc, nullptr, &pattern, rop);
+}
+
+// dst[i] = value wherever mask[i] != 0, eight bytes at a time and without branches (mask
+// bytes change too often to predict).
+void PaintMaskedBytes(BYTE* dst, const BYTE* mask, int n, BYTE value) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kOnes = 0x0101010101010101ULL;
+  const uint64_t values = kOnes * value;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t m, d;
+    std::memcpy(&m, mask + i, 8);
+    if (m == 0) continue;
+    // The top bit of each byte: whether that mask byte is nonzero; then spread to all 8 bits.
+    const uint64_t set = (((m & kLow7) + kLow7) | m) & ~kLow7;
+    const uint64_t select = (set >> 7) * 0xFF;
+    std::memcpy(&d, dst + i, 8);
+    d = (d & ~select) | (values & select);
+    std::memcpy(dst + i, &d, 8);
+  }
+  for (; i < n; ++i)
+    if (mask[i]) dst[i] = value;
 }
 
 constexpr uint8_t kPatCopy = 0xF0;
@@ -113,14 +136,8 @@ BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF col
       for (int yy = box.top; yy < box.bottom; ++yy) {
         const BYTE* maskRow = p.mask + size_t(yy - origin.y) * size_t(p.maskStride);
         if (bByteValues) {
-          // One byte a pixel: each set mask byte picks the value, without branches (mask bytes
-          // change too often to predict).
-          BYTE* row = surface->Row(yy);
-          const BYTE byteValue = BYTE(value);
-          for (int xx = box.left; xx < box.right; ++xx) {
-            const BYTE keep = BYTE(-int(maskRow[xx - origin.x] == 0));
-            row[xx] = BYTE((row[xx] & keep) | (byteValue & ~keep));
-          }
+          PaintMaskedBytes(surface->Row(yy) + box.left, maskRow + (box.left - origin.x), box.right - box.left,
+                           BYTE(value));
           continue;
         }
         // Each run of set mask bytes is filled as one span.
