@@ -46,14 +46,16 @@ void TileRows(const dib::PixelBuffer& tile, const dib::PixelBuffer& dst, int cx,
   }
 }
 
-// The color table CDib::Create makes from a palette: its first 256 entries, black after them.
-void PaletteColorTable(CPalette& palette, RGBQUAD* table) {
-  PALETTEENTRY entries[256] = {};
+// Whether table is the color table CDib::Create makes from the palette: its first 256 entries,
+// black after them.
+bool IsColorTableOf(const RGBQUAD* table, CPalette& palette) {
+  PALETTEENTRY entries[256];
   const UINT n = palette.GetPaletteEntries(0, 256, entries);
   for (UINT i = 0; i < 256; ++i) {
     const PALETTEENTRY e = i < n ? entries[i] : PALETTEENTRY{};
-    table[i] = RGBQUAD{e.peBlue, e.peGreen, e.peRed, 0};
+    if (table[i].rgbRed != e.peRed || table[i].rgbGreen != e.peGreen || table[i].rgbBlue != e.peBlue) return false;
   }
+  return true;
 }
 
 // Whether blits between the bitmaps selected into the two DCs copy indices unchanged: both
@@ -307,11 +309,9 @@ CDib* CDibWnd::KeptComposition(CPalette* pPalette, CSize size) {
   // Kept from paint to paint while its size, palette and colors stay: every paint writes all
   // of it that reaches the screen, so old pixels never show.
   if (!pPalette || !pPalette->GetSafeHandle()) return nullptr;
-  RGBQUAD colors[256];
-  PaletteColorTable(*pPalette, colors);
   const RGBQUAD* pKept = m_dibComposition.GetBits() ? m_dibComposition.GetColorTable() : nullptr;
   const bool bSame = pKept && m_dibComposition.GetPalette() == pPalette && m_dibComposition.Width() == size.cx &&
-                     m_dibComposition.Height() == size.cy && std::memcmp(pKept, colors, sizeof colors) == 0;
+                     m_dibComposition.Height() == size.cy && IsColorTableOf(pKept, *pPalette);
   if (bSame) return &m_dibComposition;
   m_dibComposition.DeleteObject();
   return m_dibComposition.Create(pPalette, size.cx, size.cy) ? &m_dibComposition : nullptr;
