@@ -24,12 +24,14 @@ struct Goal {
   enum Kind {
     kFaster,   // peer time / our time must reach the goal (our speed in units of the peer's)
     kCheaper,  // our time / peer time must stay at or below it (our cost in the peer's)
+    kReported,  // our time / peer time, shown without a goal
   };
   std::string measure;
   Kind kind;
   double goal;
   std::string ours;
   std::vector<std::string> peers;  // their times add up (a peer done in steps)
+  double peerScale = 1.0;          // the peers' time times this: the same work done at a smaller size
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -55,6 +57,10 @@ class GoalReporter : public benchmark::ConsoleReporter {
     for (const Goal& g : goals) {
       const double fastest = Ratio(g, m_fastest), median = Ratio(g, m_median);
       if (fastest <= 0 || median <= 0) continue;
+      if (g.kind == Goal::kReported) {
+        std::printf("GOAL|%s|-|%.2fx|%.2fx|reported\n", g.measure.c_str(), fastest, median);
+        continue;
+      }
       const bool pass = Meets(g, fastest) && Meets(g, median);
       all = all && pass;
       std::printf("GOAL|%s|%s %.2fx|%.2fx|%.2fx|%s\n", g.measure.c_str(), g.kind == Goal::kFaster ? ">=" : "<=", g.goal,
@@ -78,6 +84,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
       if (t <= 0) return 0;
       peer += t;
     }
+    peer *= g.peerScale;
     if (ours <= 0 || peer <= 0) return 0;
     return g.kind == Goal::kFaster ? peer / ours : ours / peer;
   }
