@@ -287,6 +287,24 @@ struct RecordsetState {
     if (eof || (pos >= 0 && static_cast<size_t>(pos) >= place)) ++pos;
   }
 
+  // After an edit of the current record: when it changed a column of the current index, the
+  // record moves to its new place in index order and stays current.
+  void ReplaceEdited(const std::vector<size_t>& changed) {
+    if (currentIndex < 0 || pos < 0 || static_cast<size_t>(pos) >= keys.size()) return;
+    const IndexDef& index = schema.indexes[static_cast<size_t>(currentIndex)];
+    bool moves = false;
+    for (size_t i : changed)
+      for (const IndexColumn& column : index.columns) moves = moves || EqualsNoCase(fields[i].sourceField, column.name);
+    if (!moves) return;
+    const int64_t key = keys[static_cast<size_t>(pos)];
+    keys.erase(keys.begin() + pos);
+    const size_t place = IndexPositionOf(key);
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(place), key);
+    pos = static_cast<long>(place);
+    positionsValid = false;
+    positions.clear();
+  }
+
   // Positions the cursor on the record with row id key; FALSE when it is not in the set.
   bool GoToKey(int64_t key) {
     EnsurePositions();
@@ -731,6 +749,7 @@ void CDaoRecordset::Update() {
       state.pLastUpdate = &state.WriteStatement(UpdateSql(state, changed));
       state.lastUpdateFields = state.dirty;
     }
+    state.PrepareIndexOrder();
     pxdao::Statement& update = *state.pLastUpdate;
     update.Reset();
     for (size_t n = 0; n < changed.size(); ++n)
@@ -740,6 +759,7 @@ void CDaoRecordset::Update() {
     update.Reset();
     if (sqlite3_changes(state.db) == 0) PxDaoErrors::Throw(DAOERR_RECORD_DELETED);
     state.lastModified = state.editKey;
+    state.ReplaceEdited(changed);
   } else {
     state.lastModified = state.editKey;
   }

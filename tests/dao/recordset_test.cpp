@@ -473,6 +473,35 @@ TEST_F(RecordsetTest, AddedRecordsTakeTheirPlaceInTheCurrentIndex) {
   }
 }
 
+// An edit that changes a column of the current index moves the record to its new place;
+// it stays current, and moves go on from there.
+TEST_F(RecordsetTest, EditedRecordsMoveToTheirPlaceInTheCurrentIndex) {
+  CDaoRecordset rs(&m_db);
+  rs.Open(dbOpenTable, "Orders");
+  rs.SetCurrentIndex("ByName");
+  const struct {
+    const char* from;
+    const char* to;
+    const char* next;  // null: the edited record is the last
+  } cases[] = {{"Cherry", "Aaron", "Apple"}, {"Apple", "zest", nullptr}, {"date", "date", "Elder"}, {"Elder", "Bz", "date"}};
+  for (const auto& c : cases) {
+    COleVariant from(c.from, VT_BSTRT);
+    ASSERT_TRUE(rs.Seek("=", &from)) << c.from;
+    rs.Edit();
+    rs.SetFieldValue("Name", c.to);
+    rs.Update();
+    EXPECT_EQ(Name(rs), c.to);
+    rs.MoveNext();
+    if (c.next)
+      EXPECT_EQ(Name(rs), c.next) << c.from;
+    else
+      EXPECT_TRUE(rs.IsEOF()) << c.from;
+  }
+  std::vector<std::string> order;
+  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) order.push_back(Name(rs));
+  EXPECT_EQ(order, (std::vector<std::string>{"Aaron", "banana", "Bz", "date", "zest"}));
+}
+
 TEST_F(RecordsetTest, TableDefinitionsDescribeTheTable) {
   CDaoTableDef table(&m_db);
   EXPECT_EQ(ErrorOf([&] { table.Open("Nowhere"); }), DAOERR_ITEM_NOT_FOUND);
