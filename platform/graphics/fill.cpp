@@ -129,10 +129,16 @@ BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF col
     const POINT origin = dc->ToSurfacePoint(p.x, p.y);
     const RECT rcPiece{origin.x, origin.y, px::AddCoord(origin.x, p.cx), px::AddCoord(origin.y, p.cy)};
     RECT painted{0, 0, 0, 0};
+    bool bPainted = false;
     for (const RECT clipBox : clip) {
-      RECT box;
-      if (!IntersectRect(&box, &clipBox, &rcPiece)) continue;
-      UnionRect(&painted, &painted, &box);
+      // Plain rectangle arithmetic: this runs for every glyph of every text.
+      const RECT box{PX_MAX(clipBox.left, rcPiece.left), PX_MAX(clipBox.top, rcPiece.top),
+                     PX_MIN(clipBox.right, rcPiece.right), PX_MIN(clipBox.bottom, rcPiece.bottom)};
+      if (box.left >= box.right || box.top >= box.bottom) continue;
+      painted = bPainted ? RECT{PX_MIN(painted.left, box.left), PX_MIN(painted.top, box.top),
+                                PX_MAX(painted.right, box.right), PX_MAX(painted.bottom, box.bottom)}
+                         : box;
+      bPainted = true;
       for (int yy = box.top; yy < box.bottom; ++yy) {
         const BYTE* maskRow = p.mask + size_t(yy - origin.y) * size_t(p.maskStride);
         if (bByteValues) {
@@ -153,7 +159,7 @@ BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF col
         }
       }
     }
-    if (!IsRectEmpty(&painted)) px::NoteDrawn(*surface, painted);
+    if (bPainted) px::NoteDrawn(*surface, painted);
   }
   return TRUE;
 }
