@@ -29,20 +29,29 @@ CPalette* CompositionPalette(CDib& dib, CPalette& temporary) {
 }
 
 // Fills the top-left cx x cy of dst with tile repeated from (0, 0): the first band of rows
-// by doubling each row, the rest row by row from the band above.
+// by doubling each row, the rest from the rows above, in blocks of whole rows where the band
+// spans the bitmap's width (rows lie next to each other, the bottom one first).
 void TileRows(const dib::PixelBuffer& tile, const dib::PixelBuffer& dst, int cx, int cy) {
   cx = std::min(cx, dst.width);
   cy = std::min(cy, dst.height);
   if (tile.Empty() || cx <= 0 || cy <= 0) return;
-  for (int y = 0; y < cy; ++y) {
+  const int band = std::min(tile.height, cy);
+  for (int y = 0; y < band; ++y) {
     unsigned char* row = dst.Row(y);
-    if (y >= tile.height) {
-      std::memcpy(row, dst.Row(y - tile.height), size_t(cx));
-      continue;
-    }
     int n = std::min(tile.width, cx);
     std::memcpy(row, tile.Row(y), size_t(n));
     for (; n < cx; n += std::min(n, cx - n)) std::memcpy(row + n, row, size_t(std::min(n, cx - n)));
+  }
+  if (cx < dst.width) {
+    for (int y = band; y < cy; ++y) std::memcpy(dst.Row(y), dst.Row(y - band), size_t(cx));
+    return;
+  }
+  // Rows [0, done) hold whole bands; copy as many of them as fit below, a multiple of the band.
+  for (int done = band; done < cy;) {
+    const int n = std::min(done / band * band, (cy - done) / band * band);
+    const int rows = n > 0 ? n : cy - done;  // the last partial band
+    std::memcpy(dst.Row(done + rows - 1), dst.Row(rows - 1), size_t(rows) * size_t(dst.stride));
+    done += rows;
   }
 }
 

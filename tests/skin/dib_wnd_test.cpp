@@ -78,9 +78,9 @@ TEST_P(DibWndTest, RepaintsFollowResizesAndPaletteChanges) {
   Make(ctrl, 5, 5, 20, 10);
   ASSERT_TRUE(ctrl.Init(nullptr, IDB_TILE, 0, 1));
   RepaintCounting(ctrl);
-  ctrl.SetWindowPos(nullptr, 0, 0, 37, 21, SWP_NOMOVE | SWP_NOZORDER);
+  ctrl.SetWindowPos(nullptr, 0, 0, 37, 70, SWP_NOMOVE | SWP_NOZORDER);
   RepaintCounting(ctrl);
-  ExpectTiled(ctrl, 37, 21);
+  ExpectTiled(ctrl, 37, 70);
 
   unsigned char nIndex = 0;
   ASSERT_TRUE(ctrl.m_dib.GetPixel(0, 0, nIndex));
@@ -88,10 +88,10 @@ TEST_P(DibWndTest, RepaintsFollowResizesAndPaletteChanges) {
   ASSERT_EQ(CDibWnd::cm_palette.GetPaletteEntries(nIndex, 1, &old), 1u);
   ASSERT_EQ(CDibWnd::cm_palette.SetPaletteEntries(nIndex, 1, &changed), 1u);
   RepaintCounting(ctrl);
-  Make(fresh, 60, 5, 37, 21);
+  Make(fresh, 60, 5, 37, 70);
   ASSERT_TRUE(fresh.Init(nullptr, IDB_TILE, 0, 1));
   RepaintCounting(fresh);
-  for (int y = 0; y < 21; ++y)
+  for (int y = 0; y < 70; ++y)
     for (int x = 0; x < 37; ++x) EXPECT_EQ(ClientPixel(ctrl, x, y), ClientPixel(fresh, x, y)) << x << ", " << y;
   CDibWnd::cm_palette.SetPaletteEntries(nIndex, 1, &old);
 }
