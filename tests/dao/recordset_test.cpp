@@ -296,6 +296,36 @@ TEST_F(RecordsetTest, DynasetSeesRowsDeletedElsewhereAsDeleted) {
   EXPECT_EQ(ErrorOf([&] { snapshot.Edit(); }), DAOERR_READ_ONLY);
 }
 
+// A snapshot much larger than its first block of copied rows reads every value back,
+// texts of every length and NULLs among them, forwards and backwards.
+TEST_F(RecordsetTest, LargeSnapshotsKeepEveryValue) {
+  m_db.Execute("CREATE TABLE Big (ID INTEGER, T TEXT, R DOUBLE)");
+  m_db.m_pWorkspace->BeginTrans();
+  for (int i = 0; i < 400; ++i) {
+    const std::string text = i % 7 == 0 ? "NULL" : "'" + std::string(size_t(i * 3), char('a' + i % 26)) + "'";
+    const std::string real = i % 5 == 0 ? "NULL" : std::to_string(i) + ".5";
+    m_db.Execute(("INSERT INTO Big VALUES (" + std::to_string(i) + ", " + text + ", " + real + ")").c_str());
+  }
+  m_db.m_pWorkspace->CommitTrans();
+  CDaoRecordset rs(&m_db);
+  rs.Open(dbOpenSnapshot, "SELECT * FROM Big ORDER BY ID");
+  rs.MoveLast();
+  for (int i = 399; i >= 0; --i, rs.MovePrev()) {
+    ASSERT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.GetFieldValue("ID").lVal, i);
+    const COleVariant text = rs.GetFieldValue("T"), real = rs.GetFieldValue("R");
+    if (i % 7 == 0)
+      EXPECT_EQ(text.vt, VT_NULL) << i;
+    else
+      EXPECT_EQ(Text(text), std::string(size_t(i * 3), char('a' + i % 26))) << i;
+    if (i % 5 == 0)
+      EXPECT_EQ(real.vt, VT_NULL) << i;
+    else
+      EXPECT_DOUBLE_EQ(real.dblVal, i + 0.5) << i;
+  }
+  EXPECT_TRUE(rs.IsBOF());
+}
+
 TEST_F(RecordsetTest, JoinsAndAggregatesAreReadOnly) {
   m_db.Execute("CREATE TABLE Stock (Name VARCHAR(20), Shelf INTEGER)");
   m_db.Execute("INSERT INTO Stock VALUES ('Apple', 4), ('Cherry', 9)");
