@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
       {"DAO table-type MoveNext 1,000,000 rows vs stepped SELECT", Goal::kFaster, 0.5, "BM_TableMoveNext", {"BM_RawStepAll"}},
       {"DAO snapshot MoveNext 1,000,000 rows vs stepped SELECT", Goal::kFaster, 0.5, "BM_SnapshotMoveNext",
        {"BM_RawStepAll"}},
-      {"DAO dynaset MoveNext 1,000,000 rows, speed vs stepped SELECT", Goal::kReported, 0, "BM_RawStepAll",
+      {"DAO dynaset MoveNext 1,000,000 rows, speed vs stepped SELECT", Goal::kReport, 0, "BM_RawStepAll",
        {"BM_DynasetMoveNext"}},
       {"DAO Seek on an indexed column vs SELECT ... LIMIT 1", Goal::kFaster, 0.5, "BM_Seek", {"BM_RawIndexedLookup"}},
       {"DAO FindFirst on an indexed column vs the same lookup", Goal::kFaster, 0.1, "BM_FindFirst",

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
       {"skinned 800x600 paint vs plain 8-bit blit", Goal::kCheaper, 3.0, "BM_SkinnedPanelPaint", {"BM_PlainBlit800x600"}},
       {"sprite move 128x128 by 8 vs 8->32 blit of the union", Goal::kCheaper, 4.0, "BM_SpriteMove",
        {"BM_UnionBlit8To32"}},
-      {"transparent shaped paint vs opaque paint", Goal::kReported, 0, "BM_ShapedTransparentPaint",
+      {"transparent shaped paint vs opaque paint", Goal::kReport, 0, "BM_ShapedTransparentPaint",
        {"BM_ShapedOpaquePaint"}},
   };
   if (!PxTestBeginSession(1024, 768, 32)) return 1;
