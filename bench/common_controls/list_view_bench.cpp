@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   const std::vector<Goal> goals = {
       {"list insert+delete per row, 100,000 rows vs 1,000", Goal::kCheaper, 2.5,
        "BM_ListInsertDeleteRandom/100000", {"BM_ListInsertDeleteRandom/1000"}, 100.0},
-      {"list find by lParam, 100,000 vs 1,000 rows (limit ~5x: 2 cache misses)", Goal::kCheaper, 2.0,
+      {"list find by lParam, 100,000 vs 1,000 rows (limit: 2 cache misses, 5-8x)", Goal::kCheaper, 2.0,
        "BM_ListFindByParam/100000", {"BM_ListFindByParam/1000"}},
       {"owner-draw page paint, 100,000 rows vs 100", Goal::kCheaper, 1.2, "BM_ListPaintOwnerDrawPage/100000",
        {"BM_ListPaintOwnerDrawPage/100"}},
