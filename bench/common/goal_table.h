@@ -32,6 +32,7 @@ struct Goal {
   double goal;
   std::string ours;
   std::vector<std::string> peers;  // their times add up (a peer done in steps)
+  double peerScale = 1.0;          // the peers' time times this: the same work done at a smaller size
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -89,6 +90,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
       if (t <= 0) return 0;
       peer += t;
     }
+    peer *= g.peerScale;
     if (ours <= 0 || peer <= 0) return 0;
     return g.kind == Goal::kFaster ? peer / ours : ours / peer;
   }
