@@ -1,5 +1,7 @@
 #include "anim/sprite.h"
 
+#include <vector>
+
 #include "platform/framework/dc.h"
 #include "platform/framework/palette.h"
 #include "platform/framework/window/window_dc.h"
@@ -71,9 +73,29 @@ void CSprite::Move(CDC* pDC, CPoint pt) {
   }
   CRect rcUnion;
   rcUnion.UnionRect(&rcOld, &rcNew);
-  // The union as the device shows it now, with the sprite at its old place.
+  // The union as it is under the sprite: the saved background at the old place, and the
+  // device's pixels, captured into the sprite's palette, for the rest of the union (an L of
+  // at most two bands). The device under the old place only shows the sprite, so it is read
+  // only while there is no saved background of the sprite's size to cover it.
   CDib work;
-  if (!CDib::SaveBackground(pDC, &work, m_pPalette, &rcUnion)) return;
+  if (!work.Create(m_pPalette, rcUnion.Width(), rcUnion.Height())) return;
+  const bool bSaved = m_dibBackground.GetBits() && m_dibBackground.Width() == m_nWidth &&
+                      m_dibBackground.Height() == m_nHeight;
+  std::vector<CRect> bands;
+  if (bSaved) {
+    bands = {CRect(rcUnion.left, rcUnion.top, rcUnion.right, rcOld.top),
+             CRect(rcUnion.left, rcOld.bottom, rcUnion.right, rcUnion.bottom),
+             CRect(rcUnion.left, rcOld.top, rcOld.left, rcOld.bottom),
+             CRect(rcOld.right, rcOld.top, rcUnion.right, rcOld.bottom)};
+  } else {
+    bands = {rcUnion};
+  }
+  for (CRect& rcBand : bands) {
+    if (rcBand.IsRectEmpty()) continue;
+    CDib band;
+    if (!CDib::SaveBackground(pDC, &band, m_pPalette, &rcBand)) return;
+    band.CopyBits(&work, 0, 0, 0, 0, rcBand.left - rcUnion.left, rcBand.top - rcUnion.top, 0);
+  }
   // The work bitmap and the background share the sprite's palette, so pixels move as indices.
   m_dibBackground.CopyBits(&work, 0, 0, 0, 0, rcOld.left - rcUnion.left, rcOld.top - rcUnion.top, 0);
   m_ptPos = pt;

@@ -2,13 +2,15 @@
 # Builds the fuzz targets (clang, libFuzzer, sanitizers) when needed, seeds each with a small
 # corpus made from the project's own files, runs every target for SECONDS in parallel on the
 # machine's cores and prints one table: executions, coverage and findings per target.
-# Usage: scripts/fuzz.sh SECONDS [JOBS]   (JOBS: how many run at once, default nproc)
+# Usage: scripts/fuzz.sh SECONDS [JOBS [PATTERN]]   (JOBS: how many run at once, default nproc;
+# PATTERN: only the targets whose name matches it, e.g. 'fuzz_dao_*')
 # Findings are kept in build-fuzz/findings/<target>/; the grown corpora in build-fuzz/corpus/.
 # An input that once failed goes to fuzz/regressions/<target>/ (and a test to the suite).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:?usage: scripts/fuzz.sh SECONDS [JOBS]}
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [JOBS [PATTERN]]}
 jobs=${2:-$(nproc)}
+pattern=${3:-fuzz_*}
 build=$here/build-fuzz
 
 bash "$here/scripts/setup.sh" >/dev/null
@@ -18,7 +20,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build" --parallel "$(( jobs < 6 ? jobs : 6 ))" >/dev/null
 
-targets=$(find "$build/fuzz" -name CMakeFiles -prune -o -type f -executable -name 'fuzz_*' -print | sort)
+targets=$(find "$build/fuzz" -name CMakeFiles -prune -o -type f -executable -name "$pattern" -print | sort)
 corpus=$build/corpus
 findings=$build/findings
 logs=$build/logs
@@ -42,6 +44,10 @@ copy_seeds fuzz_bmp '*.bmp' 65536
 for f in "$corpus"/fuzz_bmp/seed-*.bmp; do  # the same as packed DIBs, the form of a resource
   [ -e "$f" ] && tail -c +15 "$f" >"${f%.bmp}.dib"
 done
+copy_seeds fuzz_ico '*.ico' 65536
+copy_seeds fuzz_ico '*.png' 8192  # the form of an icon's large images
+# An icon group directory: one 16 x 16 32-bit image, id 1.
+seed fuzz_ico group '\x00\x00\x01\x00\x01\x00\x10\x10\x00\x00\x01\x00\x20\x00\x68\x04\x00\x00\x01\x00'
 copy_seeds fuzz_rc '*.rc' 65536
 copy_seeds fuzz_rc '*.h' 4096
 # A film made by the film tool from the project's 8-bit test bitmaps; frames inside it too.
@@ -69,6 +75,12 @@ seed fuzz_templates wave '\x03RIFF\x28\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x
 # Buffer: a few operations over an int, a string and a flag word.
 seed fuzz_buffer ops '\x04\x04\x09\x0a\x00\x2a\x00\x00\x00\x05\x00\x00\x00hello\x03\x00\x00\x00'
 seed fuzz_archive strings '\x09\x05hello\x2a\x00\x00\x00\x03abc\n'
+# Find criteria (first byte: recordset, kind of find, start): a pattern, numbers, a date, a group.
+seed fuzz_dao_find like '\x02Name Like "A*" And Note Like "*[[]*"'
+seed fuzz_dao_find numbers '\x05Qty > 1 And Price Between 2 And 9 Or Qty Is Null'
+seed fuzz_dao_find date "\x48Born >= #1/1/1999# And Ok = True Or Name = 'O''Neil'"
+seed fuzz_dao_find group '\x01N = 3 Or Total > 10'
+seed fuzz_dao_dialect select '\x05SELECT DISTINCTROW TOP 3 * FROM [Orders] WHERE Name Like "b*" ORDER BY Qty DESC'
 seed fuzz_messages few '\x01\x00\x10\x00\x20\x00\x30\x00\x40\x00\x50\x00\x60\x00\x70'
 
 # --- Runs: every target at once (at most JOBS), each for SECONDS ---

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2
   libpixman-1-dev libpng-dev libsqlcipher-dev
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  xvfb xauth libclang-rt-14-dev
+  xvfb xauth libx11-dev libclang-rt-14-dev
 )
 
 missing=()

@@ -4,7 +4,7 @@
 # Usage: scripts/soak.sh [--no-sanitize]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))  # the machine is shared: at most 6 compile jobs
 
 bash "$here/scripts/setup.sh"
 run() {  # run BUILD-DIR [cmake options...]

@@ -1,5 +1,6 @@
 #include "skin/dib_wnd.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -25,6 +26,56 @@ CPalette* CompositionPalette(CDib& dib, CPalette& temporary) {
   CPalette* pPalette = dib.GetPalette();
   if (pPalette && pPalette->GetSafeHandle()) return pPalette;
   return dib.CreatePalette(temporary, 0) ? &temporary : nullptr;
+}
+
+// Fills the top-left cx x cy of dst with tile repeated from (0, 0): the first band of rows
+// by doubling each row, the rest from the rows above, in blocks of whole rows where the band
+// spans the bitmap's width (rows lie next to each other, the bottom one first).
+void TileRows(const dib::PixelBuffer& tile, const dib::PixelBuffer& dst, int cx, int cy) {
+  cx = std::min(cx, dst.width);
+  cy = std::min(cy, dst.height);
+  if (tile.Empty() || cx <= 0 || cy <= 0) return;
+  const int band = std::min(tile.height, cy);
+  for (int y = 0; y < band; ++y) {
+    unsigned char* row = dst.Row(y);
+    int n = std::min(tile.width, cx);
+    std::memcpy(row, tile.Row(y), size_t(n));
+    for (; n < cx; n += std::min(n, cx - n)) std::memcpy(row + n, row, size_t(std::min(n, cx - n)));
+  }
+  if (cx < dst.width) {
+    for (int y = band; y < cy; ++y) std::memcpy(dst.Row(y), dst.Row(y - band), size_t(cx));
+    return;
+  }
+  // Rows [0, done) hold whole bands; copy as many of them as fit below, a multiple of the band.
+  for (int done = band; done < cy;) {
+    const int n = std::min(done / band * band, (cy - done) / band * band);
+    const int rows = n > 0 ? n : cy - done;  // the last partial band
+    std::memcpy(dst.Row(done + rows - 1), dst.Row(rows - 1), size_t(rows) * size_t(dst.stride));
+    done += rows;
+  }
+}
+
+// Whether table is the color table CDib::Create makes from the palette: its first 256 entries,
+// black after them.
+bool IsColorTableOf(const RGBQUAD* table, CPalette& palette) {
+  PALETTEENTRY entries[256];
+  const UINT n = palette.GetPaletteEntries(0, 256, entries);
+  for (UINT i = 0; i < 256; ++i) {
+    const PALETTEENTRY e = i < n ? entries[i] : PALETTEENTRY{};
+    if (table[i].rgbRed != e.peRed || table[i].rgbGreen != e.peGreen || table[i].rgbBlue != e.peBlue) return false;
+  }
+  return true;
+}
+
+// Whether blits between the bitmaps selected into the two DCs copy indices unchanged: both
+// 8-bit with the same colors.
+bool SameIndexedColors(HDC hdcA, HDC hdcB) {
+  RGBQUAD a[256], b[256];
+  const UINT nA = GetDIBColorTable(hdcA, 0, 256, a), nB = GetDIBColorTable(hdcB, 0, 256, b);
+  if (nA == 0 || nA != nB) return false;
+  for (UINT i = 0; i < nA; ++i)
+    if (a[i].rgbRed != b[i].rgbRed || a[i].rgbGreen != b[i].rgbGreen || a[i].rgbBlue != b[i].rgbBlue) return false;
+  return true;
 }
 
 }  // namespace
@@ -236,6 +287,11 @@ void CDibWnd::EraseBackgrnd(CDC* pDC) {
   CBitmap* pOldBitmap = dcTile.SelectObject(static_cast<CBitmap*>(&m_dib));
   CPalette* pOldPalette = cm_palette.GetSafeHandle() ? pDC->SelectPalette(&cm_palette, FALSE) : nullptr;
   if (pOldPalette) pDC->RealizePalette();
+  if (TileIntoComposition(pDC, dcTile, size)) {
+    if (pOldPalette) pDC->SelectPalette(pOldPalette, TRUE);
+    dcTile.SelectObject(pOldBitmap);
+    return;
+  }
   const int cxTile = m_dib.Width(), cyTile = m_dib.Height();
   for (int y = 0; y < size.cy; y += cyTile)
     for (int x = 0; x < size.cx; x += cxTile) pDC->BitBlt(x, y, cxTile, cyTile, &dcTile, 0, 0, SRCCOPY);
@@ -243,31 +299,66 @@ void CDibWnd::EraseBackgrnd(CDC* pDC) {
   dcTile.SelectObject(pOldBitmap);
 }
 
+bool CDibWnd::TileIntoComposition(CDC* pDC, CDC& dcTile, CSize size) {
+  // Only Draw's own composition, unclipped: then the tiles' blits would copy every index as
+  // it is, and copying the rows directly gives the same pixels without a blit per tile.
+  if (!m_pComposition || GetCurrentObject(pDC->GetSafeHdc(), OBJ_BITMAP) != m_pComposition->GetSafeHandle())
+    return false;
+  CRect rcClip;
+  if (pDC->GetClipBox(&rcClip) != SIMPLEREGION || rcClip != CRect(0, 0, m_pComposition->Width(), m_pComposition->Height()))
+    return false;
+  if (!SameIndexedColors(dcTile.GetSafeHdc(), pDC->GetSafeHdc())) return false;
+  const dib::PixelBuffer tile = m_dib.Pixels(), target = m_pComposition->Pixels();
+  if (tile.Empty() || target.Empty()) return false;
+  TileRows(tile, target, size.cx, size.cy);
+  return true;
+}
+
+CDib* CDibWnd::KeptComposition(CPalette* pPalette, CSize size) {
+  // Kept from paint to paint while its size, palette and colors stay: every paint writes all
+  // of it that reaches the screen, so old pixels never show.
+  if (!pPalette || !pPalette->GetSafeHandle()) return nullptr;
+  const RGBQUAD* pKept = m_dibComposition.GetBits() ? m_dibComposition.GetColorTable() : nullptr;
+  const bool bSame = pKept && m_dibComposition.GetPalette() == pPalette && m_dibComposition.Width() == size.cx &&
+                     m_dibComposition.Height() == size.cy && IsColorTableOf(pKept, *pPalette);
+  if (bSame) return &m_dibComposition;
+  m_dibComposition.DeleteObject();
+  return m_dibComposition.Create(pPalette, size.cx, size.cy) ? &m_dibComposition : nullptr;
+}
+
 void CDibWnd::Draw(CDC* pDC, CPoint pt) {
   const CSize size = ClientSize();
   if (!pDC || size.cx <= 0 || size.cy <= 0) return;
   CPalette temporary;
-  CDib scratch;
+  CDib scratch;  // a composition for this paint only: on a temporary palette, or a device bitmap
+  CDib* pScratch = &scratch;
   const bool bSkin = m_dib.GetSafeHandle() != nullptr;
   if (bSkin) {
     CPalette* pPalette = CompositionPalette(m_dib, temporary);
     const CSize sizeScratch = IsSet(DIBWND_TILED) ? size : CSize(m_dib.Width(), m_dib.Height());
-    if (!scratch.Create(pPalette, sizeScratch.cx, sizeScratch.cy)) return;
-    if (!IsSet(DIBWND_TILED)) m_dib.CopyBits(&scratch, 0, 0, 0, 0, 0, 0, 0);
-  } else if (cm_palette.GetSafeHandle() ? !scratch.Create(&cm_palette, size.cx, size.cy)
-                                        : !scratch.CreateCompatibleBitmap(pDC, size.cx, size.cy)) {
+    if (pPalette == &temporary) {
+      if (!scratch.Create(pPalette, sizeScratch.cx, sizeScratch.cy)) return;
+    } else if (!(pScratch = KeptComposition(pPalette, sizeScratch))) {
+      return;
+    }
+    if (!IsSet(DIBWND_TILED)) m_dib.CopyBits(pScratch, 0, 0, 0, 0, 0, 0, 0);
+  } else if (cm_palette.GetSafeHandle()) {
+    if (!(pScratch = KeptComposition(&cm_palette, size))) return;
+  } else if (!scratch.CreateCompatibleBitmap(pDC, size.cx, size.cy)) {
     return;
   }
-  CDC* pMemDC = scratch.GetMemDC(pDC);
+  CDC* pMemDC = pScratch->GetMemDC(pDC);
   if (!pMemDC) return;
+  m_pComposition = pScratch;
   if (!bSkin || IsSet(DIBWND_TILED)) EraseBackgrnd(pMemDC);
-  PreBlt(pMemDC, &scratch);
-  scratch.ReleaseMemDC(pMemDC);
+  m_pComposition = nullptr;
+  PreBlt(pMemDC, pScratch);
+  pScratch->ReleaseMemDC(pMemDC);
   ExcludeClipRect(pDC);
   if (bSkin && IsSet(DIBWND_TRANSPARENT))
-    scratch.DrawTransparent(pDC, pt, cm_nTransIndex);
+    pScratch->DrawTransparent(pDC, pt, cm_nTransIndex);
   else
-    scratch.Draw(pDC, pt);
+    pScratch->Draw(pDC, pt);
 }
 
 void CDibWnd::PreBlt(CDC* pDC, CDib* pDib) {

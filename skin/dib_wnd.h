@@ -120,5 +120,11 @@ class CDibWnd {
   void CopyRegionFrom(const CDibWnd& other);
   void DeleteRegion();
   CSize ClientSize();
+  // Copies the tiles straight into Draw's composition when pDC is its memory DC; false to blit.
+  bool TileIntoComposition(CDC* pDC, CDC& dcTile, CSize size);
   bool m_bRgnOwnedByWindow = false;  // the handle went to SetWindowRgn
+  // Draw's off-screen bitmap on pPalette, kept between paints; null when it cannot be made.
+  CDib* KeptComposition(CPalette* pPalette, CSize size);
+  CDib* m_pComposition = nullptr;     // Draw's off-screen bitmap while it erases into it
+  CDib m_dibComposition;              // the kept one; never copied with the window
 };

@@ -24,12 +24,15 @@ struct Goal {
   enum Kind {
     kFaster,   // peer time / our time must reach the goal (our speed in units of the peer's)
     kCheaper,  // our time / peer time must stay at or below it (our cost in the peer's)
+    kWithin,   // our time in seconds must stay at or below it (no peer)
+    kReport,   // our time / peer time, reported without a goal
   };
   std::string measure;
   Kind kind;
   double goal;
   std::string ours;
   std::vector<std::string> peers;  // their times add up (a peer done in steps)
+  double peerScale = 1.0;          // the peers' time times this: the same work done at a smaller size
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {
@@ -55,10 +58,18 @@ class GoalReporter : public benchmark::ConsoleReporter {
     for (const Goal& g : goals) {
       const double fastest = Ratio(g, m_fastest), median = Ratio(g, m_median);
       if (fastest <= 0 || median <= 0) continue;
+      if (g.kind == Goal::kReport) {
+        std::printf("GOAL|%s|report|%.2fx|%.2fx|report\n", g.measure.c_str(), fastest, median);
+        continue;
+      }
       const bool pass = Meets(g, fastest) && Meets(g, median);
       all = all && pass;
-      std::printf("GOAL|%s|%s %.2fx|%.2fx|%.2fx|%s\n", g.measure.c_str(), g.kind == Goal::kFaster ? ">=" : "<=", g.goal,
-                  fastest, median, pass ? "pass" : "FAIL");
+      if (g.kind == Goal::kWithin)
+        std::printf("GOAL|%s|<= %.1f ms|%.2f ms|%.2f ms|%s\n", g.measure.c_str(), g.goal * 1e3, fastest * 1e3, median * 1e3,
+                    pass ? "pass" : "FAIL");
+      else
+        std::printf("GOAL|%s|%s %.2fx|%.2fx|%.2fx|%s\n", g.measure.c_str(), g.kind == Goal::kFaster ? ">=" : "<=", g.goal,
+                    fastest, median, pass ? "pass" : "FAIL");
     }
     return all;
   }
@@ -72,12 +83,14 @@ class GoalReporter : public benchmark::ConsoleReporter {
   }
   static double Ratio(const Goal& g, const std::map<std::string, double>& times) {
     const double ours = Find(times, g.ours);
+    if (g.kind == Goal::kWithin) return ours;
     double peer = 0;
     for (const std::string& p : g.peers) {
       const double t = Find(times, p);
       if (t <= 0) return 0;
       peer += t;
     }
+    peer *= g.peerScale;
     if (ours <= 0 || peer <= 0) return 0;
     return g.kind == Goal::kFaster ? peer / ours : ours / peer;
   }

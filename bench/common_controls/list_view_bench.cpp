@@ -1,13 +1,18 @@
 // The list view's row operations at growing sizes, beside a plain vector doing the same
 // inserts and erases: rows inserted one by one at random places and deleted again, rows
-// found by item data, and the paint of one owner-drawn page. The per-row cost at 100,000
-// rows over the cost at 1,000 is the figure to read (items_per_second).
+// found by item data, and the paint of one owner-drawn page. Each goal compares the per-row
+// or per-call cost at the large size with the cost at the small one.
+//
+// The find by item data is a hash probe and the row's place (its block and offset): constant
+// work, but at 100,000 rows the probe's slot and the row are two cache misses that a find
+// among 1,000 rows never has, and they make up most of the difference.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/controls/common_controls.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
@@ -78,7 +83,7 @@ void BM_ListInsertDeleteRandom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * nRows);
 }
-BENCHMARK(BM_ListInsertDeleteRandom)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_ListInsertDeleteRandom)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The peer: the same places in a plain vector of item data (linear moves, no window system).
 void BM_VectorInsertDeleteRandom(benchmark::State& state) {
@@ -92,7 +97,7 @@ void BM_VectorInsertDeleteRandom(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * nRows);
 }
-BENCHMARK(BM_VectorInsertDeleteRandom)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_VectorInsertDeleteRandom)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ListFindByParam(benchmark::State& state) {
   const int nRows = static_cast<int>(state.range(0));
@@ -107,7 +112,7 @@ void BM_ListFindByParam(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ListFindByParam)->Arg(1000)->Arg(100000);
+PELLIX_BENCHMARK(BM_ListFindByParam)->Arg(1000)->Arg(100000);
 
 void BM_ListPaintOwnerDrawPage(benchmark::State& state) {
   const int nRows = static_cast<int>(state.range(0));
@@ -121,8 +126,20 @@ void BM_ListPaintOwnerDrawPage(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ListPaintOwnerDrawPage)->Arg(100)->Arg(100000);
+PELLIX_BENCHMARK(BM_ListPaintOwnerDrawPage)->Arg(100)->Arg(100000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"list insert+delete per row, 100,000 rows vs 1,000", Goal::kCheaper, 2.5,
+       "BM_ListInsertDeleteRandom/100000", {"BM_ListInsertDeleteRandom/1000"}, 100.0},
+      {"list find by lParam, 100,000 vs 1,000 rows (limit: 2 cache misses, 5-8x)", Goal::kCheaper, 2.0,
+       "BM_ListFindByParam/100000", {"BM_ListFindByParam/1000"}},
+      {"owner-draw page paint, 100,000 rows vs 100", Goal::kCheaper, 1.2, "BM_ListPaintOwnerDrawPage/100000",
+       {"BM_ListPaintOwnerDrawPage/100"}},
+  };
+  bench::GoalReporter reporter;
+  return bench::RunWithGoals(argc, argv, goals, reporter);
+}

@@ -1,24 +1,19 @@
 // The edit and the list box at scale: typing a character into a multi-line edit holding 1 MB
 // and repainting its visible lines, beside the same with 1 KB; adding 100,000 strings to a
 // sorted list box (reported with its complexity), and painting a page of a list of 100,000
-// beside a list of 100. Prints the ratios at the end.
+// beside a list of 100. Prints the goal rows at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/controls/controls.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
 
 namespace {
-
-std::map<std::string, double>& Results() {
-  static std::map<std::string, double> results;
-  return results;
-}
 
 struct Session {
   Session() {
@@ -64,7 +59,7 @@ void BM_EditTypeAndRepaint(benchmark::State& state) {
   benchmark::DoNotOptimize(GetWindowTextLength(hwnd));
   state.SetLabel(std::to_string(state.range(0)) + " bytes");
 }
-BENCHMARK(BM_EditTypeAndRepaint)->Arg(1024)->Arg(1 << 20);
+PELLIX_BENCHMARK(BM_EditTypeAndRepaint)->Arg(1024)->Arg(1 << 20);
 
 std::vector<std::string> RandomStrings(size_t n) {
   std::mt19937 random(42);
@@ -103,32 +98,18 @@ void BM_ListPaintPage(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(state.range(0)) + " strings");
 }
-BENCHMARK(BM_ListPaintPage)->Arg(100)->Arg(100000);
-
-// Keeps each run's time per iteration so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) Results()[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
-void PrintRatio(const char* what, const std::string& large, const std::string& small) {
-  auto& results = Results();
-  if (!results.count(large) || !results.count(small) || results[small] <= 0) return;
-  std::printf("%s: %.2fx\n", what, results[large] / results[small]);
-}
+PELLIX_BENCHMARK(BM_ListPaintPage)->Arg(100)->Arg(100000);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatio("edit, type and repaint, 1 MB / 1 KB", "BM_EditTypeAndRepaint/1048576", "BM_EditTypeAndRepaint/1024");
-  PrintRatio("list box, paint a page, 100,000 / 100 strings", "BM_ListPaintPage/100000", "BM_ListPaintPage/100");
-  benchmark::Shutdown();
-  return 0;
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"edit, type and repaint, 1 MB vs 1 KB of text", Goal::kCheaper, 2.0, "BM_EditTypeAndRepaint/1048576",
+       {"BM_EditTypeAndRepaint/1024"}},
+      {"list box, paint a page, 100,000 vs 100 strings", Goal::kCheaper, 1.5, "BM_ListPaintPage/100000",
+       {"BM_ListPaintPage/100"}},
+  };
+  bench::GoalReporter reporter;
+  return bench::RunWithGoals(argc, argv, goals, reporter);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/dao/afxdao.h"
 #include "platform/dao/internal/sqlite_statement.h"
 
@@ -211,73 +212,33 @@ void BM_AddNewUpdate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kInserts);
 }
 
-double Fastest(const std::vector<double>& v) {
-  double best = v.empty() ? 0 : v[0];
-  for (double x : v) best = x < best ? x : best;
-  return best;
-}
-
-BENCHMARK(BM_RawStepAll)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_TableMoveNext)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_SnapshotMoveNext)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_DynasetMoveNext)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_RawIndexedLookup)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_FindFirst)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_AddNewUpdate)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-
-// Prints the console table, then each comparison as "peer time / our time" of the fastest
-// repetitions: a shared machine's noise only ever adds time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-      const bool single = run.run_type == Run::RT_Iteration && !m_fastest.count(name);
-      if (fastest || single) m_seconds[name] = run.GetAdjustedRealTime();
-      if (fastest) m_fastest[name] = true;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto ratio = [this](const char* ours, const char* peer, const char* what) {
-      if (m_seconds.count(ours) && m_seconds.count(peer) && m_seconds[ours] > 0)
-        std::printf("%-72s %6.2fx\n", what, m_seconds[peer] / m_seconds[ours]);
-    };
-    std::printf("\nspeed relative to raw SQLite (1.00 = as fast; goal given per line)\n");
-    ratio("BM_TableMoveNext", "BM_RawStepAll", "table-type MoveNext over 1,000,000 rows vs stepped SELECT, goal >= 0.5");
-    ratio("BM_SnapshotMoveNext", "BM_RawStepAll", "snapshot MoveNext over 1,000,000 rows vs stepped SELECT, goal >= 0.5");
-    ratio("BM_DynasetMoveNext", "BM_RawStepAll", "dynaset MoveNext over 1,000,000 rows vs stepped SELECT (reported)");
-    ratio("BM_Seek", "BM_RawIndexedLookup", "Seek on an indexed column vs prepared SELECT ... LIMIT 1, goal >= 0.5");
-    ratio("BM_FindFirst", "BM_RawIndexedLookup", "FindFirst on an indexed column vs the same lookup, goal >= 0.1");
-    ratio("BM_AddNewUpdate", "BM_RawInsert", "10,000 AddNew/Update in a transaction vs prepared INSERTs, goal >= 0.5");
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-  std::map<std::string, bool> m_fastest;
-};
+PELLIX_BENCHMARK(BM_RawStepAll)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_TableMoveNext)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_SnapshotMoveNext)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_DynasetMoveNext)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_RawIndexedLookup)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_FindFirst)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_RawInsert)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_AddNewUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// Unless the command line says otherwise every benchmark runs 6 times, the runs of all of
-// them in random order, so that a change in the machine's speed falls on ours and on the
-// peers alike.
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=6", interleave = "--benchmark_enable_random_interleaving=true",
-              aggregates = "--benchmark_report_aggregates_only=true";
-  bool chosen = false;
-  for (int i = 1; i < argc; ++i) chosen |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-  if (!chosen) args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"DAO table-type MoveNext 1,000,000 rows vs stepped SELECT", Goal::kFaster, 0.5, "BM_TableMoveNext", {"BM_RawStepAll"}},
+      {"DAO snapshot MoveNext 1,000,000 rows vs stepped SELECT", Goal::kFaster, 0.5, "BM_SnapshotMoveNext",
+       {"BM_RawStepAll"}},
+      {"DAO dynaset MoveNext 1,000,000 rows, speed vs stepped SELECT", Goal::kReport, 0, "BM_RawStepAll",
+       {"BM_DynasetMoveNext"}},
+      {"DAO Seek on an indexed column vs SELECT ... LIMIT 1", Goal::kFaster, 0.5, "BM_Seek", {"BM_RawIndexedLookup"}},
+      {"DAO FindFirst on an indexed column vs the same lookup", Goal::kFaster, 0.1, "BM_FindFirst",
+       {"BM_RawIndexedLookup"}},
+      {"DAO 10,000 AddNew/Update in a transaction vs INSERTs", Goal::kFaster, 0.5, "BM_AddNewUpdate", {"BM_RawInsert"}},
+  };
+  bench::GoalReporter reporter;
+  const int status = bench::RunWithGoals(argc, argv, goals, reporter);
   for (const char* suffix : {"", "-wal", "-shm", "-lock"}) std::remove((FilePath() + suffix).c_str());
-  return 0;
+  return status;
 }

@@ -1,14 +1,12 @@
 // Opening and closing a dialog of 30 controls from its template (parsing, font, base units,
 // controls, WM_INITDIALOG, first paint), beside making the same 30 windows directly with
 // CreateWindowEx in a plain parent, the part no dialog manager can avoid. Prints the time
-// against a 16 ms frame and the ratio to the peer.
+// against a 16 ms frame and the ratio to the peer as goal rows.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/controls/controls.h"
 #include "platform/dialogs/dialog.h"
 #include "platform/graphics/gdi.h"
@@ -19,11 +17,6 @@
 namespace {
 
 constexpr int kDialogId = 100;
-
-std::map<std::string, double>& Results() {
-  static std::map<std::string, double> results;
-  return results;
-}
 
 struct Session {
   Session() {
@@ -80,30 +73,19 @@ void BM_SameWindowsDirectly(benchmark::State& state) {
   DeleteObject(hFont);
 }
 
-BENCHMARK(BM_DialogFromTemplate)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-BENCHMARK(BM_SameWindowsDirectly)->Unit(benchmark::kMillisecond)->MinTime(0.5);
-
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) Results()[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-};
+PELLIX_BENCHMARK(BM_DialogFromTemplate)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(BM_SameWindowsDirectly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  double dialog = Results()["BM_DialogFromTemplate"];
-  double direct = Results()["BM_SameWindowsDirectly"];
-  if (dialog > 0 && direct > 0) {
-    std::printf("\nOpen and close a 30-control dialog from its template: %.2f ms (%s a 16 ms frame)\n", dialog,
-                dialog < 16.0 ? "under" : "OVER");
-    std::printf("Against the same windows made directly: %.2fx\n", dialog / direct);
-  }
-  benchmark::Shutdown();
-  return 0;
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"open and close a 30-control dialog from its template (a 16 ms frame)", Goal::kWithin, 0.016,
+       "BM_DialogFromTemplate", {}},
+      {"dialog from its template vs the same windows made directly", Goal::kReport, 0, "BM_DialogFromTemplate",
+       {"BM_SameWindowsDirectly"}},
+  };
+  bench::GoalReporter reporter;
+  return bench::RunWithGoals(argc, argv, goals, reporter);
 }

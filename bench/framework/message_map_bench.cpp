@@ -1,12 +1,11 @@
 // SendMessage of a mapped message through a CWnd whose class chain has three levels of 40 map
 // entries each, next to SendMessage to a plain window class whose procedure answers the same
-// message in a switch. Prints the cost ratio (goal: the framework within 3x).
+// message in a switch. Prints the goal row (the framework within 3x).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
+#include <vector>
 
+#include "bench/common/goal_table.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
 
@@ -83,44 +82,20 @@ void BM_SendThroughMessageMap(benchmark::State& state) {
   wnd.DestroyWindow();
 }
 
-BENCHMARK(BM_SendToPlainWindowProc)->Iterations(kSends)->Repetitions(5);
-BENCHMARK(BM_SendThroughMessageMap)->Iterations(kSends)->Repetitions(5);
-
-// Keeps each benchmark's fastest repetition for the ratio: on a shared machine the fastest
-// run is the one least disturbed by others.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
-      double seconds = run.real_accumulated_time / double(run.iterations);
-      auto [it, inserted] = m_seconds.emplace(run.run_name.function_name, seconds);
-      if (!inserted && seconds < it->second) it->second = seconds;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    auto ours = m_seconds.find("BM_SendThroughMessageMap"), peer = m_seconds.find("BM_SendToPlainWindowProc");
-    if (ours == m_seconds.end() || peer == m_seconds.end() || peer->second <= 0) return;
-    double ratio = ours->second / peer->second;
-    std::printf("\n%-52s %7.2fx (goal <= 3.0x) %s\n", "message map send / plain window procedure send", ratio,
-                ratio <= 3.0 ? "met" : "MISSED");
-  }
-
- private:
-  std::map<std::string, double> m_seconds;
-};
+PELLIX_BENCHMARK(BM_SendToPlainWindowProc)->Iterations(kSends);
+PELLIX_BENCHMARK(BM_SendThroughMessageMap)->Iterations(kSends);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"message map send vs plain window procedure send", Goal::kCheaper, 3.0,
+       "BM_SendThroughMessageMap/iterations:1000000", {"BM_SendToPlainWindowProc/iterations:1000000"}},
+  };
   if (!PxTestBeginSession(64, 64, 32)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
+  bench::GoalReporter reporter;
+  const int status = bench::RunWithGoals(argc, argv, goals, reporter);
   PxTestEndSession();
-  benchmark::Shutdown();
-  return 0;
+  return status;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "anim/sprite.h"
-#include "bench/common/ratio_reporter.h"
+#include "bench/common/goal_table.h"
 #include "platform/windows/test_api.h"
 #include "skin/dib_static.h"
 
@@ -115,26 +115,27 @@ void BM_SpriteMove(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_PlainBlit800x600)->Repetitions(5);
-BENCHMARK(BM_SkinnedPanelPaint)->Repetitions(5);
-BENCHMARK(BM_ShapedOpaquePaint)->Repetitions(5);
-BENCHMARK(BM_ShapedTransparentPaint)->Repetitions(5);
-BENCHMARK(BM_UnionBlit8To32)->Repetitions(5);
-BENCHMARK(BM_SpriteMove)->Repetitions(5);
+PELLIX_BENCHMARK(BM_PlainBlit800x600);
+PELLIX_BENCHMARK(BM_SkinnedPanelPaint);
+PELLIX_BENCHMARK(BM_ShapedOpaquePaint);
+PELLIX_BENCHMARK(BM_ShapedTransparentPaint);
+PELLIX_BENCHMARK(BM_UnionBlit8To32);
+PELLIX_BENCHMARK(BM_SpriteMove);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  using bench::Goal;
+  const std::vector<Goal> goals = {
+      {"skinned 800x600 paint vs plain 8-bit blit", Goal::kCheaper, 3.0, "BM_SkinnedPanelPaint", {"BM_PlainBlit800x600"}},
+      {"sprite move 128x128 by 8 vs 8->32 blit of the union", Goal::kCheaper, 4.0, "BM_SpriteMove",
+       {"BM_UnionBlit8To32"}},
+      {"transparent shaped paint vs opaque paint", Goal::kReport, 0, "BM_ShapedTransparentPaint",
+       {"BM_ShapedOpaquePaint"}},
+  };
   if (!PxTestBeginSession(1024, 768, 32)) return 1;
-  bench::RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n");
-  reporter.PrintRatio("BM_SkinnedPanelPaint", "BM_PlainBlit800x600", "skinned 800x600 paint / plain 8-bit blit", 3.0);
-  reporter.PrintRatio("BM_SpriteMove", "BM_UnionBlit8To32", "sprite move 128x128 by 8 / 8->32 blit of the union", 4.0);
-  reporter.PrintRatio("BM_ShapedTransparentPaint", "BM_ShapedOpaquePaint", "transparent shaped paint / opaque paint", 0);
+  bench::GoalReporter reporter;
+  const int status = bench::RunWithGoals(argc, argv, goals, reporter);
   PxTestEndSession();
-  benchmark::Shutdown();
-  return 0;
+  return status;
 }

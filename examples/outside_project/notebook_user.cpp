@@ -72,8 +72,11 @@ BOOL PlayNextStep(void*) {
 void StartScriptedUser() {
   PxUseVirtualClock(TRUE);
   g_steps = {
-      // Two pages from File > New Page on the frame's own menu.
-      [] { OpenBarMenu(0); },
+      // The frame shows the icon of its resources; two pages from File > New Page on its menu.
+      [] {
+        Expect(Frame()->GetIcon(FALSE) != nullptr && Frame()->GetIcon(TRUE) != nullptr, "the frame's icons");
+        OpenBarMenu(0);
+      },
       [] {
         Expect(!(ItemState(0, 0) & MF_GRAYED), "New Page enabled (the application handles it)");
         ChooseItem(0, 0);

@@ -1,6 +1,5 @@
 #include "database_browser.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,8 +15,12 @@
 BEGIN_MESSAGE_MAP(CDatabaseBrowser, CDibDialog)
   ON_BN_CLICKED(IDC_FIND, &CDatabaseBrowser::OnFind)
   ON_NOTIFY(LVN_COLUMNCLICK, IDC_ITEMS, &CDatabaseBrowser::OnColumnClick)
-  ON_NOTIFY(TVN_SELCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeSelChanged)
+  ON_NOTIFY(LVN_ITEMCHANGED, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeItemChanged)
+  ON_NOTIFY(LVN_GETDISPINFO, IDC_CATEGORIES, &CDatabaseBrowser::OnTreeGetDispInfo)
+  ON_NOTIFY(LVN_GETDISPINFO, IDC_ITEMS, &CDatabaseBrowser::OnGetDispInfo)
+  ON_NOTIFY(LVN_BEGINLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnBeginLabelEdit)
   ON_NOTIFY(LVN_ENDLABELEDIT, IDC_ITEMS, &CDatabaseBrowser::OnEndLabelEdit)
+  ON_CBN_SELENDOK(IDC_CATEGORY_PICKER, &CDatabaseBrowser::OnCategoryPicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -44,6 +47,11 @@ CString ContainsPattern(const CString& strWord) {
 
 constexpr int kMaxNameLength = 40;  // the Name field's size
 
+// What a row of the category picker's tree stands for, in its item data: 0 every category,
+// -1 - n the category n, else an item's id.
+constexpr LONG_PTR kEveryCategory = 0;
+LONG_PTR CategoryData(int nCategory) { return -1 - nCategory; }
+
 bool IsNumber(const CString& strText) {
   if (strText.IsEmpty() || strText.GetLength() > 9) return false;
   for (const char* p = strText; *p; ++p) {
@@ -61,27 +69,22 @@ BOOL CDatabaseBrowser::OpenBrowser() {
   if (!ReadItems()) return FALSE;
   if (!Create(IDD_BROWSER, m_pParentWnd) || !Init(nullptr, IDB_PANEL_TILE, 0, 1)) return FALSE;
   SetTextColor(RGB(255, 255, 255));
-  m_hwndList = ::GetDlgItem(m_hWnd, IDC_ITEMS);
-  ::SendMessage(m_hwndList, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
-                LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  struct Column {
-    const char* pszName;
-    int cx;
-    int nFormat;
-  } kColumns[] = {{"Name", 130, LVCFMT_LEFT}, {"ID", 34, LVCFMT_RIGHT}, {"Category", 100, LVCFMT_LEFT},
-                  {"Price", 64, LVCFMT_RIGHT}, {"Stock", 52, LVCFMT_RIGHT}};
-  for (int i = 0; i < 5; ++i) {
-    LVCOLUMNA column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
-    column.fmt = kColumns[i].nFormat;
-    column.cx = kColumns[i].cx;
-    column.pszText = const_cast<char*>(kColumns[i].pszName);
-    column.iSubItem = i;
-    ::SendMessage(m_hwndList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-  }
+  // The category takes the width the others leave; they grow to their widest text.
+  if (!m_list.Attach(IDC_ITEMS, this)) return FALSE;
+  m_list.AddColumn("Name", LVCFMT_LEFT, 0);
+  m_list.AddColumn("ID", LVCFMT_RIGHT, 0);
+  m_list.AddColumn("Category", LVCFMT_LEFT, -1);
+  m_list.AddColumn("Price", LVCFMT_RIGHT, 0);
+  m_list.AddColumn("Stock", LVCFMT_RIGHT, 0);
+  if (m_fontCells.CreatePointFont(80, "MS Sans Serif")) m_list.SetFont(-1, -1, &m_fontCells);
+  m_list.SetFont(-1, CCatalogList::kName, CDibWnd::GetGlobalFont());  // the names in bold
   FillList();
-  m_hwndTree = ::GetDlgItem(m_hWnd, IDC_CATEGORIES);
+  if (!m_tree.Attach(IDC_CATEGORIES, this)) return FALSE;
+  m_tree.AddColumn("Category", LVCFMT_LEFT, -1);
+  m_tree.SetFont(-1, -1, &m_fontCells);
   FillTree();
+  if (!m_categoryPicker.SubclassDlgItem(IDC_CATEGORY_PICKER, this)) return FALSE;
+  FillCategoryPicker();
   CString strReady;
   strReady.Format(String(IDS_BROWSER_READY), static_cast<int>(m_arrItems.size()));
   SetStatus(strReady);
@@ -97,102 +100,152 @@ BOOL CDatabaseBrowser::ReadItems() {
   }
   m_arrItems.clear();
   for (; !dao.IsEOF(); dao.MoveNext()) {
-    Item item{};
+    auto pItem = std::make_unique<Item>();
     CUString strName, strCategory;
-    dao.GetField(0, item.nId);
+    dao.GetField(0, pItem->m_nId);
     dao.GetField(1, strName);
     dao.GetField(2, strCategory);
-    dao.GetField(3, item.dPrice);
-    dao.GetField(4, item.nStock);
-    item.strName = static_cast<const char*>(strName);
-    item.strCategory = static_cast<const char*>(strCategory);
-    m_arrItems.push_back(item);
+    dao.GetField(3, pItem->m_dPrice);
+    dao.GetField(4, pItem->m_nStock);
+    pItem->m_strName = static_cast<const char*>(strName);
+    pItem->m_strCategory = static_cast<const char*>(strCategory);
+    m_arrItems.push_back(std::move(pItem));
   }
   return TRUE;
 }
 
 void CDatabaseBrowser::FillList() {
-  ::SendMessage(m_hwndList, LVM_DELETEALLITEMS, 0, 0);
-  for (size_t nRow = 0; nRow < m_arrItems.size(); ++nRow) {
-    const Item& item = m_arrItems[nRow];
-    char szId[16], szPrice[32], szStock[16];
-    std::snprintf(szId, sizeof szId, "%d", item.nId);
-    std::snprintf(szPrice, sizeof szPrice, "%.2f", item.dPrice);
-    std::snprintf(szStock, sizeof szStock, "%d", item.nStock);
-    LVITEMA row{};
-    row.mask = LVIF_TEXT | LVIF_PARAM;
-    row.iItem = static_cast<int>(nRow);
-    row.pszText = const_cast<char*>(static_cast<const char*>(item.strName));  // the label: edited in place
-    row.lParam = item.nId;
-    const int nIndex = static_cast<int>(::SendMessage(m_hwndList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row)));
-    const char* arrTexts[] = {szId, item.strCategory, szPrice, szStock};
-    for (int nColumn = 1; nColumn <= 4; ++nColumn) {
-      LVITEMA cell{};
-      cell.iSubItem = nColumn;
-      cell.pszText = const_cast<char*>(arrTexts[nColumn - 1]);
-      ::SendMessage(m_hwndList, LVM_SETITEMTEXTA, nIndex, reinterpret_cast<LPARAM>(&cell));
-    }
+  m_list.DeleteAllItems();
+  for (const auto& pItem : m_arrItems) {
+    if (!m_strCategoryShown.IsEmpty() && pItem->m_strCategory != m_strCategoryShown) continue;
+    m_list.AddItem(pItem.get());
+    StyleRow(*pItem);
   }
 }
 
-// The categories as roots, their items below; the first category opened.
-void CDatabaseBrowser::FillTree() {
-  for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
-    TVINSERTSTRUCTA insert{};
-    insert.hParent = TVI_ROOT;
-    insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT | TVIF_PARAM;
-    insert.item.pszText = const_cast<char*>(kSampleCategories[nCategory]);
-    insert.item.lParam = 0;
-    auto hCategory = reinterpret_cast<HTREEITEM>(
-        ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-    for (const Item& item : m_arrItems) {
-      if (item.strCategory != kSampleCategories[nCategory]) continue;
-      TVINSERTSTRUCTA child = insert;
-      child.hParent = hCategory;
-      child.item.pszText = const_cast<char*>(static_cast<const char*>(item.strName));
-      child.item.lParam = item.nId;
-      ::SendMessage(m_hwndTree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&child));
-    }
-    if (nCategory == 0) ::SendMessage(m_hwndTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(hCategory));
-  }
+// Sold out in red, nearly so in orange.
+void CDatabaseBrowser::StyleRow(const Item& item) {
+  const int nRow = m_list.GetItemByObject(const_cast<Item*>(&item));
+  if (nRow < 0) return;
+  if (item.m_nStock == 0)
+    m_list.SetTextColor(nRow, CCatalogList::kStock, RGB(200, 0, 0));
+  else if (item.m_nStock < 5)
+    m_list.SetTextColor(nRow, CCatalogList::kStock, RGB(210, 110, 0));
 }
 
-void CDatabaseBrowser::OnTreeSelChanged(NMHDR* pNotify, LRESULT* pResult) {
-  const int nId = static_cast<int>(reinterpret_cast<NMTREEVIEW*>(pNotify)->itemNew.lParam);
-  if (const Item* pItem = ItemById(nId)) {
-    SelectId(nId);
-    CString strStatus;
-    strStatus.Format("%s: %s", static_cast<const char*>(pItem->strCategory), static_cast<const char*>(pItem->strName));
-    SetStatus(strStatus);
-  }
+void CDatabaseBrowser::OnGetDispInfo(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
   *pResult = 0;
+  const auto* pItem = static_cast<const Item*>(CDibListCtrl::GetObject(pInfo));
+  if (!pItem || !(pInfo->item.mask & LVIF_TEXT)) return;
+  char szText[32] = "";
+  switch (pInfo->item.iSubItem) {
+    case CCatalogList::kName: CDibListCtrl::SetDisplayText(pInfo, pItem->m_strName); return;
+    case CCatalogList::kCategory: CDibListCtrl::SetDisplayText(pInfo, pItem->m_strCategory); return;
+    case CCatalogList::kId: std::snprintf(szText, sizeof szText, "%d", pItem->m_nId); break;
+    case CCatalogList::kPrice: std::snprintf(szText, sizeof szText, "%.2f", pItem->m_dPrice); break;
+    case CCatalogList::kStock: std::snprintf(szText, sizeof szText, "%d", pItem->m_nStock); break;
+    default: break;
+  }
+  CDibListCtrl::SetDisplayText(pInfo, szText);
+}
+
+// Only a name is edited in place.
+void CDatabaseBrowser::OnBeginLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
+  *pResult = reinterpret_cast<LV_DISPINFO*>(pNotify)->item.iSubItem != CCatalogList::kName;
+}
+
+// The categories as top nodes, their items below; the first category opened.
+void CDatabaseBrowser::FillTree() {
+  m_arrCategories.clear();
+  for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
+    m_arrCategories.push_back(std::make_unique<CCatalogCategory>(kSampleCategories[nCategory]));
+    HTREEITEM hCategory = m_tree.InsertItem(m_arrCategories.back().get());
+    for (const auto& pItem : m_arrItems) {
+      if (pItem->m_strCategory == kSampleCategories[nCategory]) m_tree.InsertItem(pItem.get(), hCategory);
+    }
+    if (nCategory == 0) m_tree.Expand(hCategory, TVE_EXPAND);
+  }
+}
+
+void CDatabaseBrowser::OnTreeGetDispInfo(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
+  *pResult = 0;
+  CUObject* pObject = CDibListCtrl::GetObject(pInfo);
+  if (!(pInfo->item.mask & LVIF_TEXT) || !pObject) return;
+  if (auto* pCategory = dynamic_cast<CCatalogCategory*>(pObject))
+    CDibListCtrl::SetDisplayText(pInfo, pCategory->m_strName);
+  else if (auto* pItem = dynamic_cast<CCatalogItem*>(pObject))
+    CDibListCtrl::SetDisplayText(pInfo, pItem->m_strName);
+}
+
+// Every category first, then the categories with their items, as in the tree beside the list.
+void CDatabaseBrowser::FillCategoryPicker() {
+  CTreeCtrl& tree = m_categoryPicker.GetTreeCtrl();
+  HTREEITEM hEvery = tree.InsertItem(String(IDS_EVERY_CATEGORY));
+  tree.SetItemData(hEvery, kEveryCategory);
+  for (int nCategory = 0; nCategory < kSampleCategoryCount; ++nCategory) {
+    HTREEITEM hCategory = tree.InsertItem(kSampleCategories[nCategory]);
+    tree.SetItemData(hCategory, CategoryData(nCategory));
+    for (const auto& pItem : m_arrItems) {
+      if (pItem->m_strCategory != kSampleCategories[nCategory]) continue;
+      tree.SetItemData(tree.InsertItem(pItem->m_strName, hCategory), pItem->m_nId);
+    }
+  }
+  tree.SelectItem(hEvery);
+  m_categoryPicker.HideTree(1, hEvery);
+}
+
+void CDatabaseBrowser::OnCategoryPicked() {
+  CTreeCtrl& tree = m_categoryPicker.GetTreeCtrl();
+  HTREEITEM hPicked = m_categoryPicker.GetSelectedItem();
+  const LONG_PTR lData = hPicked ? static_cast<LONG_PTR>(tree.GetItemData(hPicked)) : kEveryCategory;
+  CString strStatus;
+  if (lData > 0) {
+    // An item: its category, with its row selected.
+    const Item* pItem = ItemById(static_cast<int>(lData));
+    if (!pItem) return;
+    ShowCategory(pItem->m_strCategory);
+    SelectId(pItem->m_nId);
+    strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
+  } else {
+    const int nCategory = static_cast<int>(-1 - lData);
+    ShowCategory(lData < 0 && nCategory < kSampleCategoryCount ? kSampleCategories[nCategory] : "");
+    if (m_strCategoryShown.IsEmpty())
+      strStatus.Format(String(IDS_BROWSER_READY), CountRows());
+    else
+      strStatus.Format(String(IDS_CATEGORY_SHOWN), static_cast<const char*>(m_strCategoryShown), CountRows());
+  }
+  SetStatus(strStatus);
+}
+
+void CDatabaseBrowser::ShowCategory(const CString& strCategory) {
+  if (strCategory == m_strCategoryShown) return;
+  m_strCategoryShown = strCategory;
+  FillList();
+}
+
+void CDatabaseBrowser::OnTreeItemChanged(NMHDR* pNotify, LRESULT* pResult) {
+  auto* pChange = reinterpret_cast<NMLISTVIEW*>(pNotify);
+  *pResult = 0;
+  if (!CDibListCtrl::IsSelected(pChange)) return;
+  const auto* pItem = dynamic_cast<const Item*>(CDibListCtrl::GetObject(pChange));
+  if (!pItem) return;
+  SelectId(pItem->m_nId);
+  CString strStatus;
+  strStatus.Format("%s: %s", static_cast<const char*>(pItem->m_strCategory), static_cast<const char*>(pItem->m_strName));
+  SetStatus(strStatus);
 }
 
 const CDatabaseBrowser::Item* CDatabaseBrowser::ItemById(int nId) const {
-  for (const Item& item : m_arrItems) {
-    if (item.nId == nId) return &item;
+  for (const auto& pItem : m_arrItems) {
+    if (pItem->m_nId == nId) return pItem.get();
   }
   return nullptr;
 }
 
-int CALLBACK CDatabaseBrowser::CompareItems(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
-  auto* pThis = reinterpret_cast<CDatabaseBrowser*>(lParamSort);
-  const Item* a = pThis->ItemById(static_cast<int>(lParam1));
-  const Item* b = pThis->ItemById(static_cast<int>(lParam2));
-  if (!a || !b) return 0;
-  switch (pThis->m_nSortColumn) {
-    case 0: return std::strcmp(a->strName, b->strName);
-    case 2: return std::strcmp(a->strCategory, b->strCategory);
-    case 3: return a->dPrice < b->dPrice ? -1 : a->dPrice > b->dPrice;
-    case 4: return a->nStock - b->nStock;
-    default: return a->nId - b->nId;
-  }
-}
-
 void CDatabaseBrowser::OnColumnClick(NMHDR* pNotify, LRESULT* pResult) {
-  m_nSortColumn = reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem;
-  ::SendMessage(m_hwndList, LVM_SORTITEMS, reinterpret_cast<WPARAM>(this), reinterpret_cast<LPARAM>(&CompareItems));
+  m_list.SortBy(reinterpret_cast<NMLISTVIEW*>(pNotify)->iSubItem);
   *pResult = 0;
 }
 
@@ -222,23 +275,30 @@ int CDatabaseBrowser::FindByName(const CString& strWord) {
   return nId;
 }
 
-// A new name goes to the file first; the list keeps it only when the write succeeded.
+// A new name goes to the file first; the list shows it only when the write succeeded.
 void CDatabaseBrowser::OnEndLabelEdit(NMHDR* pNotify, LRESULT* pResult) {
-  const LVITEMA& edited = reinterpret_cast<NMLVDISPINFO*>(pNotify)->item;
-  *pResult = FALSE;
-  CString strName = edited.pszText ? edited.pszText : "";
+  auto* pInfo = reinterpret_cast<LV_DISPINFO*>(pNotify);
+  *pResult = 0;
+  auto* pItem = static_cast<Item*>(CDibListCtrl::GetObject(pInfo));
+  if (!pInfo->item.pszText || !pItem || pInfo->item.iSubItem != CCatalogList::kName) return;  // cancelled
+  CString strName = pInfo->item.pszText;
   strName.Trim();
-  const int nId = RowId(edited.iItem);
-  auto it = std::find_if(m_arrItems.begin(), m_arrItems.end(), [&](const Item& item) { return item.nId == nId; });
-  if (!edited.pszText || strName.IsEmpty() || strName.GetLength() > kMaxNameLength || it == m_arrItems.end()) return;
-  if (!WriteName(nId, strName)) return;
-  it->strName = strName;
-  ::SendMessage(m_hwndTree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-  FillTree();
+  const int nId = pItem->m_nId;
+  if (strName.IsEmpty() || strName.GetLength() > kMaxNameLength || !WriteName(nId, strName)) return;
+  pItem->m_strName = strName;
+  m_list.Sort();
+  m_list.RedrawItems();
+  m_tree.CDibListCtrl::RedrawItems();  // its nodes show the items' names
+  // The picker's rows stay (it keeps the chosen one); only the renamed one's text changes.
+  CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
+  for (HTREEITEM hCategory = picker.GetRootItem(); hCategory; hCategory = picker.GetNextSiblingItem(hCategory)) {
+    for (HTREEITEM hItem = picker.GetChildItem(hCategory); hItem; hItem = picker.GetNextSiblingItem(hItem)) {
+      if (static_cast<LONG_PTR>(picker.GetItemData(hItem)) == nId) picker.SetItemText(hItem, strName);
+    }
+  }
   CString strStatus;
   strStatus.Format(String(IDS_RENAMED), nId, static_cast<const char*>(strName));
   SetStatus(strStatus);
-  *pResult = TRUE;
 }
 
 bool CDatabaseBrowser::WriteName(int nId, const char* pszName) {
@@ -264,11 +324,17 @@ void CDatabaseBrowser::OnFind() {
   if (strText.IsEmpty()) return;
   const bool bKey = IsNumber(strText);
   const int nId = bKey ? FindByKey(std::atoi(strText)) : FindByName(strText);
-  SelectId(nId);
   const Item* pItem = ItemById(nId);
+  if (pItem && !m_strCategoryShown.IsEmpty() && pItem->m_strCategory != m_strCategoryShown) {
+    CTreeCtrl& picker = m_categoryPicker.GetTreeCtrl();
+    picker.SelectItem(picker.GetRootItem());
+    m_categoryPicker.HideTree(1, picker.GetRootItem());  // every category again
+    GetDlgItem(IDC_SEARCH)->SetFocus();
+  }
+  SelectId(nId);
   CString strStatus;
   if (pItem)
-    strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->nId, static_cast<const char*>(pItem->strName));
+    strStatus.Format(String(bKey ? IDS_FOUND_KEY : IDS_FOUND_NAME), pItem->m_nId, static_cast<const char*>(pItem->m_strName));
   else
     strStatus = String(IDS_NOT_FOUND);
   SetStatus(strStatus);
@@ -284,47 +350,32 @@ void CDatabaseBrowser::SetStatus(const char* pszText) {
 }
 
 void CDatabaseBrowser::SelectId(int nId) {
-  LVFINDINFOA find{};
-  find.flags = LVFI_PARAM;
-  find.lParam = nId;
-  const int nIndex = nId ? static_cast<int>(::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1),
-                                                          reinterpret_cast<LPARAM>(&find)))
-                         : -1;
-  LVITEMA state{};
-  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-  state.state = 0;
-  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-  if (nIndex < 0) return;
-  state.state = LVIS_SELECTED | LVIS_FOCUSED;
-  ::SendMessage(m_hwndList, LVM_SETITEMSTATE, nIndex, reinterpret_cast<LPARAM>(&state));
-  ::SendMessage(m_hwndList, LVM_ENSUREVISIBLE, nIndex, FALSE);
+  m_list.SelectAllItems(FALSE);
+  const Item* pItem = ItemById(nId);
+  const int nRow = pItem ? m_list.GetItemByObject(const_cast<Item*>(pItem)) : -1;
+  if (nRow < 0) return;
+  m_list.SelectItem(nRow, TRUE);
+  m_list.SetFocusItem(nRow);
+  m_list.EnsureVisible(nRow, FALSE);
 }
 
-int CDatabaseBrowser::CountRows() const {
-  return static_cast<int>(::SendMessage(m_hwndList, LVM_GETITEMCOUNT, 0, 0));
+int CDatabaseBrowser::CountRows() { return m_list.GetItemCount(); }
+
+int CDatabaseBrowser::SelectedId() { return RowId(m_list.GetSelectedItem()); }
+
+int CDatabaseBrowser::RowId(int nIndex) {
+  if (nIndex < 0 || nIndex >= m_list.GetItemCount()) return 0;
+  const auto* pItem = static_cast<const Item*>(m_list.GetObject(nIndex));
+  return pItem ? pItem->m_nId : 0;
 }
 
-int CDatabaseBrowser::SelectedId() const {
-  return RowId(static_cast<int>(::SendMessage(m_hwndList, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)));
-}
-
-int CDatabaseBrowser::RowId(int nIndex) const {
-  if (nIndex < 0) return 0;
-  LVITEMA row{};
-  row.mask = LVIF_PARAM;
-  row.iItem = nIndex;
-  if (!::SendMessage(m_hwndList, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&row))) return 0;
-  return static_cast<int>(row.lParam);
-}
-
-BOOL CDatabaseBrowser::GetLabelRect(int nId, RECT* prcListClient) const {
-  LVFINDINFOA find{};
-  find.flags = LVFI_PARAM;
-  find.lParam = nId;
-  const auto nIndex = ::SendMessage(m_hwndList, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find));
-  if (nIndex < 0) return FALSE;
-  prcListClient->left = LVIR_LABEL;
-  return static_cast<BOOL>(::SendMessage(m_hwndList, LVM_GETITEMRECT, nIndex, reinterpret_cast<LPARAM>(prcListClient)));
+BOOL CDatabaseBrowser::GetLabelRect(int nId, RECT* prcListClient) {
+  const Item* pItem = ItemById(nId);
+  const int nRow = pItem ? m_list.GetItemByObject(const_cast<Item*>(pItem)) : -1;
+  CRect rcLabel;
+  if (nRow < 0 || !m_list.GetItemRect(nRow, rcLabel, LVIR_LABEL)) return FALSE;
+  *prcListClient = rcLabel;
+  return TRUE;
 }
 
 CString CDatabaseBrowser::StatusText() const {

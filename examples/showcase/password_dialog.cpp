@@ -1,33 +1,30 @@
 #include "password_dialog.h"
 
 #include "app/language_strings.h"
+#include "controls/resources/controls_resources.h"
 #include "platform/dialogs/message_box.h"
-#include "platform/framework/afxwin.h"
 #include "sample_database.h"
 #include "showcase_ids.h"
 
-CPasswordDialog::CPasswordDialog(const char* pszPrompt, CWnd* pParent)
-    : CDialog(IDD_PASSWORD, pParent), m_strPrompt(pszPrompt) {}
+CPasswordDialog::CPasswordDialog(CUString& strPassword, const char* pszPrompt, const char* pszTitle)
+    : CInputDialog(strPassword, pszPrompt, pszTitle) {}
 
 BOOL CPasswordDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
-  GetDlgItem(IDC_PASSWORD_PROMPT)->SetWindowText(m_strPrompt);
+  CInputDialog::OnInitDialog();
+  // The stock dialog's answer is a plain edit: a password must not show on screen.
+  ::SendDlgItemMessage(m_hWnd, IDC_INPUT_ANSWER, EM_SETPASSWORDCHAR, '*', 0);
   CenterWindow();
-  GetDlgItem(IDC_PASSWORD)->SetFocus();
+  GetDlgItem(IDC_INPUT_ANSWER)->SetFocus();
   return FALSE;  // the focus is set
 }
 
-void CPasswordDialog::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_PASSWORD, m_strPassword);
-}
-
 void CPasswordDialog::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  if (!IsUsablePassword(m_strPassword)) {
+  CString strAnswer;
+  GetDlgItem(IDC_INPUT_ANSWER)->GetWindowText(strAnswer);
+  if (!IsUsablePassword(strAnswer)) {
     const char* pszText = ::LoadStringA(::GetModuleHandleA(nullptr), IDS_BAD_PASSWORD);
     AfxMessageBox(pszText ? pszText : "", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  EndDialog(IDOK);
+  CInputDialog::OnOK();
 }

@@ -1,18 +1,14 @@
-// CPasswordDialog: asks for the catalog's password (a new one at first start); the text stays
-// hidden behind the edit's password characters.
+// CPasswordDialog: the library's input dialog asking for the catalog's password (a new one at
+// first start). The answer shows as password characters, and an answer that cannot be used
+// keeps the dialog open.
 #pragma once
 
-#include "platform/framework/afxwin.h"
+#include "controls/input_dialog.h"
 
-class CPasswordDialog : public CDialog {
+class CPasswordDialog : public CInputDialog {
  public:
-  CPasswordDialog(const char* pszPrompt, CWnd* pParent);
+  // strPassword receives the answer on OK; the prompt and title must live until DoModal ends.
+  CPasswordDialog(CUString& strPassword, const char* pszPrompt, const char* pszTitle);
   BOOL OnInitDialog() override;
-  void DoDataExchange(CDataExchange* pDX) override;
-  void OnOK() override;  // keeps the dialog open for a password that cannot be used
-
-  CString m_strPassword;
-
- private:
-  CString m_strPrompt;
+  void OnOK() override;
 };

@@ -4,14 +4,15 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/dialogs/message_box.h"
 #include "platform/resources/png_writer.h"
 #include "platform/windows/display.h"
+#include "showcase_frame.h"
 #include "showcase_ids.h"
 #include "showcase_tour.h"
 #include "showcase_view.h"
-#include "skin/dib_frame_wnd.h"
 
 CShowcaseApp theApp;
 
@@ -36,7 +37,7 @@ BOOL CShowcaseApp::InitInstance() {
   m_pszAppName = "Pellix Showcase";  // the caption of message boxes
   CDibWnd::SetGlobalFont(90, const_cast<char*>("MS Sans Serif"), 700, 0, 0);
 
-  auto* pFrame = static_cast<CDibFrameWnd*>(RUNTIME_CLASS(CDibFrameWnd)->CreateObject());
+  auto* pFrame = static_cast<CShowcaseFrame*>(RUNTIME_CLASS(CShowcaseFrame)->CreateObject());
   CCreateContext context;
   context.m_pNewViewClass = RUNTIME_CLASS(CShowcaseView);
   if (!pFrame->Create(nullptr, "Pellix Showcase", WS_POPUP | WS_VISIBLE,
@@ -44,6 +45,9 @@ BOOL CShowcaseApp::InitInstance() {
     ReportError("cannot make the main window");
     return FALSE;
   }
+  // Both sizes of the program's icon: the big one for the display's window, the small one for
+  // the caption.
+  pFrame->LoadFrameIcons(MAKEINTRESOURCE(IDR_MAINFRAME));
   m_pMainWnd = pFrame;
   m_pView = dynamic_cast<CShowcaseView*>(CWnd::FromHandlePermanent(::GetDlgItem(*pFrame, AFX_IDW_PANE_FIRST)));
   CString strError;
@@ -72,8 +76,8 @@ int CShowcaseApp::Run() {
     m_strTourData = strTemplate;
     CShowcaseTour tour(m_options.tourDir, m_options.tourVisible);
     m_nExitCode = tour.Run(*m_pView) ? 0 : 1;
-    std::remove((m_strTourData + "/catalog.db").c_str());
-    ::rmdir(m_strTourData.c_str());
+    std::error_code error;
+    std::filesystem::remove_all(m_strTourData, error);
     if (m_pMainWnd) m_pMainWnd->DestroyWindow();
     return ExitInstance();
   }

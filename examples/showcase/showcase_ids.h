@@ -1,6 +1,9 @@
 // Resource ids shared by showcase.rc and the program.
 #pragma once
 
+// The program's icon (16 x 16 and 32 x 32, drawn at build time)
+#define IDR_MAINFRAME 128
+
 // Bitmaps
 #define IDB_MAIN_SKIN 100
 #define IDB_CAPTION 101
@@ -17,7 +20,6 @@
 #define IDC_LANGUAGE 204
 #define IDC_ABOUT 205
 #define IDC_EXIT 206
-#define IDC_STATUS 210
 
 // Strings: one block per language, the second block 1000 ids above the first.
 #define IDS_LANGUAGE_OFFSET 1000
@@ -39,15 +41,13 @@
 
 // The database's dialogs
 #define IDB_PANEL_TILE 106
-#define IDD_PASSWORD 300
-#define IDC_PASSWORD_PROMPT 301
-#define IDC_PASSWORD 302
 #define IDD_BROWSER 310
 #define IDC_SEARCH 311
 #define IDC_FIND 312
 #define IDC_ITEMS 313
 #define IDC_BROWSER_STATUS 314
 #define IDC_CATEGORIES 315
+#define IDC_CATEGORY_PICKER 316
 
 #define IDS_PASSWORD_NEW 20
 #define IDS_PASSWORD_ASK 21
@@ -57,6 +57,31 @@
 #define IDS_NOT_FOUND 25
 #define IDS_BROWSER_READY 26
 #define IDS_RENAMED 27
+#define IDS_EVERY_CATEGORY 28
+#define IDS_CATEGORY_SHOWN 29
+#define IDS_PASSWORD_TITLE 30
+#define IDS_LANGUAGE_TITLE 31
+#define IDS_FOLDER_CHOSEN 32
+#define IDS_SHOT_SAVED 33
+#define IDS_CONTROLS_APPLIED 34
+#define IDS_CATALOG_INFO 35
+#define IDS_SHOT_NAME_QUESTION 36
+#define IDS_SHOT_TITLE 37
+#define IDS_BAD_SHOT_NAME 38
+
+// The Controls dialog and its pages
+#define IDD_CONTROLS 420
+#define IDC_CONTROL_TABS 421
+#define IDD_PAGE_BUTTONS 430
+#define IDC_BUTTON_LIST 431
+#define IDC_CLICK_SOUNDS 432
+#define IDD_PAGE_DIALOGS 440
+#define IDC_CHOOSE_LANGUAGE 441
+#define IDC_CHOOSE_FOLDER 442
+#define IDC_SHOT_FOLDER 443
+#define IDC_SAVE_SHOT 444
+#define IDD_PAGE_CATALOG 450
+#define IDC_CATALOG_INFO 451
 
 // The stage's pop-up menu (its items are the buttons' commands) and the About box
 #define IDR_STAGE_MENU 400

@@ -19,6 +19,10 @@
 #include "db/dao.h"
 #include "platform/dialogs/message_box.h"
 #include "sample_database.h"
+#include "controls/resources/controls_resources.h"
+#include "controls_dialog.h"
+#include "platform/dialogs/file_dialog.h"
+#include "showcase_app.h"
 #include "showcase_ids.h"
 #include "showcase_view.h"
 
@@ -37,6 +41,17 @@ POINT Middle(CWnd& wnd) {
   return ScreenPoint(wnd, rcClient.CenterPoint());
 }
 
+// Whether the icon is cx pixels square.
+bool IconIsOfSize(HICON hIcon, int cx) {
+  ICONINFO info{};
+  if (!hIcon || !::GetIconInfo(hIcon, &info)) return false;
+  BITMAP bm{};
+  const bool bOk = ::GetObject(info.hbmColor, sizeof(bm), &bm) && bm.bmWidth == cx && bm.bmHeight == cx;
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  return bOk;
+}
+
 // The text of the string id in the language now chosen.
 std::string String(UINT nID) {
   const char* pszText = ::LoadStringA(::GetModuleHandleA(nullptr), nID);
@@ -46,6 +61,70 @@ std::string String(UINT nID) {
 void PressEnter() {
   PxInputKey(VK_RETURN, TRUE);
   PxInputKey(VK_RETURN, FALSE);
+}
+
+// The nth root item of a tree view.
+HTREEITEM TreeRoot(HWND hwndTree, int n) {
+  auto hItem = reinterpret_cast<HTREEITEM>(::SendMessage(hwndTree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  while (hItem && n-- > 0)
+    hItem = reinterpret_cast<HTREEITEM>(::SendMessage(hwndTree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(hItem)));
+  return hItem;
+}
+
+enum class TreePart { Box, Label };
+
+// A point on the screen inside the item's expand box or its label.
+POINT TreeItemPoint(HWND hwndTree, HTREEITEM hItem, TreePart part) {
+  RECT rcLabel{};
+  std::memcpy(&rcLabel, &hItem, sizeof hItem);  // the item goes in, its rectangle comes out
+  ::SendMessage(hwndTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rcLabel));
+  const int cxIndent = static_cast<int>(::SendMessage(hwndTree, TVM_GETINDENT, 0, 0));
+  POINT pt = {part == TreePart::Box ? rcLabel.left - cxIndent / 2 : rcLabel.left + 6, (rcLabel.top + rcLabel.bottom) / 2};
+  ::ClientToScreen(hwndTree, &pt);
+  return pt;
+}
+
+// The same on the owner-drawn tree: its rectangle starts at the label, after the box column.
+POINT DibTreeItemPoint(CDibTreeCtrl& tree, HTREEITEM hItem, TreePart part) {
+  CRect rcLabel;
+  tree.GetItemRect(hItem, rcLabel);
+  CPoint pt(part == TreePart::Box ? rcLabel.left - 8 : rcLabel.left + 6, rcLabel.CenterPoint().y);
+  tree.ClientToScreen(&pt);
+  return pt;
+}
+
+bool IsExpanded(HWND hwndTree, HTREEITEM hItem) {
+  TVITEMA item{};
+  item.mask = TVIF_HANDLE | TVIF_STATE;
+  item.hItem = hItem;
+  item.stateMask = TVIS_EXPANDED;
+  return ::SendMessage(hwndTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && (item.state & TVIS_EXPANDED);
+}
+
+// A click as a modal loop of the program sees it: the input only, the loop dispatches.
+void QueueClick(POINT ptScreen) {
+  PxInputMouseMove(ptScreen.x, ptScreen.y);
+  PxInputMouseButton(PX_BUTTON_LEFT, TRUE);
+  PxInputMouseButton(PX_BUTTON_LEFT, FALSE);
+}
+
+std::string ItemText(HWND hDlg, int nID) {
+  char szText[256] = "";
+  ::GetDlgItemText(hDlg, nID, szText, sizeof szText);
+  return szText;
+}
+
+POINT ItemCenter(HWND hDlg, int nID) {
+  RECT rc{};
+  ::GetWindowRect(::GetDlgItem(hDlg, nID), &rc);
+  return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+POINT TabCenter(CXTabCtrl& tabs, int nItem) {
+  CRect rc;
+  tabs.GetItemRect(nItem, &rc);
+  tabs.ClientToScreen(&rc);
+  return rc.CenterPoint();
 }
 
 std::string HtmlEscaped(const std::string& strText) {
@@ -164,8 +243,11 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   pFrame->GetWindowRect(&rcFrameScreen);
   const POINT ptCorner = {rcFrameScreen.left + 2, rcFrameScreen.top + 2};
   const POINT ptBody = {rcFrameScreen.left + 40, rcFrameScreen.top + 40};
+  // It wears the program's icon in both sizes (the small one on its caption bar).
+  const bool bIcons = IconIsOfSize(pFrame->GetIcon(TRUE), ::GetSystemMetrics(SM_CXICON)) &&
+                      IconIsOfSize(pFrame->GetIcon(FALSE), ::GetSystemMetrics(SM_CXSMICON));
   Record("window", "The skinned, shaped main window on the shared palette",
-         ::WindowFromPoint(ptCorner) != pFrame->GetSafeHwnd() && ::WindowFromPoint(ptBody) != nullptr);
+         ::WindowFromPoint(ptCorner) != pFrame->GetSafeHwnd() && ::WindowFromPoint(ptBody) != nullptr && bIcons);
 
   // The walk: one direction after another on the timer, two of them mirrored.
   const char* kDirectionCaptions[4] = {"The figure walks right (its film's first sequence)",
@@ -197,9 +279,8 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Release();
   const CPoint ptRest = view.FigurePos();
   Pass(CShowcaseView::kWalkTimerMs * 4);
-  Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; parts still to come are disabled",
+  Record("walk-stopped", "Its click sounds (PlayWave) and stops the walk; the status bar says so",
          PxTestSoundCount() == nSoundsBefore + 1 && !view.IsWalking() && view.FigurePos() == ptRest &&
-             !view.Button(IDC_CONTROLS).IsWindowEnabled() &&
              view.StatusText() == String(IDS_STOPPED).c_str());
 
   // Dragging the figure on the stage; let go, it glides back.
@@ -235,17 +316,26 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   Click(Middle(view.Button(IDC_LANGUAGE)));
 
   // The catalog: a password typed into the dialog encrypts the new file; the items in a list.
+  // Types into the password dialog, records the step when it is named, then presses Enter.
   auto typeAndEnter = [this](const char* pszText, const char* pszName, const char* pszCaption) {
     return std::vector<std::function<void()>>{
         [=] {
           for (const char* p = pszText; *p; ++p) PxInputChar(static_cast<unsigned char>(*p));
         },
-        [=, this] { Record(pszName, pszCaption, true); }, PressEnter};
+        [=, this] {
+          if (pszName) Record(pszName, pszCaption, true);
+        },
+        PressEnter};
   };
-  Scripted(typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in its dialog"),
-           [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  // An empty password is refused in a message box first; the dialog stays.
+  const int nBoxesBeforeEmpty = PxTestMessageBoxCount();
+  std::vector<std::function<void()>> arrPassword = {PressEnter, PressEnter};
+  for (auto& action : typeAndEnter("tour-secret", "db-password", "The password for the new encrypted catalog, typed in the input dialog"))
+    arrPassword.push_back(std::move(action));
+  Scripted(std::move(arrPassword), [&] { Click(Middle(view.Button(IDC_DATABASE))); });
+  Amend(PxTestMessageBoxCount() == nBoxesBeforeEmpty + 1);
   CDatabaseBrowser* pBrowser = view.Browser();
-  Record("db-list", "The catalog made from generated data, read through CDao into a report list",
+  Record("db-list", "The catalog made from generated data, read through CDao into the owner-drawn list: names bold, low stock in color",
          pBrowser && pBrowser->CountRows() == kSampleItemCount);
   if (pBrowser) {
     auto search = [&](const char* pszText) {
@@ -270,12 +360,15 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
            bOddOk && pBrowser->SelectedId() == 5 && std::strstr(pBrowser->StatusText(), "FindFirst") != nullptr);
     // A click on the Name column's header sorts by name.
     CWnd* pList = pBrowser->GetDlgItem(IDC_ITEMS);
-    Click(ScreenPoint(*pList, CPoint(34 + 60, 8)));
+    RECT rcNameHeader{};
+    HWND hwndHeader = reinterpret_cast<HWND>(::SendMessage(pList->GetSafeHwnd(), LVM_GETHEADER, 0, 0));
+    ::SendMessage(hwndHeader, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rcNameHeader));
+    Click(ScreenPoint(*pList, CPoint((rcNameHeader.left + rcNameHeader.right) / 2, (rcNameHeader.top + rcNameHeader.bottom) / 2)));
     Record("db-sorted", "A click on a column's header sorts the rows by it", pBrowser->RowId(0) == 2);
     // The tree of categories: the first one is open; the key down goes to its first item.
     Click(ScreenPoint(*pBrowser->GetDlgItem(IDC_CATEGORIES), CPoint(40, 8)));
     PxTestKeyPress(VK_DOWN);
-    Record("db-tree", "The categories in a tree with lines and boxes; an item there selects its row",
+    Record("db-tree", "The categories in the owner-drawn tree with lines and boxes; an item there selects its row",
            pBrowser->SelectedId() == 1 && std::strstr(pBrowser->StatusText(), "Lamps: Amber Lamp") != nullptr);
     // A slow second click on the name edits it; Enter writes it to the file.
     RECT rcLabel{};
@@ -299,7 +392,36 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
     dao.Close();
     Record("db-renamed", "Enter: the new name is written back to the encrypted file through CDao",
            bStored && std::strstr(pBrowser->StatusText(), "Amber Lantern") != nullptr);
+    // The boxes of the tree open and close a category.
+    CDibTreeCtrl& tree = pBrowser->CategoryTree();
+    const HTREEITEM hLamps = tree.GetRootItem(), hChairs = tree.GetNextSiblingItem(hLamps);
+    Click(DibTreeItemPoint(tree, hChairs, TreePart::Box));
+    Click(DibTreeItemPoint(tree, hLamps, TreePart::Box));
+    Record("db-tree-boxes", "The tree's boxes: a click opens Chairs, another closes Lamps",
+           tree.ItemIsExpanded(hChairs) && !tree.ItemIsExpanded(hLamps));
     Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
+  }
+
+  // Categories: the catalog again, its tree combo box dropped; a box there opens a category
+  // without closing the tree, a click on a name picks it and the list keeps its items.
+  Scripted(typeAndEnter("tour-secret", nullptr, nullptr), [&] { Click(Middle(view.Button(IDC_TREE))); });
+  pBrowser = view.Browser();
+  if (pBrowser) {
+    HWND hwndPicker = pBrowser->CategoryPicker().GetTreeCtrl().GetSafeHwnd();
+    auto dropped = [&] { return ::IsWindowVisible(::GetParent(hwndPicker)) != FALSE; };
+    Record("categories-dropped", "Categories: the catalog's tree combo box drops its tree of categories", dropped());
+    const HTREEITEM hChairs = TreeRoot(hwndPicker, 2);  // after every category and Lamps
+    Click(TreeItemPoint(hwndPicker, hChairs, TreePart::Box));
+    Record("categories-expanded", "Its boxes open a category and the tree stays down",
+           dropped() && IsExpanded(hwndPicker, hChairs));
+    Click(TreeItemPoint(hwndPicker, hChairs, TreePart::Label));
+    Record("categories-picked", "A click on Chairs picks it: the list shows that category's items",
+           !dropped() && pBrowser->CountRows() == kSampleItemCount / kSampleCategoryCount &&
+               pBrowser->CategoryShown() == "Chairs" && std::strstr(pBrowser->StatusText(), "Chairs") != nullptr);
+    ControlsWithCatalog(view, *pBrowser);
+    Click(Middle(*pBrowser->GetDlgItem(IDCANCEL)));
+  } else {
+    Record("categories-dropped", "Categories: the catalog's tree combo box drops its tree of categories", false);
   }
   // A wrong password: the database layer says so in a message box, and no list opens.
   const int nBoxesBefore = PxTestMessageBoxCount();
@@ -350,12 +472,10 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
            [&] { Click(Middle(view.Button(IDC_ABOUT))); });
   Amend(PxWaitForShellChildren() == 1);
 
+  RunControls(view);
+
   // The window dragged by its caption image.
-  const POINT ptCaption = {rcFrameScreen.left + 300, rcFrameScreen.top + 16};
-  std::vector<std::function<void()>> arrMoves;
-  for (int i = 1; i <= 4; ++i) arrMoves.push_back([=] { PxInputMouseMove(ptCaption.x + 15 * i, ptCaption.y + 10 * i); });
-  arrMoves.push_back([] { PxInputMouseButton(PX_BUTTON_LEFT, FALSE); });
-  Scripted(std::move(arrMoves), [&] { Press(ptCaption); });
+  DragCaption({rcFrameScreen.left + 300, rcFrameScreen.top + 16}, {60, 40});
   CRect rcMovedScreen;
   pFrame->GetWindowRect(&rcMovedScreen);
   Record("window-moved", "The window dragged by its gold caption bar",
@@ -372,6 +492,140 @@ bool CShowcaseTour::Run(CShowcaseView& view) {
   for (const Step& step : m_arrSteps) bAllOk = bAllOk && step.bOk;
   std::printf("tour: %zu pictures and index.html in %s\n", m_arrSteps.size(), m_strDir.c_str());
   return bAllOk;
+}
+
+// The catalog dragged aside by its caption leaves the buttons free; Controls then offers its
+// Catalog tab, which tells about the open catalog.
+void CShowcaseTour::ControlsWithCatalog(CShowcaseView& view, CDatabaseBrowser& browser) {
+  CRect rcBrowserScreen;
+  browser.GetWindowRect(&rcBrowserScreen);
+  const POINT ptCaption = {rcBrowserScreen.left + 200, rcBrowserScreen.top + 10};
+  DragCaption(ptCaption, {200, 100});
+
+  CControlsDialog* pDialog = nullptr;
+  Scripted({[&] {
+              pDialog = dynamic_cast<CControlsDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+              if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), CControlsDialog::kCatalogTab));
+            },
+            [&] {
+              CString strInfo;
+              CDialog* pPage = pDialog ? pDialog->Tabs().GetPage(CControlsDialog::kCatalogTab) : nullptr;
+              if (pPage) pPage->GetDlgItem(IDC_CATALOG_INFO)->GetWindowText(strInfo);
+              char szShown[32];
+              std::snprintf(szShown, sizeof szShown, "%d\n", browser.CountRows());
+              Record("controls-catalog", "With the catalog open, Controls enables its Catalog tab, which tells about the file",
+                     pPage && pPage->IsWindowVisible() && std::strstr(strInfo, browser.Path().c_str()) != nullptr &&
+                         std::strstr(strInfo, szShown) != nullptr);
+              if (pDialog) QueueClick(ItemCenter(pDialog->GetSafeHwnd(), IDCANCEL));
+            }},
+           [&] { Click(Middle(view.Button(IDC_CONTROLS))); });
+  DragCaption({ptCaption.x + 200, ptCaption.y + 100}, {-200, -100});  // home again
+}
+
+// Drags a window by its caption through the move loop, in four steps.
+void CShowcaseTour::DragCaption(POINT ptScreen, SIZE sizeBy) {
+  std::vector<std::function<void()>> arrMoves;
+  for (int i = 1; i <= 4; ++i)
+    arrMoves.push_back([=] { PxInputMouseMove(ptScreen.x + sizeBy.cx * i / 4, ptScreen.y + sizeBy.cy * i / 4); });
+  arrMoves.push_back([] { PxInputMouseButton(PX_BUTTON_LEFT, FALSE); });
+  Scripted(std::move(arrMoves), [&] { Press(ptScreen); });
+}
+
+// Controls: the tab control with its pages, the check-box list, the selection dialog and the
+// directory chooser inside the dialog's modal loop, then OK applies the check marks.
+void CShowcaseTour::RunControls(CShowcaseView& view) {
+  const std::string strPictures = std::string(theApp.DataFolder()) + "/pictures";
+  ::mkdir(strPictures.c_str(), 0755);
+  CControlsDialog* pDialog = nullptr;
+  bool bRefused = false;
+  constexpr int kLanguageRow = 3;
+  auto dialog = [&] {
+    pDialog = dynamic_cast<CControlsDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    return pDialog;
+  };
+  auto checks = [&] {
+    std::vector<int> arrChecks;
+    for (int i = 0; pDialog && i < pDialog->ButtonList().GetItemCount(); ++i) arrChecks.push_back(pDialog->ButtonList().GetCheck(i));
+    return arrChecks;
+  };
+  Scripted(
+      {[&] {
+         Record("controls-tabs", "Controls: a tab control with pages; the Catalog tab is disabled while no catalog is open",
+                dialog() && pDialog->Tabs().GetItemCount() == 3 && !pDialog->Tabs().IsEnabled(CControlsDialog::kCatalogTab) &&
+                    pDialog->Tabs().GetItemText(0) == "Main window");
+         if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), CControlsDialog::kCatalogTab));
+       },
+       [&] {
+         if (!pDialog) return;
+         bRefused = pDialog->Tabs().GetCurSel() == 0;
+         CRect rcBox;
+         pDialog->ButtonList().GetItemRect(kLanguageRow, rcBox, LVIR_ICON);
+         pDialog->ButtonList().ClientToScreen(&rcBox);
+         QueueClick(rcBox.CenterPoint());
+       },
+       [&] {
+         Record("check-list", "A check-box list of the main window's buttons: a click on a box clears Language's mark",
+                bRefused && checks() == std::vector<int>{1, 1, 1, 0, 1});
+         if (pDialog) QueueClick(TabCenter(pDialog->Tabs(), 1));
+       },
+       [&] {
+         const bool bShown = pDialog && pDialog->Tabs().GetCurSel() == 1 && pDialog->DialogsPage().IsWindowVisible();
+         Record("tab-dialogs", "The Dialogs tab shows its page: the stock selection and directory dialogs", bShown);
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_CHOOSE_LANGUAGE));
+       },
+       [] { PxTestKeyPress(VK_DOWN); },
+       [&] {
+         CString strCaption;
+         if (CWnd* pActive = CWnd::GetActiveWindow()) pActive->GetWindowText(strCaption);
+         Record("select-dialog", "The selection dialog, filled by a callback, picks the captions' language",
+                strCaption == String(IDS_LANGUAGE_TITLE).c_str());
+         PressEnter();
+       },
+       [&] {
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_CHOOSE_FOLDER));
+       },
+       [] {
+         // A double click on the "pictures" folder opens it.
+         HWND hwndFolders = ::GetDlgItem(::GetActiveWindow(), lst2);
+         const LRESULT nIndex = ::SendMessage(hwndFolders, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>("pictures"));
+         RECT rc{};
+         if (nIndex < 0 || ::SendMessage(hwndFolders, LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&rc)) < 0) return;
+         POINT pt = {rc.left + 30, (rc.top + rc.bottom) / 2};
+         ::ClientToScreen(hwndFolders, &pt);
+         QueueClick(pt);
+         QueueClick(pt);
+       },
+       [&] {
+         CString strCaption;
+         if (CWnd* pActive = CWnd::GetActiveWindow()) pActive->GetWindowText(strCaption);
+         Record("dir-dialog", "The directory chooser: folders and drives only; the pictures folder opened",
+                strCaption == "Choose a Path...");
+         QueueClick(ItemCenter(::GetActiveWindow(), IDOK));
+       },
+       [&] {
+         if (pDialog) QueueClick(ItemCenter(pDialog->DialogsPage().GetSafeHwnd(), IDC_SAVE_SHOT));
+       },
+       [&] {
+         // The input dialog offers the last name, selected: typing replaces it.
+         const std::string strOffered = ItemText(::GetActiveWindow(), IDC_INPUT_ANSWER);
+         PxTestType("tour-shot.png");
+         Record("input-dialog", "The input dialog asks for the screenshot's name, the last one offered",
+                strOffered == CDialogsPage::kShotName);
+         PressEnter();
+       },
+       [&] {
+         struct stat shot {};
+         const std::string strShot = strPictures + "/tour-shot.png";
+         Record("status-message", "Saved into the chosen folder; the page tells so on the main window's status bar",
+                pDialog && pDialog->DialogsPage().Folder() == strPictures && ::stat(strShot.c_str(), &shot) == 0 &&
+                    shot.st_size > 0 && std::strstr(view.StatusText(), "tour-shot.png") != nullptr);
+         if (pDialog) QueueClick(ItemCenter(pDialog->GetSafeHwnd(), IDOK));
+       }},
+      [&] { Click(Middle(view.Button(IDC_CONTROLS))); });
+  Record("controls-applied", "OK: the unchecked Language button shows its disabled image; the captions are German now",
+         !view.Button(IDC_LANGUAGE).IsWindowEnabled() && view.Button(IDC_ABOUT).IsWindowEnabled() &&
+             GetLanguage() == IDS_LANGUAGE_OFFSET && view.StatusText() == String(IDS_CONTROLS_APPLIED).c_str());
 }
 
 bool CShowcaseTour::WriteIndex() {

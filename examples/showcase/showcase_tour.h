@@ -9,6 +9,7 @@
 
 #include "platform/base/wintypes.h"
 
+class CDatabaseBrowser;
 class CShowcaseView;
 
 class CShowcaseTour {
@@ -40,6 +41,9 @@ class CShowcaseTour {
   // Runs pfnStart with arrActions as the input of a loop the program runs itself (the move
   // loop, a modal dialog): each time that loop would wait, the next action runs.
   void Scripted(std::vector<std::function<void()>> arrActions, const std::function<void()>& pfnStart);
+  void RunControls(CShowcaseView& view);
+  void ControlsWithCatalog(CShowcaseView& view, CDatabaseBrowser& browser);
+  void DragCaption(POINT ptScreen, SIZE sizeBy);
   bool WriteIndex();
 
   std::string m_strDir;

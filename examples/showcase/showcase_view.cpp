@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "about_dialog.h"
+#include "controls_dialog.h"
 #include "app/desktop_helpers.h"
 #include "app/language_strings.h"
 #include "app/menu_commands.h"
@@ -11,6 +12,7 @@
 #include "platform/services/sound.h"
 #include "sample_database.h"
 #include "showcase_app.h"
+#include "showcase_frame.h"
 #include "showcase_ids.h"
 
 IMPLEMENT_DYNCREATE(CShowcaseView, CDibView)
@@ -26,8 +28,9 @@ BEGIN_MESSAGE_MAP(CShowcaseView, CDibView)
   ON_BN_CLICKED(IDC_DATABASE, &CShowcaseView::OnDatabase)
   ON_BN_CLICKED(IDC_ABOUT, &CShowcaseView::OnAbout)
   ON_UPDATE_COMMAND_UI(IDC_WALK, &CShowcaseView::OnUpdateWalk)
-  ON_BN_CLICKED(IDC_TREE, &CShowcaseView::OnDatabase)
-  ON_UPDATE_COMMAND_UI(IDC_CONTROLS, &CShowcaseView::OnUpdateNotYet)
+  ON_UPDATE_COMMAND_UI_RANGE(IDC_DATABASE, IDC_ABOUT, &CShowcaseView::OnUpdateButtonCommand)
+  ON_BN_CLICKED(IDC_TREE, &CShowcaseView::OnCategories)
+  ON_BN_CLICKED(IDC_CONTROLS, &CShowcaseView::OnControls)
   ON_BN_CLICKED(IDC_LANGUAGE, &CShowcaseView::OnLanguage)
   ON_BN_CLICKED(IDC_EXIT, &CShowcaseView::OnExit)
 END_MESSAGE_MAP()
@@ -39,7 +42,8 @@ constexpr COLORREF kTransparentColor = RGB(255, 0, 255);
 const CPoint kButtonColumn(24, 62);
 constexpr int kButtonPitch = 40;
 const CPoint kCaptionClient(180, 12);
-const CRect kStatusClient(36, 355, 566, 375);  // inside the groove under the stage
+const CSize kCaptionSize(240, 26);  // the gold bar of res/caption.bmp
+constexpr int kCaptionIconInset = 8;  // the small icon's left edge inside the bar's round end
 
 // The point where text of the window's font sits centered in a cx x cy box.
 CPoint Centered(CWnd* pWnd, const char* pszText, int cx, int cy) {
@@ -79,21 +83,18 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
     button.SetTextColor(RGB(255, 255, 255));
     button.SetEtchedColor(RGB(0, 0, 0));
   }
-  // The parts behind these come with the composite controls.
-  Button(IDC_CONTROLS).EnableWindow(FALSE);
-
   if (!m_dibSkin.Load(nullptr, IDB_MAIN_SKIN)) {
     *pstrError = "the main window's skin is missing";
     return FALSE;
   }
   m_dibSkin.SetPalette(GetPalette());
-  CRect rcStatus = kStatusClient;
-  if (!m_status.Create(0, rcStatus, this, IDC_STATUS) || !m_status.Init(m_dibSkin, rcStatus, 0)) {
+  // The status bar lies over the view, which keeps off it.
+  auto* pFrame = dynamic_cast<CShowcaseFrame*>(GetParentFrame());
+  if (!pFrame || !pFrame->CreateStatusLine(m_dibSkin)) {
     *pstrError = "cannot make the status line";
     return FALSE;
   }
-  m_status.SetTextColor(RGB(230, 240, 255));
-  m_status.SetEtchedColor(RGB(0, 0, 0));
+  ModifyStyle(0, WS_CLIPSIBLINGS);
 
   if (!m_film.Load(GetPalette())) {
     *pstrError = "the film \"walker.flm\" is missing or damaged";
@@ -108,9 +109,11 @@ BOOL CShowcaseView::Setup(CString* pstrError) {
   return TRUE;
 }
 
-void CShowcaseView::SetStatus(const char* pszText) {
-  m_strStatus = pszText;
-  m_status.SetText(const_cast<char*>(pszText), CPoint(4, 2));
+void CShowcaseView::SetStatus(const char* pszText) { StatusMessage("%s", pszText); }
+
+CString CShowcaseView::StatusText() const {
+  auto* pFrame = dynamic_cast<CShowcaseFrame*>(GetParentFrame());
+  return pFrame ? pFrame->StatusText() : CString();
 }
 
 void CShowcaseView::ApplyLanguage() {
@@ -130,8 +133,15 @@ void CShowcaseView::ApplyLanguage() {
 
 void CShowcaseView::PreBlt(CDC* pDC, CDib* pDib) {
   CDibView::PreBlt(pDC, pDib);
-  // The title on the caption image, then the sprites that rest on the view.
-  const CPoint ptTitle = Centered(this, m_strTitle, 240, 26);
+  // The frame's small icon and the title on the caption image, then the sprites that rest on
+  // the view.
+  CWnd* pFrame = GetParentFrame();
+  if (HICON hIcon = pFrame ? pFrame->GetIcon(FALSE) : nullptr) {
+    const int cxIcon = ::GetSystemMetrics(SM_CXSMICON), cyIcon = ::GetSystemMetrics(SM_CYSMICON);
+    ::DrawIconEx(pDC->GetSafeHdc(), kCaptionClient.x + kCaptionIconInset, kCaptionClient.y + (kCaptionSize.cy - cyIcon) / 2,
+                 hIcon, cxIcon, cyIcon, 0, nullptr, DI_NORMAL);
+  }
+  const CPoint ptTitle = Centered(this, m_strTitle, kCaptionSize.cx, kCaptionSize.cy);
   TextOut(pDC, kCaptionClient.x + ptTitle.x, kCaptionClient.y + ptTitle.y, m_strTitle.GetBuffer());
   if (m_drag != Drag::Star) StampSprite(m_star, m_ptStarClient, pDib);
   StampSprite(m_walker, m_walker.m_ptPos, pDib);
@@ -252,15 +262,19 @@ void CShowcaseView::OnDestroy() {
 }
 
 BOOL CShowcaseView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (lParam && HIWORD(wParam) == BN_CLICKED) PlayWave(nullptr, "CLICK", SND_ASYNC);
+  if (m_bClickSounds && lParam && HIWORD(wParam) == BN_CLICKED) PlayWave(nullptr, "CLICK", SND_ASYNC);
   return CDibView::OnCommand(wParam, lParam);
 }
 
 void CShowcaseView::OnRButtonUp(UINT, CPoint) { TrackMenu(this, IDR_STAGE_MENU); }
 
-void CShowcaseView::OnUpdateWalk(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_bWalking); }
+void CShowcaseView::OnUpdateWalk(CCmdUI* pCmdUI) {
+  pCmdUI->SetCheck(m_bWalking);
+  OnUpdateButtonCommand(pCmdUI);
+}
 
-void CShowcaseView::OnUpdateNotYet(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+// A menu item is enabled as the button of the same command is.
+void CShowcaseView::OnUpdateButtonCommand(CCmdUI* pCmdUI) { pCmdUI->Enable(Button(pCmdUI->m_nID).IsWindowEnabled()); }
 
 void CShowcaseView::OnAbout() {
   CAboutDialog dialog(this);
@@ -290,19 +304,40 @@ void CShowcaseView::OnDatabase() {
     return;
   }
   const bool bNew = !SampleDatabaseExists(strPath);
-  CPasswordDialog dialog(String(bNew ? IDS_PASSWORD_NEW : IDS_PASSWORD_ASK), this);
+  const CString strPrompt = String(bNew ? IDS_PASSWORD_NEW : IDS_PASSWORD_ASK);
+  const CString strTitle = String(IDS_PASSWORD_TITLE);
+  CUString strPassword;
+  CPasswordDialog dialog(strPassword, strPrompt, strTitle);
   if (dialog.DoModal() != IDOK) return;
   std::string strError;
-  if (bNew && !CreateSampleDatabase(strPath, dialog.m_strPassword, &strError)) {
+  if (bNew && !CreateSampleDatabase(strPath, strPassword, &strError)) {
     Error("Cannot make the catalog: %s", strError.c_str());
     return;
   }
-  m_pBrowser = std::make_unique<CDatabaseBrowser>(strPath, dialog.m_strPassword, this);
+  m_pBrowser = std::make_unique<CDatabaseBrowser>(strPath, CString(static_cast<const char*>(strPassword)), this);
   if (!m_pBrowser->OpenBrowser()) m_pBrowser.reset();
 }
 
-void CShowcaseView::OnLanguage() {
-  SetLanguage(GetLanguage() ? 0 : IDS_LANGUAGE_OFFSET);
+void CShowcaseView::OnCategories() {
+  OnDatabase();
+  CDatabaseBrowser* pBrowser = Browser();
+  if (!pBrowser) return;
+  CTreeComboBox& picker = pBrowser->CategoryPicker();
+  if (!::IsWindowVisible(::GetParent(picker.GetTreeCtrl().GetSafeHwnd()))) {
+    picker.SetFocus();
+    picker.OnSelect();  // drops the tree
+  }
+}
+
+void CShowcaseView::OnControls() {
+  CControlsDialog dialog(this);
+  dialog.DoModal();
+}
+
+void CShowcaseView::OnLanguage() { ChooseLanguage(GetLanguage() ? 0 : IDS_LANGUAGE_OFFSET); }
+
+void CShowcaseView::ChooseLanguage(UINT nOffset) {
+  SetLanguage(nOffset);
   ApplyLanguage();
   SetStatus(String(IDS_LANGUAGE_CHANGED));
 }

@@ -1,13 +1,12 @@
 // CShowcaseView: the skinned, shaped main window's view: the column of bitmap buttons that
 // open the program's parts, the stage where the film's figure walks its round on a timer, a
-// star to drag anywhere on the screen, and the status line.
+// star to drag anywhere on the screen; it makes the frame's status line too.
 #pragma once
 
 #include <memory>
 
 #include "anim/sprite.h"
 #include "skin/dib_button.h"
-#include "skin/dib_static.h"
 #include "skin/dib_view.h"
 #include "database_browser.h"
 #include "walker_film.h"
@@ -19,8 +18,16 @@ class CShowcaseView : public CDibView {
   // Skin, caption, buttons, status line and sprites; FALSE when an asset is missing, with the
   // reason in *pstrError.
   BOOL Setup(CString* pstrError);
-  void SetStatus(const char* pszText);
+  void SetStatus(const char* pszText);  // through the frame's status bar
   void ApplyLanguage();  // every caption again from the string table
+  // Switches to the language block at nOffset (0 or IDS_LANGUAGE_OFFSET) and says so.
+  void ChooseLanguage(UINT nOffset);
+  // Whether a click on a button sounds.
+  BOOL ClickSounds() const { return m_bClickSounds; }
+  void SetClickSounds(BOOL bOn) { m_bClickSounds = bOn; }
+  static constexpr int kFirstButton = 200;  // IDC_WALK
+  static constexpr int kButtonCount = 7;
+  static char* String(UINT nID);
 
   // What the tour looks at.
   CDibButton& Button(int nID) { return m_arrButtons[nID - kFirstButton]; }
@@ -30,7 +37,7 @@ class CShowcaseView : public CDibView {
   CSize StarSize() const { return CSize(m_star.m_nWidth, m_star.m_nHeight); }
   int FigureDirection() const { return m_nDirection; }
   BOOL IsWalking() const { return m_bWalking; }
-  const CString& StatusText() const { return m_strStatus; }
+  CString StatusText() const;
   CDatabaseBrowser* Browser() {
     return m_pBrowser && ::IsWindow(m_pBrowser->GetSafeHwnd()) ? m_pBrowser.get() : nullptr;
   }
@@ -50,9 +57,11 @@ class CShowcaseView : public CDibView {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;  // a click sounds
   void OnRButtonUp(UINT nFlags, CPoint ptClient);         // the stage's pop-up menu
   void OnUpdateWalk(CCmdUI* pCmdUI);
-  void OnUpdateNotYet(CCmdUI* pCmdUI);
+  void OnUpdateButtonCommand(CCmdUI* pCmdUI);
   void OnWalk();
   void OnDatabase();
+  void OnCategories();  // the catalog with its category picker dropped
+  void OnControls();
   void OnAbout();
   void OnLanguage();
   void OnExit();
@@ -62,25 +71,20 @@ class CShowcaseView : public CDibView {
   ~CShowcaseView() override = default;
 
  private:
-  static constexpr int kFirstButton = 200;  // IDC_WALK
-  static constexpr int kButtonCount = 7;
-
   void StepFigure();
   void StampSprite(CSprite& sprite, CPoint ptClient, CDib* pDib);
-  static char* String(UINT nID);
 
   CWalkerFilm m_film;
   CDibButton m_arrButtons[kButtonCount];
-  CDibStatic m_status;
   std::unique_ptr<CDatabaseBrowser> m_pBrowser;
-  CDib m_dibSkin;  // the status line's skin is cut from it
+  CDib m_dibSkin;  // the frame's status line is cut from it
   CString m_strTitle;
-  CString m_strStatus;
   CSprite m_walker;  // on the view's client DC
   CSprite m_star;    // on the screen DC while dragged, else stamped into the view's paint
   CPoint m_ptStarClient;
   CPoint m_ptFigureHome;
   BOOL m_bWalking = FALSE;
+  BOOL m_bClickSounds = TRUE;
   int m_nDirection = 0;
   int m_nStep = 0;
   enum class Drag { None, Figure, Star } m_drag = Drag::None;

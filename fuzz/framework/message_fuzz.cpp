@@ -1,9 +1,10 @@
 // Every window message the framework and the library map, sent with parameters from the
 // input: a window whose map has an entry for each of them, a child that takes the reflected
-// ones, a frame with its view, and the library's skinned control, label, edit and frame. Value and handle parameters are anything (real handles of the scene, stale
-// and forged ones); pointer parameters point at a structure of the right type whose fields
-// come from the input. Whatever arrives, the handlers and the default processing must stay
-// inside memory.
+// ones, a frame with its view, and the library's skinned control, label, edit and frame, its
+// owner-drawn list and tree, tab control and tree combo box. Value and handle parameters are
+// anything (real handles of the scene, stale and forged ones); pointer parameters point at a
+// structure of the right type whose fields come from the input. Whatever arrives, the handlers
+// and the default processing must stay inside memory.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -12,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "controls/tree_combo_box.h"
+#include "controls/xtab_ctrl.h"
+#include "listtree/dib_list_ctrl.h"
+#include "listtree/dib_tree_ctrl.h"
 #include "platform/framework/afxwin.h"
 #include "platform/windows/test_api.h"
 #include "skin/dib_ctrl.h"
@@ -320,6 +327,30 @@ class Scene {
       m_skinLabel.SetText(const_cast<char*>("label"), CPoint(2, 2));
     }
     m_skinEdit.Create(WS_BORDER, rcEdit, &m_wnd, 10);
+    // The library's list and tree over a few objects, a tab control and a tree combo box.
+    for (int i = 0; i < 4; ++i) m_objects.push_back(std::make_unique<CUObject>());
+    CRect rcList(4, 4, 70, 60), rcTree(50, 20, 118, 88), rcTabs(10, 50, 110, 86), rcCombo(20, 2, 100, 60);
+    const DWORD dwListStyle = LVS_REPORT | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS | WS_VISIBLE;
+    if (m_list.Create(dwListStyle, rcList, &m_wnd, 11)) {
+      m_list.AddColumn("Name", LVCFMT_LEFT, 40);
+      for (auto& pObject : m_objects) m_list.AddItem(pObject.get());
+    }
+    if (m_tree.Create(dwListStyle, rcTree, &m_wnd, 12)) {
+      m_tree.AddColumn("Name", LVCFMT_LEFT, 50);
+      HTREEITEM hTop = m_tree.InsertItem(m_objects[0].get());
+      m_tree.InsertItem(m_objects[1].get(), hTop);
+      m_tree.InsertItem(m_objects[2].get(), hTop, TVI_LAST, TRUE);
+      m_tree.InsertItem(m_objects[3].get());
+    }
+    if (m_tabs.Create(TCS_OWNERDRAWFIXED | WS_VISIBLE, rcTabs, &m_wnd, 13)) {
+      m_tabs.AddItem("One", -1, 0);
+      m_tabs.AddItem("Two", -1, 0);
+      m_tabs.EnableItem(1, FALSE);
+    }
+    if (m_treeCombo.Create(CBS_DROPDOWN | WS_VSCROLL | WS_CHILD | WS_VISIBLE, rcCombo, &m_wnd, 14)) {
+      CTreeCtrl& tree = m_treeCombo.GetTreeCtrl();
+      tree.InsertItem("Two", tree.InsertItem("One"));
+    }
     if (auto* pSkinFrame = static_cast<CDibFrameWnd*>(RUNTIME_CLASS(CDibFrameWnd)->CreateObject())) {
       if (pSkinFrame->Create(nullptr, "skinned", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 60, 160, 140))) {
         m_hSkinFrame = pSkinFrame->m_hWnd;
@@ -338,7 +369,7 @@ class Scene {
     ::DeleteObject(m_hRgn);
     if (m_hFrame && ::IsWindow(m_hFrame)) ::DestroyWindow(m_hFrame);
     if (m_hSkinFrame && ::IsWindow(m_hSkinFrame)) ::DestroyWindow(m_hSkinFrame);
-    for (CWnd* pChild : {static_cast<CWnd*>(&m_skinCtl), static_cast<CWnd*>(&m_skinLabel), static_cast<CWnd*>(&m_skinEdit)})
+    for (CWnd* pChild : Children())
       if (::IsWindow(pChild->m_hWnd)) pChild->DestroyWindow();
     if (::IsWindow(m_child.m_hWnd)) m_child.DestroyWindow();
     if (::IsWindow(m_wnd.m_hWnd)) m_wnd.DestroyWindow();
@@ -366,9 +397,12 @@ class Scene {
   }
 
  private:
-  std::vector<HWND> Windows() const {
-    std::vector<HWND> windows = {m_wnd.m_hWnd,        m_child.m_hWnd,      m_hFrame,         m_hSkinFrame,
-                                 m_skinCtl.m_hWnd,    m_skinLabel.m_hWnd,  m_skinEdit.m_hWnd};
+  std::vector<CWnd*> Children() {
+    return {&m_skinCtl, &m_skinLabel, &m_skinEdit, &m_list, &m_tree, &m_tabs, &m_treeCombo};
+  }
+  std::vector<HWND> Windows() {
+    std::vector<HWND> windows = {m_wnd.m_hWnd, m_child.m_hWnd, m_hFrame, m_hSkinFrame};
+    for (CWnd* pChild : Children()) windows.push_back(pChild->m_hWnd);
     if (HWND hFrame = m_hFrame; hFrame && ::IsWindow(hFrame)) windows.push_back(::GetWindow(hFrame, GW_CHILD));
     return windows;
   }
@@ -444,6 +478,10 @@ class Scene {
         NMHDR header;
         std::memcpy(&header, r.notify, sizeof header);
         header.hwndFrom = reinterpret_cast<HWND>(AnyWindow());
+        // A deletion notice is the control's own word that an item and the data it names are
+        // gone, and the handlers free that data: no one else sends one.
+        if (header.code == LVN_DELETEITEM || header.code == LVN_DELETEALLITEMS || header.code == TVN_DELETEITEM)
+          header.code = NM_CLICK;
         std::memcpy(r.notify, &header, sizeof header);
         return reinterpret_cast<LPARAM>(r.notify);
       }
@@ -467,6 +505,11 @@ class Scene {
   CDibCtrl m_skinCtl;
   CDibStatic m_skinLabel;
   CDibEdit m_skinEdit;
+  std::vector<std::unique_ptr<CUObject>> m_objects;  // what the list and the tree show
+  CDibListCtrl m_list;
+  CDibTreeCtrl m_tree;
+  CXTabCtrl m_tabs;
+  CTreeComboBox m_treeCombo;
   HWND m_hFrame = nullptr;
   HWND m_hSkinFrame = nullptr;
   HDC m_hDC = nullptr;

@@ -14,6 +14,7 @@ namespace {
 struct StaticState {
   HFONT hFont = nullptr;
   HANDLE hImage = nullptr;  // SS_BITMAP: a bitmap, SS_ICON: an icon
+  HGDIOBJ hLoadedBitmap = nullptr;  // the bitmap it loaded itself while it shows it: deleted with it
 };
 
 UINT TypeOf(DWORD dwStyle) { return dwStyle & SS_TYPEMASK; }
@@ -63,13 +64,16 @@ HANDLE LoadNamedImage(const CREATESTRUCT* pcs, UINT type) {
       lpName = MAKEINTRESOURCE(id);
     }
   }
-  return LoadImage(pcs->hInstance, lpName, type == SS_BITMAP ? IMAGE_BITMAP : IMAGE_ICON, 0, 0, 0);
+  // Icons are the shared ones, as LoadIcon gives them: nobody destroys them.
+  if (type == SS_ICON) return LoadImage(pcs->hInstance, lpName, IMAGE_ICON, 0, 0, LR_SHARED);
+  return LoadImage(pcs->hInstance, lpName, IMAGE_BITMAP, 0, 0, 0);
 }
 
 HANDLE SetImage(HWND hwnd, StaticState* pState, UINT type, UINT imageType, HANDLE hImage) {
   if ((type == SS_BITMAP && imageType != IMAGE_BITMAP) || (type == SS_ICON && imageType != IMAGE_ICON)) return nullptr;
   HANDLE hOld = pState->hImage;
   pState->hImage = hImage;
+  if (hOld == pState->hLoadedBitmap) pState->hLoadedBitmap = nullptr;  // the caller has it now
   FitToImage(hwnd, type, hImage);
   InvalidateRect(hwnd, nullptr, TRUE);
   return hOld;
@@ -174,10 +178,12 @@ LRESULT CALLBACK PxStaticWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_CREATE:
       if (type == SS_BITMAP || type == SS_ICON) {
         pState->hImage = LoadNamedImage(reinterpret_cast<const CREATESTRUCT*>(lParam), type);
+        if (type == SS_BITMAP) pState->hLoadedBitmap = static_cast<HGDIOBJ>(pState->hImage);
         FitToImage(hwnd, type, pState->hImage);
       }
       return 0;
     case WM_NCDESTROY:
+      if (pState->hLoadedBitmap) DeleteObject(pState->hLoadedBitmap);
       DeleteState<StaticState>(hwnd);
       return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_NCHITTEST: return (dwStyle & SS_NOTIFY) ? HTCLIENT : HTTRANSPARENT;

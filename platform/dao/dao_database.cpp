@@ -342,6 +342,13 @@ void CDaoDatabase::BeginTransLevel(int nDepth) {
 void CDaoDatabase::EndTransLevel(int nDepth, bool bCommit) {
   if (!m_db || m_transactionLevels.empty() || m_transactionLevels.back() != nDepth) return;
   PrepareForWrite();
+  if (sqlite3_get_autocommit(m_db)) {
+    // A failed write (a full disk) rolled the whole transaction back: nothing is left to end.
+    // A rollback has nothing more to do; a commit must not be reported as done.
+    m_transactionLevels.clear();
+    if (bCommit) PxDaoErrors::Throw(DAOERR_NO_TRANSACTION);
+    return;
+  }
   if (m_transactionLevels.size() == 1) {
     pxdao::ExecSql(m_db, bCommit ? "COMMIT" : "ROLLBACK");
   } else {

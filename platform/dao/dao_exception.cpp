@@ -22,6 +22,7 @@ const ErrorText kErrorTexts[] = {
      "index, primary key, or relationship."},
     {DAOERR_FILE_NOT_FOUND, "Could not find file '%s'."},
     {DAOERR_DISK_FULL, "Not enough space on disk."},
+    {DAOERR_DISK_IO, "Disk or network error."},
     {DAOERR_READ_ONLY, "Cannot update. Database or object is read-only."},
     {DAOERR_INVALID_PASSWORD, "Not a valid password."},
     {DAOERR_OUT_OF_MEMORY, "System resource exceeded."},

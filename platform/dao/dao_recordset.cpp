@@ -229,6 +229,82 @@ struct RecordsetState {
     return it->second;
   }
 
+  // Table-type with a current index: where a record that is not in keys belongs among them
+  // in index order, found by bisection with the same order the index's stepper reads in.
+  Statement indexOrder;  // whether the record ?1 comes before the record ?2
+  void PrepareIndexOrder() {
+    if (currentIndex >= 0 && !indexOrder.IsPrepared()) indexOrder = Statement(db, IndexOrderSql());
+  }
+  size_t IndexPositionOf(int64_t key) {
+    PrepareIndexOrder();
+    size_t low = 0, high = keys.size();
+    while (low < high) {
+      const size_t middle = low + (high - low) / 2;
+      indexOrder.Reset();
+      indexOrder.BindInt64(1, keys[middle]);
+      indexOrder.BindInt64(2, key);
+      // A record deleted elsewhere counts as before: any place among the rest is as good.
+      const bool before = !indexOrder.Step() || indexOrder.ColumnInt64(0) != 0;
+      indexOrder.Reset();
+      if (before)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return low;
+  }
+
+  // "a sorts before b" as ORDER BY over the index's columns and then the row id sorts: NULL
+  // first going up and last going down, values compared in the column's own collation.
+  std::string IndexOrderSql() const {
+    const IndexDef& index = schema.indexes[static_cast<size_t>(currentIndex)];
+    std::string condition, equalSoFar;
+    for (const IndexColumn& column : index.columns) {
+      const std::string a = "px_a." + QuoteName(column.name), b = "px_b." + QuoteName(column.name);
+      const std::string& first = column.descending ? b : a;
+      const std::string& second = column.descending ? a : b;
+      condition += equalSoFar + "((" + first + " IS NULL AND " + second + " IS NOT NULL) OR " + first + " < " +
+                   second + ") OR ";
+      equalSoFar += a + " IS " + b + " AND ";
+    }
+    condition += "(" + equalSoFar + "px_a._rowid_ < px_b._rowid_)";
+    const std::string table = QuoteName(this->table);
+    return "SELECT " + condition + " FROM " + table + " AS px_a, " + table +
+           " AS px_b WHERE px_a._rowid_ = ?1 AND px_b._rowid_ = ?2";
+  }
+
+  // Puts a record that is not in keys where it belongs: in index order when there is a current
+  // index, else at the end. The cursor stays on its record.
+  void PlaceKey(int64_t key) {
+    const size_t place = currentIndex >= 0 ? IndexPositionOf(key) : keys.size();
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(place), key);
+    if (place + 1 == keys.size()) {
+      if (positionsValid) positions[key] = place;
+    } else {
+      positionsValid = false;
+      positions.clear();
+    }
+    if (eof || (pos >= 0 && static_cast<size_t>(pos) >= place)) ++pos;
+  }
+
+  // After an edit of the current record: when it changed a column of the current index, the
+  // record moves to its new place in index order and stays current.
+  void ReplaceEdited(const std::vector<size_t>& changed) {
+    if (currentIndex < 0 || pos < 0 || static_cast<size_t>(pos) >= keys.size()) return;
+    const IndexDef& index = schema.indexes[static_cast<size_t>(currentIndex)];
+    bool moves = false;
+    for (size_t i : changed)
+      for (const IndexColumn& column : index.columns) moves = moves || EqualsNoCase(fields[i].sourceField, column.name);
+    if (!moves) return;
+    const int64_t key = keys[static_cast<size_t>(pos)];
+    keys.erase(keys.begin() + pos);
+    const size_t place = IndexPositionOf(key);
+    keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(place), key);
+    pos = static_cast<long>(place);
+    positionsValid = false;
+    positions.clear();
+  }
+
   // Positions the cursor on the record with row id key; FALSE when it is not in the set.
   bool GoToKey(int64_t key) {
     EnsurePositions();
@@ -658,6 +734,7 @@ void CDaoRecordset::Update() {
       state.pLastInsert = &state.WriteStatement(InsertSql(state, changed));
       state.lastInsertFields = state.dirty;
     }
+    state.PrepareIndexOrder();  // before the write: a failure leaves nothing half done
     pxdao::Statement& insert = *state.pLastInsert;
     insert.Reset();
     for (size_t n = 0; n < changed.size(); ++n)
@@ -665,15 +742,14 @@ void CDaoRecordset::Update() {
     insert.Run();
     insert.Reset();
     const int64_t key = sqlite3_last_insert_rowid(state.db);
-    state.keys.push_back(key);
-    if (state.positionsValid) state.positions[key] = state.keys.size() - 1;
-    if (state.eof) state.pos = static_cast<long>(state.keys.size());
+    state.PlaceKey(key);
     state.lastModified = key;
   } else if (!changed.empty()) {
     if (!state.pLastUpdate || state.lastUpdateFields != state.dirty) {
       state.pLastUpdate = &state.WriteStatement(UpdateSql(state, changed));
       state.lastUpdateFields = state.dirty;
     }
+    state.PrepareIndexOrder();
     pxdao::Statement& update = *state.pLastUpdate;
     update.Reset();
     for (size_t n = 0; n < changed.size(); ++n)
@@ -683,6 +759,7 @@ void CDaoRecordset::Update() {
     update.Reset();
     if (sqlite3_changes(state.db) == 0) PxDaoErrors::Throw(DAOERR_RECORD_DELETED);
     state.lastModified = state.editKey;
+    state.ReplaceEdited(changed);
   } else {
     state.lastModified = state.editKey;
   }
@@ -798,6 +875,7 @@ void CDaoRecordset::SetCurrentIndex(LPCTSTR lpszIndex) {
   state.stepper = std::move(stepper);
   state.currentIndex = index;
   state.seekStatements.clear();
+  state.indexOrder = pxdao::Statement();
   state.Restart();
 }
 

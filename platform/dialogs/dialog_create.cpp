@@ -97,10 +97,12 @@ HWND CreateItem(HWND hDlg, HINSTANCE hInst, const DialogItemData& item, DialogSt
   // A picture static names its image by resource id in place of a text.
   DWORD type = style & SS_TYPEMASK;
   if (hwnd && item.text.bOrdinal && (type == SS_ICON || type == SS_BITMAP) && strcasecmp(className.c_str(), "Static") == 0) {
-    UINT imageType = type == SS_ICON ? IMAGE_ICON : IMAGE_BITMAP;
-    HANDLE hImage = LoadImageA(hInst, MAKEINTRESOURCEA(item.text.ordinal), imageType, 0, 0, 0);
+    // Icons are shared (nobody destroys them); bitmaps are loaded here and deleted with the dialog.
+    const bool bIcon = type == SS_ICON;
+    UINT imageType = bIcon ? IMAGE_ICON : IMAGE_BITMAP;
+    HANDLE hImage = LoadImageA(hInst, MAKEINTRESOURCEA(item.text.ordinal), imageType, 0, 0, bIcon ? LR_SHARED : 0);
     if (hImage) {
-      s.images.push_back(static_cast<HGDIOBJ>(hImage));  // loaded here, deleted with the dialog
+      if (!bIcon) s.images.push_back(static_cast<HGDIOBJ>(hImage));
       SendMessage(hwnd, STM_SETIMAGE, imageType, reinterpret_cast<LPARAM>(hImage));
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/last_error.h"
+#include "platform/display/application_icon.h"
 #include "platform/display/internal/sdl_key_map.h"
 #include "platform/graphics/screen.h"
 #include "platform/windows/cursor.h"
@@ -72,6 +73,7 @@ class SdlDisplay {
       cursor = nullptr;
     }
     m_shownCursor = nullptr;
+    m_shownIcon = nullptr;
     if (m_texture) SDL_DestroyTexture(m_texture);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -123,6 +125,7 @@ class SdlDisplay {
       have = SDL_PollEvent(&event) != 0;
     }
     ShowWindowSystemCursor();
+    ShowApplicationIcon();
     return open ? TRUE : FALSE;
   }
 
@@ -192,6 +195,20 @@ class SdlDisplay {
     if (cursor) SDL_SetCursor(cursor);
   }
 
+  // The SDL window wears the main window's icon, and takes its new one after a WM_SETICON.
+  void ShowApplicationIcon() {
+    HICON hIcon = PxApplicationIcon();
+    if (!hIcon || hIcon == m_shownIcon) return;
+    PxIconPixels pixels;
+    if (!PxGetIconPixels(hIcon, &pixels)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.cx, pixels.cy, 32, pixels.cx * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(m_window, surface);  // SDL keeps a copy
+    SDL_FreeSurface(surface);
+    m_shownIcon = hIcon;
+  }
+
   // Window coordinates to screen coordinates; the cursor stays on the screen like a real one.
   POINT ToScreen(int xWindow, int yWindow) const {
     POINT pt;
@@ -259,6 +276,7 @@ class SdlDisplay {
   SDL_Texture* m_texture = nullptr;
   SDL_Cursor* m_cursors[SDL_NUM_SYSTEM_CURSORS] = {};
   HCURSOR m_shownCursor = nullptr;
+  HICON m_shownIcon = nullptr;  // the icon the SDL window was given last
   std::vector<Uint32> m_staging;  // 8-bit screens: the dirty rectangle in 0x00RRGGBB
   int m_cx = 0;
   int m_cy = 0;

@@ -1,6 +1,7 @@
 // The "sdl" display: an SDL2 window showing the screen, optionally enlarged by an integer
 // factor (PELLIX_SCALE, 1 to 8), whose mouse and keyboard events are fed into the input path
-// and whose pointer takes the shape of the window system's cursor. Closing the window makes
+// and whose pointer takes the shape of the window system's cursor. The window's icon is the
+// program's (the main window's icon, PxApplicationIcon). Closing the window makes
 // PumpEvents return FALSE (the window system then posts WM_QUIT).
 #pragma once
 

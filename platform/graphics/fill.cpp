@@ -1,5 +1,7 @@
 // Rectangle fills with a brush and inversions: FillRect, FrameRect, InvertRect,
 // DrawFocusRect, and the mask painting text output uses.
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
@@ -20,6 +22,27 @@ px::BrushObject* BrushFromArgument(HBRUSH hbr) {
 
 void PaintSurfaceRect(px::DeviceContext& dc, const RECT& rc, const px::BrushPattern& pattern, uint8_t rop) {
   if (rc.right > rc.left && rc.bottom > rc.top) px::BlitRect(dc, rc, nullptr, &pattern, rop);
+}
+
+// dst[i] = value wherever mask[i] != 0, eight bytes at a time and without branches (mask
+// bytes change too often to predict).
+void PaintMaskedBytes(BYTE* dst, const BYTE* mask, int n, BYTE value) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL, kOnes = 0x0101010101010101ULL;
+  const uint64_t values = kOnes * value;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t m, d;
+    std::memcpy(&m, mask + i, 8);
+    if (m == 0) continue;
+    // The top bit of each byte: whether that mask byte is nonzero; then spread to all 8 bits.
+    const uint64_t set = (((m & kLow7) + kLow7) | m) & ~kLow7;
+    const uint64_t select = (set >> 7) * 0xFF;
+    std::memcpy(&d, dst + i, 8);
+    d = (d & ~select) | (values & select);
+    std::memcpy(dst + i, &d, 8);
+  }
+  for (; i < n; ++i)
+    if (mask[i]) dst[i] = value;
 }
 
 constexpr uint8_t kPatCopy = 0xF0;
@@ -84,31 +107,59 @@ BOOL DrawFocusRect(HDC hDC, const RECT* lprc) {
 }
 
 BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int maskStride, COLORREF color) {
+  const PxMaskPiece piece{x, y, cx, cy, mask, maskStride};
+  return PxPaintMasks(hdc, &piece, 1, color);
+}
+
+BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF color) {
   px::DeviceContext* dc = px::LookupDC(hdc);
-  if (!dc || cx < 0 || cy < 0 || (cx > 0 && cy > 0 && (!mask || maskStride < cx))) return FALSE;
+  if (!dc || (count > 0 && !pieces)) return FALSE;
+  for (size_t i = 0; i < count; ++i) {
+    const PxMaskPiece& p = pieces[i];
+    if (p.cx < 0 || p.cy < 0 || (p.cx > 0 && p.cy > 0 && (!p.mask || p.maskStride < p.cx))) return FALSE;
+  }
   px::Surface* surface = dc->GetSurface();
-  if (!surface || cx == 0 || cy == 0) return TRUE;
-  POINT origin = dc->ToSurfacePoint(x, y);
-  px::Region area = dc->Clip();
-  area.IntersectRect(RECT{origin.x, origin.y, px::AddCoord(origin.x, cx), px::AddCoord(origin.y, cy)});
-  if (area.IsEmpty()) return TRUE;
-  uint32_t value = dc->ColorToValue(color);
-  for (const RECT box : area) {
-    for (int yy = box.top; yy < box.bottom; ++yy) {
-      const BYTE* maskRow = mask + size_t(yy - origin.y) * size_t(maskStride);
-      // Each run of set mask bytes is filled as one span.
-      for (int xx = box.left; xx < box.right;) {
-        if (!maskRow[xx - origin.x]) {
-          ++xx;
+  if (!surface) return TRUE;
+  const px::Region& clip = dc->Clip();
+  const uint32_t value = dc->ColorToValue(color);
+  const bool bByteValues = surface->m_bpp == 8 && surface->StoresValues();
+  for (size_t i = 0; i < count; ++i) {
+    const PxMaskPiece& p = pieces[i];
+    if (p.cx == 0 || p.cy == 0) continue;
+    const POINT origin = dc->ToSurfacePoint(p.x, p.y);
+    const RECT rcPiece{origin.x, origin.y, px::AddCoord(origin.x, p.cx), px::AddCoord(origin.y, p.cy)};
+    RECT painted{0, 0, 0, 0};
+    bool bPainted = false;
+    for (const RECT clipBox : clip) {
+      // Plain rectangle arithmetic: this runs for every glyph of every text.
+      const RECT box{PX_MAX(clipBox.left, rcPiece.left), PX_MAX(clipBox.top, rcPiece.top),
+                     PX_MIN(clipBox.right, rcPiece.right), PX_MIN(clipBox.bottom, rcPiece.bottom)};
+      if (box.left >= box.right || box.top >= box.bottom) continue;
+      painted = bPainted ? RECT{PX_MIN(painted.left, box.left), PX_MIN(painted.top, box.top),
+                                PX_MAX(painted.right, box.right), PX_MAX(painted.bottom, box.bottom)}
+                         : box;
+      bPainted = true;
+      for (int yy = box.top; yy < box.bottom; ++yy) {
+        const BYTE* maskRow = p.mask + size_t(yy - origin.y) * size_t(p.maskStride);
+        if (bByteValues) {
+          PaintMaskedBytes(surface->Row(yy) + box.left, maskRow + (box.left - origin.x), box.right - box.left,
+                           BYTE(value));
           continue;
         }
-        int xEnd = xx + 1;
-        while (xEnd < box.right && maskRow[xEnd - origin.x]) ++xEnd;
-        px::FillRow(*surface, xx, yy, xEnd - xx, value);
-        xx = xEnd;
+        // Each run of set mask bytes is filled as one span.
+        for (int xx = box.left; xx < box.right;) {
+          if (!maskRow[xx - origin.x]) {
+            ++xx;
+            continue;
+          }
+          int xEnd = xx + 1;
+          while (xEnd < box.right && maskRow[xEnd - origin.x]) ++xEnd;
+          px::FillRow(*surface, xx, yy, xEnd - xx, value);
+          xx = xEnd;
+        }
       }
     }
+    if (bPainted) px::NoteDrawn(*surface, painted);
   }
-  px::NoteDrawn(*surface, area.Bounds());
   return TRUE;
 }

@@ -38,6 +38,14 @@ BOOL PxSetDCSystemRegion(HDC hdc, int xOriginScreen, int yOriginScreen, HRGN hrg
 // Paints color wherever mask byte != 0 into the DC's surface (logical coordinates, origin and
 // clip applied). Used by text rendering.
 BOOL PxPaintMask(HDC hdc, int x, int y, int cx, int cy, const BYTE* mask, int maskStride, COLORREF color);
+// Several masks in one color, painted one after another as PxPaintMask paints each, with the
+// DC, its clip and the color looked up once. FALSE, with nothing painted, for a bad piece.
+struct PxMaskPiece {
+  int x, y, cx, cy;
+  const BYTE* mask;
+  int maskStride;
+};
+BOOL PxPaintMasks(HDC hdc, const PxMaskPiece* pieces, size_t count, COLORREF color);
 
 // Called after RealizePalette changed entries of the 8-bit screen's system palette, with the
 // DC that realized; the window system broadcasts WM_PALETTECHANGED from here.

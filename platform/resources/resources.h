@@ -77,11 +77,15 @@ inline int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBuff
   return LoadStringA(hInstance, uID, lpBuffer, cchBufferMax);
 }
 
-// IMAGE_BITMAP only. From the module's RT_BITMAP resource, or with LR_LOADFROMFILE from the
+// IMAGE_BITMAP: from the module's RT_BITMAP resource, or with LR_LOADFROMFILE from the
 // BMP file named by lpName. LR_CREATEDIBSECTION gives a DIB section of the image's own depth
 // and color table (16-bit images become 32-bit); without it a bitmap compatible with the
 // screen. cx/cy of 0 (or LR_DEFAULTSIZE) keep the image's size, otherwise it is stretched.
-// NULL on any failure, with the reason in GetLastError.
+// IMAGE_ICON: the image of the RT_GROUP_ICON resource (or, with LR_LOADFROMFILE, of the .ico
+// file) that suits cx by cy best; cx/cy 0 give the system's icon size with LR_DEFAULTSIZE and
+// the chosen image's own size without. A null module with an IDI_ id gives that stock icon.
+// LR_SHARED hands out one icon per module, name and size, which DestroyIcon leaves alone.
+// IMAGE_CURSOR is not supported. NULL on any failure, with the reason in GetLastError.
 HANDLE LoadImageA(HINSTANCE hInst, LPCSTR lpName, UINT uType, int cx, int cy, UINT fuLoad);
 inline HANDLE LoadImage(HINSTANCE hInst, LPCSTR lpName, UINT uType, int cx, int cy, UINT fuLoad) {
   return LoadImageA(hInst, lpName, uType, cx, cy, fuLoad);
@@ -89,3 +93,14 @@ inline HANDLE LoadImage(HINSTANCE hInst, LPCSTR lpName, UINT uType, int cx, int 
 // The bitmap resource as a bitmap compatible with the screen.
 HBITMAP LoadBitmapA(HINSTANCE hInstance, LPCSTR lpBitmapName);
 inline HBITMAP LoadBitmap(HINSTANCE hInstance, LPCSTR lpBitmapName) { return LoadBitmapA(hInstance, lpBitmapName); }
+
+// Icons from icon resources: the image data of an RT_ICON resource (dwVer 0x00030000) made
+// into an icon of cx by cy (0: the image's size; LR_DEFAULTSIZE: the system's icon size).
+HICON CreateIconFromResourceEx(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer, int cxDesired, int cyDesired,
+                               UINT Flags);
+HICON CreateIconFromResource(PBYTE presbits, DWORD dwResSize, BOOL fIcon, DWORD dwVer);
+// The id of the RT_ICON image of an RT_GROUP_ICON directory that suits cx by cy best (0 for
+// the system's icon size; LR_MONOCHROME prefers two colors); 0 for a malformed directory.
+// presbits must hold as many entries as its header counts.
+int LookupIconIdFromDirectoryEx(PBYTE presbits, BOOL fIcon, int cxDesired, int cyDesired, UINT Flags);
+int LookupIconIdFromDirectory(PBYTE presbits, BOOL fIcon);

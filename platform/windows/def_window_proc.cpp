@@ -10,6 +10,7 @@
 #include "platform/windows/internal/painting.h"
 #include "platform/windows/internal/window_class.h"
 #include "platform/windows/internal/window_dc.h"
+#include "platform/windows/internal/window_icon.h"
 #include "platform/windows/internal/window_object.h"
 #include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/window_tree.h"
@@ -201,6 +202,8 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     case WM_GETTEXT: return CopyText(pWnd->text, static_cast<size_t>(wParam), reinterpret_cast<char*>(lParam));
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(pWnd->text.size());
+    case WM_SETICON: return px::SetWindowIcon(pWnd, wParam, reinterpret_cast<HICON>(lParam));
+    case WM_GETICON: return px::GetWindowIcon(pWnd, wParam);
     case WM_ERASEBKGND: {
       HBRUSH hbr = ClassBrush(pWnd);
       if (!hbr) return 0;

@@ -364,6 +364,8 @@
 #define GCL_HCURSOR (-12)
 #define GCLP_HICON (-14)
 #define GCL_HICON (-14)
+#define GCLP_HICONSM (-34)
+#define GCL_HICONSM (-34)
 #define GCLP_HMODULE (-16)
 #define GCL_CBWNDEXTRA (-18)
 #define GCL_CBCLSEXTRA (-20)

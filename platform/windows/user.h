@@ -9,6 +9,7 @@
 #include "platform/windows/display.h"
 #include "platform/windows/focus.h"
 #include "platform/windows/hook.h"
+#include "platform/windows/icon.h"
 #include "platform/windows/input.h"
 #include "platform/windows/key_state.h"
 #include "platform/windows/menu.h"

@@ -152,6 +152,7 @@ ULONG_PTR GetClassLongPtr(HWND hWnd, int nIndex) {
     case GCLP_HBRBACKGROUND: return reinterpret_cast<ULONG_PTR>(info.hbrBackground);
     case GCLP_HCURSOR: return reinterpret_cast<ULONG_PTR>(info.hCursor);
     case GCLP_HICON: return reinterpret_cast<ULONG_PTR>(info.hIcon);
+    case GCLP_HICONSM: return reinterpret_cast<ULONG_PTR>(info.hIconSm);
     case GCLP_HMODULE: return reinterpret_cast<ULONG_PTR>(info.hInstance);
     case GCL_CBWNDEXTRA: return static_cast<ULONG_PTR>(info.cbWndExtra);
     case GCL_CBCLSEXTRA: return static_cast<ULONG_PTR>(info.cbClsExtra);
@@ -173,6 +174,7 @@ ULONG_PTR SetClassLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     case GCLP_HBRBACKGROUND: info.hbrBackground = reinterpret_cast<HBRUSH>(dwNewLong); break;
     case GCLP_HCURSOR: info.hCursor = reinterpret_cast<HCURSOR>(dwNewLong); break;
     case GCLP_HICON: info.hIcon = reinterpret_cast<HICON>(dwNewLong); break;
+    case GCLP_HICONSM: info.hIconSm = reinterpret_cast<HICON>(dwNewLong); break;
     case GCLP_WNDPROC: info.lpfnWndProc = reinterpret_cast<WNDPROC>(dwNewLong); break;
     case GCL_STYLE: info.style = static_cast<UINT>(dwNewLong); break;
     default: SetLastError(ERROR_INVALID_INDEX); return 0;

@@ -121,6 +121,49 @@ TEST_P(SpriteTest, OverlappingMoveWritesTheUnionOnceAndDisjointMoveHidesThenShow
   ExpectScreen({}, 10, 6);
 }
 
+// Over colors the palette lacks, a move shows in the union what a capture of the whole union
+// into the palette would give: the saved background at the old place, the nearest palette
+// colors of the screen elsewhere; pixels outside the union keep their exact colors.
+TEST_P(SpriteTest, MovesOverForeignColorsMatchACaptureOfTheWholeUnion) {
+  const CPoint moves[] = {{24, 30}, {16, 30}, {20, 27}, {20, 34}, {23, 33}, {17, 26}, {27, 25}, {20, 30}};
+  for (const CPoint& ptTo : moves) {
+    CWindowDC screen(nullptr);
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) screen.SetPixel(x, y, RGB(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256));
+    CSprite sprite;
+    InitSprite(sprite, 10, 6);
+    const CRect rcOld(20, 30, 30, 36), rcNew(ptTo, CSize(10, 6));
+    sprite.Show(&screen, rcOld.TopLeft());
+    // Taken after the show, which realizes the palette on an 8-bit screen.
+    std::vector<COLORREF> before(size_t(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) before[size_t(y) * kScreenWidth + x] = PxTestScreenPixel(x, y);
+    CDib nearest;
+    ASSERT_TRUE(CDib::SaveBackground(&screen, &nearest, &TestPalette(), 0, 0, kScreenWidth, kScreenHeight));
+    sprite.m_dibBackground.CopyBits(&nearest, 0, 0, 0, 0, rcOld.left, rcOld.top, 0);
+    sprite.Move(&screen, ptTo);
+    std::vector<COLORREF> after(before.size());
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) after[size_t(y) * kScreenWidth + x] = PxTestScreenPixel(x, y);
+    // The expected union, drawn the same way (an 8-bit screen shows indices through the
+    // system palette).
+    CRect rcUnion;
+    rcUnion.UnionRect(&rcOld, &rcNew);
+    CDib expected;
+    expected.Copy(nearest, rcUnion);
+    for (int y = rcNew.top; y < rcNew.bottom; ++y)
+      for (int x = rcNew.left; x < rcNew.right; ++x)
+        if (CPoint(x, y) != ptTo) expected.SetBit(x - rcUnion.left, y - rcUnion.top, kSpriteIndex);
+    expected.Draw(&screen, rcUnion.TopLeft());
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) {
+        const size_t i = size_t(y) * kScreenWidth + x;
+        const COLORREF want = rcUnion.PtInRect(CPoint(x, y)) ? PxTestScreenPixel(x, y) : before[i];
+        ASSERT_EQ(after[i], want) << "move to " << ptTo.x << ", " << ptTo.y << " at " << x << ", " << y;
+      }
+  }
+}
+
 TEST_P(SpriteTest, AnimateMoveStepsSmallerThanTheSpriteAndWaitsAfterEachStep) {
   CSprite sprite;
   InitSprite(sprite, 10, 6);

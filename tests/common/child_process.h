@@ -5,13 +5,17 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace test_support {
 
@@ -42,6 +46,20 @@ inline bool LimitFileSize(rlim_t nBytes) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{nBytes, nBytes};
   return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// In a child: mounts a tmpfs of nBytes (a small disk that fills up for real) on the folder
+// path, in user and mount namespaces of the child's own. false where the system allows none.
+inline bool MountSmallTmpfs(const std::string& path, size_t nBytes) {
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  // The same user inside the namespace, so that files can be made on the mount.
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1";
+  std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1";
+  const std::string options = "size=" + std::to_string(nBytes);
+  return ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 
 }  // namespace test_support

@@ -453,6 +453,33 @@ TEST_F(EditTest, CutCopyAndPasteThroughTheClipboard) {
   EXPECT_EQ(TextOf(hwndFrom), "one");  // a single line keeps the first line
 }
 
+// A password character given later hides the text as the style does from the start; 0 shows it.
+TEST_F(EditTest, PasswordCharacterTurnsAPlainEditIntoAPasswordField) {
+  HWND hwndStyled = MakeEdit("secret", ES_AUTOHSCROLL | ES_PASSWORD);
+  HWND hwndLater = MakeEdit("secret");
+  SetWindowPos(hwndLater, nullptr, 10, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  auto sameLook = [&] {
+    PxRunUntilIdle();
+    RECT rcStyled, rcLater;
+    GetWindowRect(hwndStyled, &rcStyled);
+    GetWindowRect(hwndLater, &rcLater);
+    for (int y = 2; y < rcStyled.bottom - rcStyled.top - 2; ++y)
+      for (int x = 2; x < rcStyled.right - rcStyled.left - 2; ++x)
+        if (PxTestScreenPixel(rcStyled.left + x, rcStyled.top + y) != PxTestScreenPixel(rcLater.left + x, rcLater.top + y))
+          return false;
+    return true;
+  };
+  SetFocus(nullptr);
+  ASSERT_FALSE(sameLook());
+  SendMessage(hwndLater, EM_SETPASSWORDCHAR, '*', 0);
+  EXPECT_NE(GetWindowLong(hwndLater, GWL_STYLE) & ES_PASSWORD, 0);
+  EXPECT_TRUE(sameLook());
+  SendMessage(hwndLater, EM_SETPASSWORDCHAR, 0, 0);
+  EXPECT_EQ(GetWindowLong(hwndLater, GWL_STYLE) & ES_PASSWORD, 0);
+  EXPECT_FALSE(sameLook());
+  EXPECT_EQ(TextOf(hwndLater), "secret");
+}
+
 TEST_F(EditTest, BadInputFailsQuietly) {
   HWND hwnd = MakeEdit("\xE2\x82\xAC\xE2\x82\xAC");  // "€€"
   char small[5] = {};

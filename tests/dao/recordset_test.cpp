@@ -18,6 +18,18 @@ class RecordsetTest : public DaoTest {
     m_db.Open(m_path.c_str(), FALSE, FALSE, ";pwd=");
   }
   std::string Name(CDaoRecordset& rs) { return Text(rs.GetFieldValue("Name")); }
+  // ByQty: Qty descending, then Name.
+  static void CreateByQty(CDaoTableDef& table) {
+    CDaoIndexFieldInfo fields[2];
+    fields[0].m_strName = "Qty";
+    fields[0].m_bDescending = TRUE;
+    fields[1].m_strName = "Name";
+    CDaoIndexInfo index;
+    index.m_strName = "ByQty";
+    index.m_pFieldInfos = fields;
+    index.m_nFields = 2;
+    table.CreateIndex(index);
+  }
 
   std::string m_path;
   CDaoDatabase m_db;
@@ -284,6 +296,36 @@ TEST_F(RecordsetTest, DynasetSeesRowsDeletedElsewhereAsDeleted) {
   EXPECT_EQ(ErrorOf([&] { snapshot.Edit(); }), DAOERR_READ_ONLY);
 }
 
+// A snapshot much larger than its first block of copied rows reads every value back,
+// texts of every length and NULLs among them, forwards and backwards.
+TEST_F(RecordsetTest, LargeSnapshotsKeepEveryValue) {
+  m_db.Execute("CREATE TABLE Big (ID INTEGER, T TEXT, R DOUBLE)");
+  m_db.m_pWorkspace->BeginTrans();
+  for (int i = 0; i < 400; ++i) {
+    const std::string text = i % 7 == 0 ? "NULL" : "'" + std::string(size_t(i * 3), char('a' + i % 26)) + "'";
+    const std::string real = i % 5 == 0 ? "NULL" : std::to_string(i) + ".5";
+    m_db.Execute(("INSERT INTO Big VALUES (" + std::to_string(i) + ", " + text + ", " + real + ")").c_str());
+  }
+  m_db.m_pWorkspace->CommitTrans();
+  CDaoRecordset rs(&m_db);
+  rs.Open(dbOpenSnapshot, "SELECT * FROM Big ORDER BY ID");
+  rs.MoveLast();
+  for (int i = 399; i >= 0; --i, rs.MovePrev()) {
+    ASSERT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.GetFieldValue("ID").lVal, i);
+    const COleVariant text = rs.GetFieldValue("T"), real = rs.GetFieldValue("R");
+    if (i % 7 == 0)
+      EXPECT_EQ(text.vt, VT_NULL) << i;
+    else
+      EXPECT_EQ(Text(text), std::string(size_t(i * 3), char('a' + i % 26))) << i;
+    if (i % 5 == 0)
+      EXPECT_EQ(real.vt, VT_NULL) << i;
+    else
+      EXPECT_DOUBLE_EQ(real.dblVal, i + 0.5) << i;
+  }
+  EXPECT_TRUE(rs.IsBOF());
+}
+
 TEST_F(RecordsetTest, JoinsAndAggregatesAreReadOnly) {
   m_db.Execute("CREATE TABLE Stock (Name VARCHAR(20), Shelf INTEGER)");
   m_db.Execute("INSERT INTO Stock VALUES ('Apple', 4), ('Cherry', 9)");
@@ -395,15 +437,7 @@ TEST_F(RecordsetTest, SeekOnIndexes) {
 TEST_F(RecordsetTest, SeekOnACompoundDescendingIndex) {
   CDaoTableDef table(&m_db);
   table.Open("orders");
-  CDaoIndexFieldInfo fields[2];
-  fields[0].m_strName = "Qty";
-  fields[0].m_bDescending = TRUE;
-  fields[1].m_strName = "Name";
-  CDaoIndexInfo index;
-  index.m_strName = "ByQty";
-  index.m_pFieldInfos = fields;
-  index.m_nFields = 2;
-  table.CreateIndex(index);
+  CreateByQty(table);
   m_db.Execute("INSERT INTO Orders (Name, Qty) VALUES ('Avocado', 7)");
   CDaoRecordset rs(&m_db);
   rs.Open(&table);
@@ -420,6 +454,82 @@ TEST_F(RecordsetTest, SeekOnACompoundDescendingIndex) {
   EXPECT_EQ(Name(rs), "Elder");
   EXPECT_TRUE(rs.Seek("=", &seven));
   EXPECT_EQ(Name(rs), "Avocado");
+}
+
+// A table-type recordset with a current index keeps added records in index order at once,
+// as a new recordset on the same index reads them; the current record stays current and the
+// added one's bookmark leads to its place.
+TEST_F(RecordsetTest, AddedRecordsTakeTheirPlaceInTheCurrentIndex) {
+  CDaoTableDef table(&m_db);
+  table.Open("Orders");
+  CreateByQty(table);
+  struct Added {
+    const char* name;  // null: a NULL name
+    short qty;
+  };
+  const Added added[] = {{"avocado", 4}, {"Zucchini", 10}, {nullptr, 7}, {"cherry", 7}, {"Aardvark", 0}, {"Fig", 3}};
+  auto nameOf = [this](CDaoRecordset& rs) { return rs.GetFieldValue("Name").vt == VT_NULL ? "(null)" : Name(rs); };
+  auto walk = [&](CDaoRecordset& rs) {
+    std::vector<std::string> order;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) order.push_back(nameOf(rs));
+    return order;
+  };
+  for (const char* index : {"ByName", "ByQty"}) {
+    CDaoRecordset rs(&m_db);
+    rs.Open(&table);
+    rs.SetCurrentIndex(index);
+    for (const Added& a : added) {
+      COleVariant cherry("Cherry", VT_BSTRT), seven(static_cast<LONG>(7));
+      ASSERT_TRUE(std::string(index) == "ByName" ? rs.Seek("=", &cherry) : rs.Seek("=", &seven, &cherry));
+      rs.AddNew();
+      if (a.name) rs.SetFieldValue("Name", a.name);
+      rs.SetFieldValue("Qty", COleVariant(a.qty));
+      rs.Update();
+      EXPECT_EQ(Name(rs), "Cherry") << index << " after " << (a.name ? a.name : "(null)");
+      CDaoRecordset fresh(&m_db);
+      fresh.Open(&table);
+      fresh.SetCurrentIndex(index);
+      const std::vector<std::string> expected = walk(fresh);
+      // The added record's place: what follows it there follows it here.
+      rs.SetBookmark(rs.GetLastModifiedBookmark());
+      fresh.SetBookmark(rs.GetLastModifiedBookmark());
+      rs.MoveNext();
+      fresh.MoveNext();
+      ASSERT_EQ(rs.IsEOF(), fresh.IsEOF()) << index;
+      if (!rs.IsEOF()) EXPECT_EQ(nameOf(rs), nameOf(fresh)) << index;
+      EXPECT_EQ(walk(rs), expected) << index << " after " << (a.name ? a.name : "(null)");
+    }
+    m_db.Execute("DELETE FROM Orders WHERE ID > 5");
+  }
+}
+
+// An edit that changes a column of the current index moves the record to its new place;
+// it stays current, and moves go on from there.
+TEST_F(RecordsetTest, EditedRecordsMoveToTheirPlaceInTheCurrentIndex) {
+  CDaoRecordset rs(&m_db);
+  rs.Open(dbOpenTable, "Orders");
+  rs.SetCurrentIndex("ByName");
+  const struct {
+    const char* from;
+    const char* to;
+    const char* next;  // null: the edited record is the last
+  } cases[] = {{"Cherry", "Aaron", "Apple"}, {"Apple", "zest", nullptr}, {"date", "date", "Elder"}, {"Elder", "Bz", "date"}};
+  for (const auto& c : cases) {
+    COleVariant from(c.from, VT_BSTRT);
+    ASSERT_TRUE(rs.Seek("=", &from)) << c.from;
+    rs.Edit();
+    rs.SetFieldValue("Name", c.to);
+    rs.Update();
+    EXPECT_EQ(Name(rs), c.to);
+    rs.MoveNext();
+    if (c.next)
+      EXPECT_EQ(Name(rs), c.next) << c.from;
+    else
+      EXPECT_TRUE(rs.IsEOF()) << c.from;
+  }
+  std::vector<std::string> order;
+  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) order.push_back(Name(rs));
+  EXPECT_EQ(order, (std::vector<std::string>{"Aaron", "banana", "Bz", "date", "zest"}));
 }
 
 TEST_F(RecordsetTest, TableDefinitionsDescribeTheTable) {

@@ -6,15 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics/gdi.h"
 #include "platform/graphics/screen.h"
+#include "platform/resources/resources.h"
+#include "platform/windows/messages.h"
 #include "platform/windows/test_api.h"
 #include "platform/windows/user.h"
+#include "tests/common/icon_file.h"
 #include "tests/common/recording_window.h"
 #include "tests/common/system_library_allocations.h"
+#include "x11_window_icon.h"
 #include "xvfb_server.h"
 
 namespace {
@@ -236,6 +242,42 @@ TEST_F(SdlDisplayTest, PresentShowsTrueColorScreen) {
 TEST_F(SdlDisplayTest, PresentShowsPalettizedScreenThroughTheSystemPalette) {
   OpenSession(8);
   CheckPresentedPixels(8);
+}
+
+HICON SolidIcon(int side, uint32_t color, std::function<bool(int, int)> transparent) {
+  test_support::IconPicture picture;
+  picture.cx = picture.cy = side;
+  picture.color = [color](int, int) { return color; };
+  picture.transparent = std::move(transparent);
+  std::string image = test_support::IconImage(picture);
+  std::vector<BYTE> bytes(image.begin(), image.end());
+  return CreateIconFromResourceEx(bytes.data(), static_cast<DWORD>(bytes.size()), TRUE, 0x00030000, 0, 0, 0);
+}
+
+TEST_F(SdlDisplayTest, TheWindowWearsTheMainWindowsIconAndFollowsItsChanges) {
+  OpenSession(32);
+  HICON hRed = SolidIcon(4, 0xFF0000, [](int x, int) { return x >= 2; });
+  HICON hGreen = SolidIcon(8, 0x00FF00, [](int, int) { return false; });
+  ASSERT_TRUE(hRed && hGreen);
+
+  SendMessage(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hRed));
+  EXPECT_TRUE(PxSdlDisplay()->PumpEvents(0));
+  std::vector<uint32_t> icon = X11WindowIcon(s_server->DisplayName());
+  ASSERT_EQ(icon.size(), 2u + 4 * 4);
+  EXPECT_EQ(icon[0], 4u);
+  EXPECT_EQ(icon[1], 4u);
+  EXPECT_EQ(icon[2 + 0], 0xFFFF0000u);  // top left: opaque red
+  EXPECT_EQ(icon[2 + 3 * 4 + 1], 0xFFFF0000u);
+  EXPECT_EQ(icon[2 + 2] >> 24, 0u);  // the masked right half is clear
+  EXPECT_EQ(icon[2 + 3 * 4 + 3] >> 24, 0u);
+
+  SendMessage(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hGreen));
+  EXPECT_TRUE(PxSdlDisplay()->PumpEvents(0));
+  icon = X11WindowIcon(s_server->DisplayName());
+  ASSERT_EQ(icon.size(), 2u + 8 * 8);
+  EXPECT_EQ(icon[2 + 7 * 8 + 7], 0xFF00FF00u);
+  DestroyIcon(hRed);
+  DestroyIcon(hGreen);
 }
 
 }  // namespace

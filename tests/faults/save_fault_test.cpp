@@ -2,9 +2,7 @@
 // saved over an older version. A failed save is reported and leaves the old file whole; a
 // process killed at any point of a save leaves the old version or the new one, never a mix.
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -193,15 +191,7 @@ TEST_P(SaveFaultTest, SmallTmpfsFailsTheSaveAndKeepsTheOldFile) {
   fs::create_directory(mount);
   constexpr int kCannotMount = 77;
   const int status = test_support::RunInChild([&] {
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kCannotMount;
-    // The same user inside the namespace, so that files can be made on the mount.
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << uid << " " << uid << " 1";
-    std::ofstream("/proc/self/gid_map") << gid << " " << gid << " 1";
-    const std::string options = "size=" + std::to_string(nTmpfsBytes);
-    if (::mount("tmpfs", mount.c_str(), "tmpfs", 0, options.c_str()) != 0) return kCannotMount;
+    if (!test_support::MountSmallTmpfs(mount.string(), nTmpfsBytes)) return kCannotMount;
     const std::string path = (mount / "target").string();
     if (!GetParam().save(path, 0) || ReadBytes(path) != m_old) return 3;
     if (GetParam().save(path, 1)) return 1;

@@ -229,6 +229,36 @@ TEST(Fills, PaintMaskEqualsPixelByPixelOverRandomMasks) {
   }
 }
 
+// Pieces painted together give what painting them one by one gives, overlaps and a clip of
+// several boxes included; one bad piece fails the call before anything is painted.
+TEST(Fills, PaintMasksEqualsOneMaskAfterAnother) {
+  std::vector<RGBQUAD> colors;
+  for (int i = 0; i < 256; ++i) colors.push_back(Quad(BYTE(i), BYTE(i * 5), BYTE(255 - i)));
+  std::mt19937 random(5);
+  const int w = 29, h = 11, cx = 9, cy = 7;
+  std::vector<BYTE> mask(size_t(cx * cy));
+  for (BYTE& m : mask) m = random() % 2 ? BYTE(1 + random() % 255) : 0;
+  const PxMaskPiece pieces[] = {{-3, 1, cx, cy, mask.data(), cx}, {4, 2, cx, cy, mask.data(), cx},
+                                {20, 5, cx, cy, mask.data(), cx}, {8, 0, 3, 2, mask.data() + 2, cx}};
+  for (int bpp : {8, 32}) {
+    TestDib together(w, h, bpp, colors), oneByOne(w, h, bpp, colors);
+    const size_t rowBytes = size_t(((w * bpp + 31) / 32) * 4);
+    std::memset(together.Row(0), 0x33, rowBytes * h);
+    std::memset(oneByOne.Row(0), 0x33, rowBytes * h);
+    for (TestDib* dib : {&together, &oneByOne}) ExcludeClipRect(dib->dc(), 10, 3, 14, 6);
+    ASSERT_TRUE(PxPaintMasks(together.dc(), pieces, 4, RGB(90, 200, 10)));
+    for (const PxMaskPiece& p : pieces)
+      ASSERT_TRUE(PxPaintMask(oneByOne.dc(), p.x, p.y, p.cx, p.cy, p.mask, p.maskStride, RGB(90, 200, 10)));
+    for (int y = 0; y < h; ++y)
+      EXPECT_EQ(std::memcmp(together.Row(y), oneByOne.Row(y), rowBytes), 0) << bpp << " bpp, row " << y;
+    const PxMaskPiece bad[] = {pieces[0], {0, 0, cx, cy, mask.data(), cx - 1}};
+    TestDib untouched(w, h, bpp, colors);
+    std::memset(untouched.Row(0), 0x33, rowBytes * h);
+    EXPECT_FALSE(PxPaintMasks(untouched.dc(), bad, 2, RGB(90, 200, 10)));
+    for (int y = 0; y < h; ++y) EXPECT_EQ(untouched.Row(y)[0], 0x33) << bpp << " bpp, row " << y;
+  }
+}
+
 TEST(Blits, StretchEnlargesShrinksAndMirrors) {
   TestDib src(2, 1, 8, {Quad(0, 0, 0), Quad(255, 255, 255)});
   src.Set(0, 0, 1);

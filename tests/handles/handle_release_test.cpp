@@ -211,6 +211,26 @@ TEST_P(HandleReleaseTest, ControlsDialogsAndMenus) {
     PxRunUntilIdle();
     ::DestroyWindow(hDlg);
   });
+  const std::string logoName = "#" + std::to_string(IDB_LOGO);  // a picture static's text names its image
+  ExpectReleases("bitmap static named by its resource", [&] {
+    HWND hCtl = ::CreateWindowEx(0, "Static", logoName.c_str(), WS_CHILD | WS_VISIBLE | SS_BITMAP, 5, 5, 10, 10, m_wnd.m_hWnd,
+                                 nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(hCtl, nullptr);
+    ASSERT_NE(::SendMessage(hCtl, STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+    PxRunUntilIdle();
+    ::DestroyWindow(hCtl);
+  });
+  ExpectReleases("bitmap static given another bitmap", [&] {
+    HWND hCtl = ::CreateWindowEx(0, "Static", logoName.c_str(), WS_CHILD | WS_VISIBLE | SS_BITMAP, 5, 5, 10, 10, m_wnd.m_hWnd,
+                                 nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    HBITMAP hOther = ::CreateBitmap(8, 8, 1, 32, nullptr);
+    // The one it loaded comes back to the caller, who deletes it; the control keeps no claim.
+    auto hLoaded = reinterpret_cast<HGDIOBJ>(::SendMessage(hCtl, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hOther)));
+    ASSERT_NE(hLoaded, nullptr);
+    EXPECT_TRUE(::DeleteObject(hLoaded));
+    ::DestroyWindow(hCtl);
+    EXPECT_TRUE(::DeleteObject(hOther));
+  });
   ExpectReleases("window with a menu bar", [&] {
     HMENU hMenu = ::LoadMenuA(nullptr, MAKEINTRESOURCEA(IDM_BAR));
     HWND hFrame = ::CreateWindowEx(0, AfxRegisterWndClass(0), "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
@@ -219,6 +239,21 @@ TEST_P(HandleReleaseTest, ControlsDialogsAndMenus) {
     ::GetSystemMenu(hFrame, FALSE);
     PxRunUntilIdle();
     ::DestroyWindow(hFrame);
+  });
+  ExpectReleases("window with icons in its caption", [&] {
+    auto hBig = static_cast<HICON>(::LoadImage(::GetModuleHandleA(nullptr), MAKEINTRESOURCE(IDI_APP), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+    auto hSmall = static_cast<HICON>(::LoadImage(::GetModuleHandleA(nullptr), MAKEINTRESOURCE(IDI_APP), IMAGE_ICON, 16, 16, 0));
+    ASSERT_NE(hBig, nullptr);
+    ASSERT_NE(hSmall, nullptr);
+    HWND hFrame = ::CreateWindowEx(0, AfxRegisterWndClass(0), "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                                   120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(hFrame, nullptr);
+    ::SendMessage(hFrame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
+    ::SendMessage(hFrame, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    PxRunUntilIdle();  // paints the caption with the small icon
+    ::DestroyWindow(hFrame);
+    EXPECT_TRUE(::DestroyIcon(hBig));
+    EXPECT_TRUE(::DestroyIcon(hSmall));
   });
 }
 

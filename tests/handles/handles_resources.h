@@ -4,3 +4,5 @@
 #define IDC_LIST 102
 #define IDC_KIND 103
 #define IDM_BAR 200
+#define IDI_APP 300
+#define IDB_LOGO 301

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/tools/rc/cpp_emitter.h"
+#include "tests/common/icon_file.h"
 
 namespace {
 
@@ -26,6 +27,24 @@ std::string TinyBmp() {
   f[26] = 1;
   f[28] = 24;
   return f;
+}
+
+// A 32 x 32 8-bit image and a 16 x 16 32-bit one.
+std::string TwoImageIcon() {
+  test_support::IconPicture big, small;
+  big.cx = big.cy = 32;
+  big.bitsPerPixel = 8;
+  return test_support::IconFile({big, small});
+}
+
+// An icon directory whose one image is plain text.
+std::string TextIcon() {
+  std::string f = TwoImageIcon().substr(0, 6 + 16);
+  f[4] = 1;
+  const std::string text(48, 'x');
+  f.replace(14, 4, std::string{static_cast<char>(text.size()), 0, 0, 0});
+  f.replace(18, 4, std::string{22, 0, 0, 0});
+  return f + text;
 }
 
 class RcCompilerTest : public testing::Test {
@@ -67,6 +86,11 @@ class RcCompilerTest : public testing::Test {
       {"dir/bad.h", "#define OK 1\n#if\n"},
       {"dir/res/a.bmp", TinyBmp()},
       {"dir/text.txt", "hello"},
+      {"dir/res/a.ico", TwoImageIcon()},
+      {"dir/res/short.ico", TwoImageIcon().substr(0, 6 + 16 + 8)},
+      {"dir/res/outside.ico", TwoImageIcon().substr(0, TwoImageIcon().size() - 1)},
+      {"dir/res/cursor.ico", std::string("\0\0\2\0", 4) + TwoImageIcon().substr(4)},
+      {"dir/res/text.ico", TextIcon()},
   };
   std::set<std::string> m_folders;  // names that are folders, not files
 };
@@ -93,7 +117,12 @@ TEST_F(RcCompilerTest, ErrorsNameTheFileAndLine) {
       {"1 MENU\nBEGIN\n  POPUP \"x\"\n", "dir/main.rc:3: error: unexpected end of file"},
       {"1 MENU\nBEGIN\n  POPUP \"x\"\n  BEGIN\n  END\nEND\n", "dir/main.rc:4: error: empty POPUP"},
       {"1 DIALOG 0, 0, 70000, 10\nBEGIN\nEND\n", "dir/main.rc:1: error: value 70000 out of range"},
-      {"1 ICON \"a.ico\"\n", "dir/main.rc:1: error: resource type ICON is not supported"},
+      {"1 CURSOR \"a.cur\"\n", "dir/main.rc:1: error: resource type CURSOR is not supported"},
+      {"1 ICON \"text.txt\"\n", "dir/main.rc:1: error: not an icon file: too short for an icon directory"},
+      {"1 ICON res/short.ico\n", "dir/main.rc:1: error: not an icon file: directory cut short"},
+      {"1 ICON res/outside.ico\n", "dir/main.rc:1: error: not an icon file: image 2 lies outside the file"},
+      {"1 ICON res/cursor.ico\n", "dir/main.rc:1: error: not an icon file: not an icon"},
+      {"1 ICON res/text.ico\n", "dir/main.rc:1: error: not an icon file: image 1 is neither a DIB nor a PNG"},
       {"1 DIALOG 0,0,1,1\nBEGIN\n  EDITTEXT 1, 2, 3\nEND\n", "dir/main.rc:4: error: expected ',' but found 'END'"},
       {"#error stop here\n", "dir/main.rc:1: error: #error stop here"},
       {"1 RCDATA { 1 / 0 }\n", "dir/main.rc:1: error: division by zero"},
@@ -266,6 +295,37 @@ TEST_F(RcCompilerTest, BitmapsLoseTheirFileHeaderAndCountAsDependencies) {
   EXPECT_EQ(s.resources[1].name.name, U"NAMED");
   std::string depfile = rc::EmitDepfile(s, "out dir/x.cpp");
   EXPECT_EQ(depfile, "out\\ dir/x.cpp: \\\n  dir/main.rc \\\n  dir/res/a.bmp\n");
+}
+
+TEST_F(RcCompilerTest, IconsBecomeNumberedImagesAndAGroupNamingThem) {
+  CompiledScript s = Compile("#include \"ids.h\"\nIDB_A ICON res/a.ico\n\"App\" ICON \"res/a.ico\"\n");
+  const std::string file = TwoImageIcon();
+  auto fileBytes = [&](size_t at, size_t n) { return std::vector<uint8_t>(file.begin() + at, file.begin() + at + n); };
+  // Each image is copied as it is, numbered across the script.
+  ASSERT_EQ(s.resources.size(), 6u);
+  const uint32_t bigBytes = Dword(fileBytes(6 + 8, 4), 0), bigOffset = 6 + 32;
+  for (uint16_t id : {1, 3}) {
+    const rc::CompiledResource* pImage = Find(s, 3 /* RT_ICON */, id);
+    ASSERT_NE(pImage, nullptr) << id;
+    EXPECT_EQ(pImage->data, fileBytes(bigOffset, bigBytes)) << id;
+    ASSERT_NE(Find(s, 3, static_cast<uint16_t>(id + 1)), nullptr);
+    EXPECT_EQ(Find(s, 3, static_cast<uint16_t>(id + 1))->data, fileBytes(bigOffset + bigBytes, file.size() - bigOffset - bigBytes));
+  }
+  // The group: the file's header, then each entry without its offset and with the number.
+  const rc::CompiledResource* pGroup = Find(s, 14 /* RT_GROUP_ICON */, 5);
+  ASSERT_NE(pGroup, nullptr);
+  std::vector<uint8_t> expected = fileBytes(0, 6);
+  for (int i = 0; i < 2; ++i) {
+    std::vector<uint8_t> entry = fileBytes(6 + 16 * static_cast<size_t>(i), 12);
+    expected.insert(expected.end(), entry.begin(), entry.end());
+    expected.push_back(static_cast<uint8_t>(1 + i));
+    expected.push_back(0);
+  }
+  EXPECT_EQ(pGroup->data, expected);
+  const rc::CompiledResource& named = s.resources.back();
+  EXPECT_EQ(named.name.name, U"APP");
+  EXPECT_EQ(named.data[6 + 12], 3);
+  EXPECT_NE(rc::EmitDepfile(s, "x.cpp").find("dir/res/a.ico"), std::string::npos);
 }
 
 TEST_F(RcCompilerTest, EmittedSourceEscapesNamesAndRegistersTheModule) {

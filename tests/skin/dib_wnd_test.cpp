@@ -18,6 +18,15 @@ class DibWndTest : public SkinTest {
     CRect rect(x, y, x + w, y + h);
     ASSERT_TRUE(ctrl.Create(dwStyle, rect, &m_parent, 100));
   }
+  // The client area shows the skin's 16 x 16 tile repeated from the top-left corner.
+  static void ExpectTiled(CDibCtrl& ctrl, int w, int h) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        unsigned char nIndex = 0;
+        ASSERT_TRUE(ctrl.m_dib.GetPixel(x % 16, y % 16, nIndex));
+        ASSERT_EQ(ClientPixel(ctrl, x, y), Color(nIndex)) << x << ", " << y;
+      }
+  }
 };
 
 // A mixin no window class wraps: GetWnd gives null.
@@ -58,12 +67,33 @@ TEST_P(DibWndTest, TiledSkinFillsTheClientWithPartialLastTilesInOneWrite) {
   WriteCounts(ctrl, nMax, bAllWritten);
   EXPECT_EQ(nMax, 1);
   EXPECT_TRUE(bAllWritten);
-  for (int y = 0; y < 21; ++y)
-    for (int x = 0; x < 37; ++x) {
-      unsigned char nIndex = 0;
-      ASSERT_TRUE(ctrl.m_dib.GetPixel(x % 16, y % 16, nIndex));
-      ASSERT_EQ(ClientPixel(ctrl, x, y), Color(nIndex)) << x << ", " << y;
-    }
+  ExpectTiled(ctrl, 37, 21);
+}
+
+// The off-screen picture a window keeps between paints follows its size and its palette's
+// colors: a grown window is tiled all over, and after a palette change it paints as a new
+// window on the same skin does.
+TEST_P(DibWndTest, RepaintsFollowResizesAndPaletteChanges) {
+  CDibCtrl ctrl, fresh;
+  Make(ctrl, 5, 5, 20, 10);
+  ASSERT_TRUE(ctrl.Init(nullptr, IDB_TILE, 0, 1));
+  RepaintCounting(ctrl);
+  ctrl.SetWindowPos(nullptr, 0, 0, 37, 70, SWP_NOMOVE | SWP_NOZORDER);
+  RepaintCounting(ctrl);
+  ExpectTiled(ctrl, 37, 70);
+
+  unsigned char nIndex = 0;
+  ASSERT_TRUE(ctrl.m_dib.GetPixel(0, 0, nIndex));
+  PALETTEENTRY old, changed{BYTE(255 - GetRValue(Color(nIndex))), 77, 11, 0};
+  ASSERT_EQ(CDibWnd::cm_palette.GetPaletteEntries(nIndex, 1, &old), 1u);
+  ASSERT_EQ(CDibWnd::cm_palette.SetPaletteEntries(nIndex, 1, &changed), 1u);
+  RepaintCounting(ctrl);
+  Make(fresh, 60, 5, 37, 70);
+  ASSERT_TRUE(fresh.Init(nullptr, IDB_TILE, 0, 1));
+  RepaintCounting(fresh);
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 37; ++x) EXPECT_EQ(ClientPixel(ctrl, x, y), ClientPixel(fresh, x, y)) << x << ", " << y;
+  CDibWnd::cm_palette.SetPaletteEntries(nIndex, 1, &old);
 }
 
 TEST_P(DibWndTest, TransparentSkinLeavesTheScreenWhereItsPixelsAreTheTransparentIndex) {

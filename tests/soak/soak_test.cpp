@@ -254,6 +254,7 @@ TEST_F(SoakTest, MillionRowDatabaseWalkedAndUpdatedInTransactions) {
   char szDir[] = "/tmp/pellix-soak-XXXXXX";
   ASSERT_NE(::mkdtemp(szDir), nullptr);
   const std::string path = std::string(szDir) + "/rows.db";
+  const px::HandleCounts handlesBefore = PxTestLiveHandles();
   const size_t heapBefore = LiveHeapBytes();
   {
     CDaoDatabase db;
@@ -300,6 +301,7 @@ TEST_F(SoakTest, MillionRowDatabaseWalkedAndUpdatedInTransactions) {
     rs.Close();
     db.Close();
   }
+  EXPECT_EQ(px::DescribeHandleChanges(handlesBefore, PxTestLiveHandles()), "");
   EXPECT_LE(LiveHeapBytes(), heapBefore + kHeapSlackBytes);
   std::filesystem::remove_all(szDir);
 }

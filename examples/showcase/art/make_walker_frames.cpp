@@ -10,23 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "art_tools.h"
+
 namespace {
+
+using art::kDenim;
+using art::kGold;
+using art::kGray;
+using art::kOutline;
+using art::kRed;
+using art::kSkin;
+using art::PutLE;
+using art::Shade;
 
 constexpr int kWidth = 48;
 constexpr int kHeight = 64;
 constexpr unsigned char kTransparent = 254;
-constexpr unsigned char kOutline = 0;
-// Ramps of the shared color table (see res/make_skins.py): first index, 32 shades dark to light.
-constexpr int kRed = 162;
-constexpr int kSkin = 194;
-constexpr int kDenim = 226;  // 27 shades
-constexpr int kGray = 98;
-constexpr int kGold = 34;
-
-unsigned char Shade(int first, int count, double t) {
-  int i = static_cast<int>(std::lround(t * (count - 1)));
-  return static_cast<unsigned char>(first + (i < 0 ? 0 : i >= count ? count - 1 : i));
-}
 
 class Canvas {
  public:
@@ -125,28 +124,14 @@ Canvas FrontStep(int nStep) {
 Canvas Star() {
   Canvas c;
   const double cx = 20, cy = 21, rOuter = 19, rInner = 8;
-  double xs[10], ys[10];
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? rInner : rOuter, angle = i * M_PI / 5;
-    xs[i] = cx + r * std::sin(angle);
-    ys[i] = cy - r * std::cos(angle);
-  }
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
       const double px = x + 0.5, py = y + 0.5;
-      bool bInside = false;  // even-odd rule over the ten edges
-      for (int i = 0, j = 9; i < 10; j = i++) {
-        if ((ys[i] > py) != (ys[j] > py) && px < xs[j] + (xs[i] - xs[j]) * (py - ys[j]) / (ys[i] - ys[j])) bInside = !bInside;
-      }
-      if (bInside) c.Put(x, y, Shade(kGold, 32, 0.95 - 0.45 * (y / 40.0) - (px > cx ? 0.15 : 0)));
+      if (art::InsideStar(px, py, cx, cy, rOuter, rInner)) c.Put(x, y, Shade(kGold, 32, 0.95 - 0.45 * (y / 40.0) - (px > cx ? 0.15 : 0)));
     }
   }
   c.Outline();
   return c;
-}
-
-void PutLE(std::string& out, unsigned long value, int nBytes) {
-  for (int i = 0; i < nBytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
 bool WriteBmp(const std::string& path, const std::string& colorTable, const Canvas& canvas) {
@@ -170,21 +155,6 @@ bool WriteBmp(const std::string& path, const std::string& colorTable, const Canv
   return static_cast<bool>(file.write(out.data(), static_cast<std::streamsize>(out.size())));
 }
 
-// The 256-entry color table of an 8-bit BMP with a 40-byte header, or "" when it is not one.
-std::string ReadColorTable(const char* pszPath) {
-  std::ifstream file(pszPath, std::ios::binary);
-  std::string head(54 + 1024, '\0');
-  if (!file.read(head.data(), static_cast<std::streamsize>(head.size()))) return "";
-  auto u32 = [&](int at) {
-    return static_cast<unsigned long>(static_cast<unsigned char>(head[at])) |
-           static_cast<unsigned long>(static_cast<unsigned char>(head[at + 1])) << 8 |
-           static_cast<unsigned long>(static_cast<unsigned char>(head[at + 2])) << 16 |
-           static_cast<unsigned long>(static_cast<unsigned char>(head[at + 3])) << 24;
-  };
-  bool bEightBit = head[0] == 'B' && head[1] == 'M' && u32(14) == 40 && head[28] == 8 && head[29] == 0;
-  return bEightBit ? head.substr(54, 1024) : "";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,7 +162,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_walker_frames SKIN.bmp OUTDIR\n");
     return 2;
   }
-  const std::string colorTable = ReadColorTable(argv[1]);
+  const std::string colorTable = art::ReadColorTable(argv[1]);
   if (colorTable.empty()) {
     std::fprintf(stderr, "make_walker_frames: %s is not an 8-bit BMP file\n", argv[1]);
     return 1;

@@ -904,10 +904,15 @@ LRESULT CALLBACK PxEditWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       if ((pState = StateOf<EditState>(hwnd))) PlaceCaret(hwnd, pState);
       InvalidateRect(hwnd, nullptr, TRUE);
       return TRUE;
-    case EM_SETPASSWORDCHAR:
+    case EM_SETPASSWORDCHAR: {
+      // A character makes the edit a password field; 0 shows the text again.
       pState->passwordChar = static_cast<char>(wParam);
+      const LONG_PTR style = GetWindowLongPtr(hwnd, GWL_STYLE);
+      SetWindowLongPtr(hwnd, GWL_STYLE, wParam ? (style | ES_PASSWORD) : (style & ~static_cast<LONG_PTR>(ES_PASSWORD)));
+      if (!(pState = StateOf<EditState>(hwnd))) return 0;
       InvalidateRect(hwnd, nullptr, TRUE);
       return 0;
+    }
     case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(pState->passwordChar);
     default: break;
   }

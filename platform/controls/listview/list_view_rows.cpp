@@ -5,7 +5,7 @@
 namespace px::controls {
 namespace {
 
-constexpr size_t kBlockRows = 256;  // a block splits when it reaches twice this
+constexpr size_t kBlockRows = 64;  // a block splits when it reaches twice this
 
 void Renumber(Block& block, size_t from) {
   for (size_t i = from; i < block.rows.size(); ++i) {

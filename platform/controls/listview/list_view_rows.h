@@ -19,15 +19,17 @@ struct ListCell {
   bool bTextCallback = false;
 };
 
+// A find by item data reads lParam, pBlock and offset of one row: they come first, so that
+// they share a cache line.
 struct ListRow {
   LPARAM lParam = 0;
+  struct Block* pBlock = nullptr;
+  size_t offset = 0;  // place inside its block
   UINT state = 0;
   int iImage = 0;
   int iIndent = 0;
   bool bImageCallback = false;
   std::vector<ListCell> cells;  // sub-item 0 first; missing cells are empty
-  struct Block* pBlock = nullptr;
-  size_t offset = 0;  // place inside its block
 };
 
 class ListViewRows {

@@ -1,5 +1,6 @@
 #include "platform/dao/internal/row_store.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace pxdao {
@@ -47,32 +48,50 @@ void BindStoredValue(sqlite3_stmt* stmt, int index, const StoredValue& value) {
 }
 
 void RowStore::Append(sqlite3_stmt* stmt, int first) {
-  m_rowStarts.push_back(m_bytes.size());
+  // The row's values first, so that the buffer grows once per row and is written once.
+  m_values.resize(m_nColumns);
+  size_t rowSize = 0;
   for (size_t i = 0; i < m_nColumns; ++i) {
     const StoredValue value = ColumnValue(stmt, first + static_cast<int>(i));
     const bool hasBytes = value.storage == SQLITE_TEXT || value.storage == SQLITE_BLOB;
-    const size_t at = m_bytes.size();
-    m_bytes.resize(at + 1 + (value.storage == SQLITE_NULL ? 0 : 8) + (hasBytes ? value.size + 1 - 4 : 0));
-    char* p = m_bytes.data() + at;
+    rowSize += 1 + (value.storage == SQLITE_NULL ? 0 : 8) + (hasBytes ? value.size + 1 - 4 : 0);
+    m_values[i] = value;
+  }
+  Reserve(m_size + rowSize);
+  m_rowStarts.push_back(m_size);
+  char* p = m_bytes.get() + m_size;
+  for (const StoredValue& value : m_values) {
     *p++ = static_cast<char>(value.storage);
     switch (value.storage) {
-      case SQLITE_INTEGER: std::memcpy(p, &value.integer, 8); break;
-      case SQLITE_FLOAT: std::memcpy(p, &value.real, 8); break;
+      case SQLITE_INTEGER: std::memcpy(p, &value.integer, 8); p += 8; break;
+      case SQLITE_FLOAT: std::memcpy(p, &value.real, 8); p += 8; break;
       case SQLITE_TEXT:
       case SQLITE_BLOB: {
         const auto size = static_cast<uint32_t>(value.size);
         std::memcpy(p, &size, 4);
         if (value.size) std::memcpy(p + 4, value.bytes, value.size);
         p[4 + value.size] = '\0';
+        p += 4 + value.size + 1;
         break;
       }
       default: break;
     }
   }
+  m_size += rowSize;
+}
+
+void RowStore::Reserve(size_t size) {
+  if (size <= m_capacity) return;
+  // Doubling, into memory that is not cleared first: every byte is written before it is read.
+  const size_t capacity = std::max({size, 2 * m_capacity, size_t{1} << 16});
+  std::unique_ptr<char[]> bytes(new char[capacity]);
+  if (m_size) std::memcpy(bytes.get(), m_bytes.get(), m_size);
+  m_bytes = std::move(bytes);
+  m_capacity = capacity;
 }
 
 StoredValue RowStore::Get(size_t row, size_t column) const {
-  const char* p = m_bytes.data() + m_rowStarts[row];
+  const char* p = m_bytes.get() + m_rowStarts[row];
   for (size_t i = 0;; ++i) {
     StoredValue value;
     value.storage = static_cast<unsigned char>(*p++);

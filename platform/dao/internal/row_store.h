@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/dao/internal/sqlite_statement.h"
@@ -33,14 +34,18 @@ class RowStore {
   size_t RowCount() const { return m_rowStarts.size(); }
   StoredValue Get(size_t row, size_t column) const;
   void Clear() {
-    m_bytes.clear();
+    m_size = 0;
     m_rowStarts.clear();
   }
 
  private:
+  void Reserve(size_t size);  // room for size bytes in all
+
   size_t m_nColumns;
-  std::vector<char> m_bytes;
+  std::unique_ptr<char[]> m_bytes;
+  size_t m_size = 0, m_capacity = 0;
   std::vector<size_t> m_rowStarts;
+  std::vector<StoredValue> m_values;  // the row being appended
 };
 
 }  // namespace pxdao

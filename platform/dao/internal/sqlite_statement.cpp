@@ -36,6 +36,7 @@ void ThrowSqliteError(sqlite3* db, int rc, LONG syntaxError, std::string_view su
     case SQLITE_BUSY:
     case SQLITE_LOCKED: PxDaoErrors::Throw(DAOERR_LOCKED);
     case SQLITE_FULL: PxDaoErrors::Throw(DAOERR_DISK_FULL);
+    case SQLITE_IOERR: PxDaoErrors::Throw(DAOERR_DISK_IO);
     case SQLITE_NOMEM: PxDaoErrors::Throw(DAOERR_OUT_OF_MEMORY);
     case SQLITE_TOOBIG: PxDaoErrors::Throw(DAOERR_FIELD_TOO_SMALL);
     case SQLITE_MISMATCH: PxDaoErrors::Throw(DAOERR_TYPE_CONVERSION);

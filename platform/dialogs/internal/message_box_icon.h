@@ -1,4 +1,4 @@
-// The four message-box icons (stop, question, exclamation, information), drawn with GDI.
+// The four message-box icons (stop, question, exclamation, information): the stock icons.
 #pragma once
 
 #include "platform/base/wintypes.h"

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "platform/framework/docview/doc_template.h"
+#include "platform/framework/module/extension_module.h"
+#include "platform/resources/resources.h"
 #include "platform/resources/module.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
@@ -22,6 +24,11 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 CWinApp::~CWinApp() {
   while (!m_templateList.IsEmpty()) delete static_cast<CDocTemplate*>(m_templateList.RemoveHead());
   if (g_pApp == this) g_pApp = nullptr;
+}
+
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const {
+  if (!lpszResourceName) return nullptr;
+  return ::LoadIcon(AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON), lpszResourceName);
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) {

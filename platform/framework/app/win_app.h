@@ -41,6 +41,14 @@ class CWinApp : public CWinThread {
   // (exclamation for OK and OK/Cancel, question for Yes/No and Yes/No/Cancel). The button id.
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
+  // An icon resource at the system's icon size, found along the resource chain; shared (not
+  // to be destroyed). NULL when no module has it.
+  HICON LoadIcon(LPCTSTR lpszResourceName) const;
+  HICON LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCE(nIDResource)); }
+  // A stock icon: IDI_APPLICATION, IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK.
+  HICON LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
+  HICON LoadOEMIcon(UINT nIDIcon) const { return ::LoadIcon(nullptr, MAKEINTRESOURCE(nIDIcon)); }
+
  private:
   friend BOOL AfxWinInit(HINSTANCE, HINSTANCE, LPTSTR, int);
   CString m_strAppName;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-IMPLEMENT_DYNAMIC(CStatusBar, CStatusBarCtrl)
+#include "platform/framework/window/cmd_ui.h"
 
-BEGIN_MESSAGE_MAP(CStatusBar, CStatusBarCtrl)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
   ON_WM_SIZE()
   ON_MESSAGE(WM_SETTEXT, &CStatusBar::OnSetText)
 END_MESSAGE_MAP()
@@ -16,13 +18,46 @@ constexpr int kPaneMargin = 8;  // the text's inset on both sides and the pane's
 constexpr int kGripWidth = 13;  // the size grip's corner, kept free of panes
 constexpr UINT kPaneTypeMask = SBPS_NOBORDERS | SBPS_POPOUT | SBPS_OWNERDRAW;
 
+// A pane of the bar while its indicator's ON_UPDATE_COMMAND_UI handler runs.
+class CStatusCmdUI : public CCmdUI {
+ public:
+  explicit CStatusCmdUI(CStatusBar* pBar) : m_pBar(pBar) {}
+
+  void Enable(BOOL bOn) override {
+    m_bEnableChanged = TRUE;
+    SetStyleBit(SBPS_DISABLED, !bOn);
+  }
+  void SetCheck(int nCheck) override { SetStyleBit(SBPS_POPOUT, nCheck != 0); }
+  void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
+  void SetText(LPCTSTR lpszText) override { m_pBar->SetPaneText(static_cast<int>(m_nIndex), lpszText); }
+
+ private:
+  // Only a change restyles the pane, so that idle updates do not repaint it each time.
+  void SetStyleBit(UINT nBit, bool bSet) {
+    const int nIndex = static_cast<int>(m_nIndex);
+    UINT nStyle = m_pBar->GetPaneStyle(nIndex);
+    UINT nNew = bSet ? (nStyle | nBit) : (nStyle & ~nBit);
+    if (nNew != nStyle) m_pBar->SetPaneStyle(nIndex, nNew);
+  }
+
+  CStatusBar* m_pBar;
+};
+
 }  // namespace
 
+CStatusBar::~CStatusBar() { m_ctrl.m_hWnd = nullptr; }
+
+CStatusBarCtrl& CStatusBar::GetStatusBarCtrl() const {
+  m_ctrl.m_hWnd = m_hWnd;
+  return m_ctrl;
+}
+
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) {
-  // The low word holds the bar's placement, not window styles: the control places itself at
-  // the bottom and keeps its own height.
+  // The low word holds the bar's placement, not window styles; the control keeps its own
+  // height.
+  SetBarStyle((dwStyle & CBRS_ALIGN_ANY) ? dwStyle : (dwStyle & 0xFFFF) | CBRS_BOTTOM);
   DWORD dwWindowStyle = (dwStyle & 0xFFFF0000) | WS_CHILD;
-  if (!CStatusBarCtrl::Create(dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID)) return FALSE;
+  if (!CWnd::Create(STATUSCLASSNAME, nullptr, dwWindowStyle, CRect(0, 0, 0, 0), pParentWnd, nID)) return FALSE;
   UpdateParts();
   if (auto* pFrame = dynamic_cast<CFrameWnd*>(pParentWnd)) pFrame->RecalcLayout();
   return TRUE;
@@ -64,7 +99,18 @@ UINT CStatusBar::GetItemID(int nIndex) const {
 
 void CStatusBar::GetItemRect(int nIndex, LPRECT lprcClient) const {
   if (!lprcClient) return;
-  if (!PaneAt(nIndex) || !GetRect(nIndex, lprcClient)) ::SetRectEmpty(lprcClient);
+  if (!PaneAt(nIndex) || !GetStatusBarCtrl().GetRect(nIndex, lprcClient)) ::SetRectEmpty(lprcClient);
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL) {
+  // Panes are never disabled for want of a handler: only a handler changes them.
+  CStatusCmdUI state(this);
+  state.m_pOther = this;
+  state.m_nIndexMax = static_cast<UINT>(GetCount());
+  for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+    state.m_nID = GetItemID(static_cast<int>(state.m_nIndex));
+    if (state.m_nID != ID_SEPARATOR) state.DoUpdate(pTarget, FALSE);
+  }
 }
 
 BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate) {
@@ -130,8 +176,9 @@ void CStatusBar::UpdateParts() {
   if (!m_hWnd || m_panes.empty()) return;
   CRect rcClient;
   GetClientRect(&rcClient);
+  CStatusBarCtrl& ctrl = GetStatusBarCtrl();
   int borders[3] = {};
-  GetBorders(borders);
+  ctrl.GetBorders(borders);
   const int cxSpacing = borders[2];
   int cxAvailable = rcClient.Width() - ((GetStyle() & SBARS_SIZEGRIP) ? kGripWidth : 0);
   int cxFixed = 0;
@@ -152,7 +199,7 @@ void CStatusBar::UpdateParts() {
     rights.push_back(x);
     x += cxSpacing;
   }
-  SetParts(static_cast<int>(rights.size()), rights.data());
+  ctrl.SetParts(static_cast<int>(rights.size()), rights.data());
 }
 
 void CStatusBar::ShowPaneText(int nIndex) {
@@ -160,11 +207,11 @@ void CStatusBar::ShowPaneText(int nIndex) {
   if (!m_hWnd || !pPane) return;
   // A disabled pane keeps its text but shows none.
   LPCTSTR lpszShown = (pPane->nStyle & SBPS_DISABLED) ? "" : static_cast<LPCTSTR>(pPane->strText);
-  SetText(lpszShown, nIndex, static_cast<int>(pPane->nStyle & kPaneTypeMask));
+  GetStatusBarCtrl().SetText(lpszShown, nIndex, static_cast<int>(pPane->nStyle & kPaneTypeMask));
 }
 
 void CStatusBar::OnSize(UINT nType, int cx, int cy) {
-  CStatusBarCtrl::OnSize(nType, cx, cy);
+  CControlBar::OnSize(nType, cx, cy);
   UpdateParts();
 }
 

@@ -1,20 +1,18 @@
-// CStatusBar: the frame's status bar, a status bar control with id AFX_IDW_STATUS_BAR whose
-// panes are given by command ids (SetIndicators). An indicator's text is the string resource
-// of its id and fixes the pane's width; the ID_SEPARATOR pane at index 0 stretches over the
-// rest and shows the window text (SetWindowText, the frame's messages and prompts).
+// CStatusBar: the frame's status bar, a control bar over a status bar control with id
+// AFX_IDW_STATUS_BAR whose panes are given by command ids (SetIndicators). An indicator's text
+// is the string resource of its id and fixes the pane's width; the ID_SEPARATOR pane at index
+// 0 stretches over the rest and shows the window text (SetWindowText, the frame's messages and
+// prompts). At idle each indicator's ON_UPDATE_COMMAND_UI handler (the frame's for the key
+// indicators) enables the pane (shows its text), checks it (pops it out) or sets its text.
 #pragma once
 
 #include <vector>
 
+#include "platform/framework/controls/control_bar.h"
 #include "platform/framework/controls/status_bar_ctrl.h"
 #include "platform/framework/docview/frame_wnd.h"
 
 #define ID_SEPARATOR 0
-
-// Bar placement (the low word of Create's style; only the bottom is laid out).
-#define CBRS_ALIGN_BOTTOM 0x8000L
-#define CBRS_BORDER_TOP 0x0200L
-#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
 
 // Pane styles.
 #define SBPS_NORMAL 0x0000
@@ -24,13 +22,14 @@
 #define SBPS_DISABLED 0x04000000
 #define SBPS_STRETCH 0x08000000
 
-class CStatusBar : public CStatusBarCtrl {
+class CStatusBar : public CControlBar {
   DECLARE_DYNAMIC(CStatusBar)
  public:
   CStatusBar() = default;
+  ~CStatusBar() override;
 
-  using CStatusBarCtrl::Create;
-  // A visible child of pParentWnd along its bottom; a frame lays itself out around it.
+  // A visible child of pParentWnd along its bottom (the low word: CBRS_ placement, the bottom
+  // when it names none); a frame lays itself out around it.
   BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, UINT nID = AFX_IDW_STATUS_BAR);
 
   // One pane per id. FALSE when some id has no string (that pane stays empty).
@@ -50,7 +49,10 @@ class CStatusBar : public CStatusBarCtrl {
   UINT GetPaneStyle(int nIndex) const;
   void SetPaneStyle(int nIndex, UINT nStyle);
 
-  CStatusBarCtrl& GetStatusBarCtrl() { return *this; }
+  // The bar's window as its status bar control (parts, texts as shown).
+  CStatusBarCtrl& GetStatusBarCtrl() const;
+
+  void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
 
  protected:
   afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -71,6 +73,8 @@ class CStatusBar : public CStatusBarCtrl {
   void ShowPaneText(int nIndex);
 
   std::vector<Pane> m_panes;
+  // A second, unmapped object on the same window: the control's wrapper members.
+  mutable CStatusBarCtrl m_ctrl;
 
   DECLARE_MESSAGE_MAP()
 };

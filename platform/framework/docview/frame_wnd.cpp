@@ -24,6 +24,10 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
   ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
   ON_WM_INITMENUPOPUP()
   ON_WM_DESTROY()
+  ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, &CFrameWnd::OnUpdateKeyIndicator)
+  ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, &CFrameWnd::OnUpdateKeyIndicator)
+  ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, &CFrameWnd::OnUpdateKeyIndicator)
+  ON_UPDATE_COMMAND_UI(ID_INDICATOR_KANA, &CFrameWnd::OnUpdateKeyIndicator)
 END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd() {
@@ -83,9 +87,19 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
   LPCTSTR lpszMenuName = (dwDefaultStyle & WS_CHILD) ? nullptr : MAKEINTRESOURCE(nIDResource);
   if (!Create(nullptr, strTitle, dwDefaultStyle, rectDefault, pParentWnd, lpszMenuName, 0, pContext)) return FALSE;
   m_hMenuDefault = ::GetMenu(m_hWnd);
+  LoadFrameIcons(MAKEINTRESOURCE(nIDResource));
   LoadAccelTable(MAKEINTRESOURCE(nIDResource));
   if (dwDefaultStyle & FWS_ADDTOTITLE) OnUpdateFrameTitle(TRUE);
   return TRUE;
+}
+
+void CFrameWnd::LoadFrameIcons(LPCTSTR lpszResourceName) {
+  // Both sizes from the same group: the caption shows the small image when there is one.
+  HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_GROUP_ICON);
+  if (HICON hIcon = ::LoadIcon(hInst, lpszResourceName)) SetIcon(hIcon, TRUE);
+  auto hIconSmall = static_cast<HICON>(::LoadImage(hInst, lpszResourceName, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                   ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  if (hIconSmall) SetIcon(hIconSmall, FALSE);
 }
 
 BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName) {
@@ -179,20 +193,19 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID) {
 
 void CFrameWnd::RecalcLayout(BOOL) {
   if (!m_hWnd) return;
-  CRect rcClient;
-  GetClientRect(&rcClient);
-  // The bar's own WS_VISIBLE: a bar made in OnCreate is laid out before the frame shows.
-  HWND hWndStatus = ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR);
-  if (hWndStatus && (::GetWindowLong(hWndStatus, GWL_STYLE) & WS_VISIBLE)) {
-    CRect rcStatusScreen;
-    ::GetWindowRect(hWndStatus, &rcStatusScreen);
-    int cyStatus = rcStatusScreen.Height();
-    ::MoveWindow(hWndStatus, 0, rcClient.bottom - cyStatus, rcClient.Width(), cyStatus, TRUE);
-    rcClient.bottom -= cyStatus;
+  RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, AFX_IDW_PANE_FIRST);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI) {
+  int nVirtKey = 0;
+  switch (pCmdUI->m_nID) {
+    case ID_INDICATOR_CAPS: nVirtKey = VK_CAPITAL; break;
+    case ID_INDICATOR_NUM: nVirtKey = VK_NUMLOCK; break;
+    case ID_INDICATOR_SCRL: nVirtKey = VK_SCROLL; break;
+    case ID_INDICATOR_KANA: nVirtKey = VK_KANA; break;
+    default: return;
   }
-  if (HWND hWndPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST)) {
-    ::MoveWindow(hWndPane, rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), TRUE);
-  }
+  pCmdUI->Enable((::GetKeyState(nVirtKey) & 1) != 0);  // the key's toggle
 }
 
 void CFrameWnd::OnSize(UINT nType, int, int) {

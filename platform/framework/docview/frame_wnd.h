@@ -1,15 +1,14 @@
 // CFrameWnd: a main or document frame. It makes its view from a CCreateContext (pane id
-// AFX_IDW_PANE_FIRST), lays out the view and the status bar (AFX_IDW_STATUS_BAR) in its
-// client area, and routes commands to the active view (which asks its document), then
-// itself, then the application.
+// AFX_IDW_PANE_FIRST), lays out its control bars (the status bar, AFX_IDW_STATUS_BAR) and the
+// view in its client area, shows its resource's icon, and routes commands to the active view
+// (which asks its document), then itself, then the application.
 #pragma once
 
 #include "platform/framework/docview/create_context.h"
+#include "platform/framework/framework_ids.h"
 #include "platform/framework/menus/menu.h"
 #include "platform/framework/window/wnd.h"
 
-#define AFX_IDW_STATUS_BAR 0xE801
-#define AFX_IDW_PANE_FIRST 0xE900
 #define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE | WS_BORDER)
 #define FWS_ADDTOTITLE 0x00008000L
 #define WM_INITIALUPDATE 0x0364
@@ -33,8 +32,9 @@ class CFrameWnd : public CWnd {
                       const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
                       DWORD dwExStyle = 0, CCreateContext* pContext = nullptr);
   // The frame of resource nIDResource: its title is the first part of string nIDResource, its
-  // menu bar menu nIDResource (which must exist), its accelerators the table nIDResource when
-  // there is one; each found in the program's resources first, then in the extension modules.
+  // menu bar menu nIDResource (which must exist), its icon the icon nIDResource and its
+  // accelerators the table nIDResource when there are such; each found in the program's
+  // resources first, then in the extension modules.
   virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                          CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
   static const CRect rectDefault;
@@ -44,7 +44,8 @@ class CFrameWnd : public CWnd {
   virtual CDocument* GetActiveDocument();
   // The view with id nID made from the context, as a child of the frame.
   CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
-  // Puts the status bar at the bottom and the view in the rest of the client area.
+  // Gives the control bars (ids AFX_IDW_CONTROLBAR_FIRST .. LAST) their sides of the client
+  // area, in z-order, and the view the rest.
   virtual void RecalcLayout(BOOL bNotify = TRUE);
   // Sends the first update to the frame's views, activates the first one, shows the frame.
   void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
@@ -62,6 +63,8 @@ class CFrameWnd : public CWnd {
   BOOL PreTranslateMessage(MSG* pMsg) override;
   virtual HACCEL GetDefaultAccelerator() { return m_hAccelTable; }
   BOOL LoadAccelTable(LPCTSTR lpszResourceName);
+  // Sets the icon group's big and small images on the window (WM_SETICON); shared icons.
+  void LoadFrameIcons(LPCTSTR lpszResourceName);
 
   // Before a pop-up of the frame's menus shows: every item's ON_UPDATE_COMMAND_UI handler
   // runs through the command routing; with m_bAutoMenuEnable an item no handler updates is
@@ -80,6 +83,8 @@ class CFrameWnd : public CWnd {
   BOOL OnQueryNewPalette();
   void OnPaletteChanged(CWnd* pFocusWnd);
   LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+  // The key indicators (ID_INDICATOR_CAPS, _NUM, _SCRL, _KANA) show while their key is on.
+  void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
  protected:
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

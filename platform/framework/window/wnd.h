@@ -112,6 +112,11 @@ class CWnd : public CCmdTarget {
   }
   void GetWindowText(CString& rString) const;
   int GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+  // WM_SETICON / WM_GETICON: the big or the small icon; the previous one comes back.
+  HICON SetIcon(HICON hIcon, BOOL bBigIcon) {
+    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+  }
+  HICON GetIcon(BOOL bBigIcon) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL)); }
   void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
   CFont* GetFont() const;
 
@@ -141,6 +146,13 @@ class CWnd : public CCmdTarget {
   // Centers over the owner (a child: over its parent's client area), else over the screen,
   // and keeps the window on the screen.
   void CenterWindow(CWnd* pAlternateOwner = nullptr);
+  // Lays out the control bars among the children with ids nIDFirst .. nIDLast (each takes its
+  // side of what is left, in z-order, through WM_SIZEPARENT) and gives the rest to the child
+  // nIDLeftOver. The client area, or lpRectClient. reposQuery moves nothing and puts the rest
+  // into lpRectParam.
+  enum RepositionFlags { reposDefault = 0, reposQuery = 1 };
+  void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                      LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
   int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
   int GetWindowRgn(HRGN hRgn) const { return ::GetWindowRgn(m_hWnd, hRgn); }
   BOOL BringWindowToTop() { return ::BringWindowToTop(m_hWnd); }

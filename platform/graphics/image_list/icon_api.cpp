@@ -47,6 +47,7 @@ BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon) { return DrawIconEx(hDC, X, Y,
 BOOL DestroyIcon(HICON hIcon) {
   px::IconObject* icon = Lookup(hIcon);
   if (icon == nullptr) return FALSE;
+  if (icon->IsShared()) return TRUE;  // the system's: it stays for the next user
   px::Handles().Remove(px::FromHandle(hIcon));
   delete icon;
   return TRUE;

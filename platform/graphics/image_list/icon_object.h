@@ -16,6 +16,10 @@ class IconObject {
   bool Draw(HDC hdc, int x, int y, int cx, int cy, HBRUSH hbrFlicker, UINT flags) const;
   // New copies of the bitmaps (the caller deletes them).
   bool GetInfo(ICONINFO* pInfo) const;
+  // A shared icon (stock icons, LoadIcon, LR_SHARED) is owned by the system: DestroyIcon
+  // leaves it alone.
+  void MarkShared() { m_bShared = true; }
+  bool IsShared() const { return m_bShared; }
 
  private:
   bool DrawDirect(HDC hdc, int x, int y, int cx, int cy, UINT flags) const;
@@ -30,6 +34,7 @@ class IconObject {
   DWORD m_xHotspot = 0;
   DWORD m_yHotspot = 0;
   bool m_bInverts = false;  // some masked pixels have a non-black color and invert the screen
+  bool m_bShared = false;
 };
 
 inline IconObject* LookupIcon(HICON hIcon) {

@@ -32,6 +32,8 @@ BOOL PaintTextRun(HDC hdc, const TextRun& run, int64_t left, int64_t top, const 
   const TEXTMETRIC& tm = font->Metrics();
   COLORREF color = GetTextColor(hdc);
   int64_t baseline = top + tm.tmAscent;
+  std::vector<PxMaskPiece> pieces;
+  pieces.reserve(run.Chars().size());
   for (const RunChar& c : run.Chars()) {
     const Glyph* glyph = c.glyph;
     if (glyph == nullptr || glyph->mask.empty()) continue;
@@ -44,9 +46,10 @@ BOOL PaintTextRun(HDC hdc, const TextRun& run, int64_t left, int64_t top, const 
     if (!IntersectRect(&visible, &box, &clip)) continue;
     const BYTE* mask = glyph->mask.data() + static_cast<size_t>(visible.top - box.top) * glyph->width +
                        (visible.left - box.left);
-    PxPaintMask(hdc, visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top, mask,
-                glyph->width, color);
+    pieces.push_back(PxMaskPiece{visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top,
+                                 mask, glyph->width});
   }
+  PxPaintMasks(hdc, pieces.data(), pieces.size(), color);
 
   std::vector<BYTE> scratch;
   const LOGFONT& lf = font->LogFont();

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/resources/icon_directory.h"
 #include "platform/resources/resource_types.h"
 #include "platform/tools/rc/dialog_template.h"
 #include "platform/tools/rc/menu_template.h"
@@ -325,7 +326,11 @@ class ScriptParser {
     } else if (simple("ACCELERATORS")) {
       Next();
       Add(NameOrId::Id(kRtAccelerator), std::move(name), ParseAccelerators(), where);
-    } else if (simple("ICON") || simple("CURSOR") || simple("VERSIONINFO") ||
+    } else if (simple("ICON")) {
+      Next();
+      SkipMemoryOptions();
+      AddIconGroup(std::move(name), where);
+    } else if (simple("CURSOR") || simple("VERSIONINFO") ||
                simple("MESSAGETABLE") || simple("FONT") || simple("STRINGTABLE")) {
       Fail("resource type " + UpperAscii(typeToken.text) + " is not supported");
     } else {
@@ -333,6 +338,40 @@ class ScriptParser {
       if (type.kind == NameOrId::Kind::Id && type.id == 0) Fail("resource type 0 is not valid");
       Add(std::move(type), std::move(name), ParseRawOrFile(), where);
     }
+  }
+
+  // An .ico file becomes one RT_ICON resource per image, numbered after those made before,
+  // and the RT_GROUP_ICON directory that names them by number.
+  void AddIconGroup(NameOrId name, const SourceLocation& where) {
+    SourceLocation fileWhere = Where();
+    const std::vector<uint8_t> file = ReadNamedFile();
+    std::vector<IconDirectoryEntry> entries;
+    std::string problem = ReadIconDirectory(file.data(), file.size(), IconDirectoryForm::kFile, true, &entries);
+    if (!problem.empty()) throw CompileError(fileWhere, "not an icon file: " + problem);
+    std::vector<uint8_t> group(file.begin(), file.begin() + kIconDirHeaderBytes);
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const IconDirectoryEntry& entry = entries[i];
+      const auto image = file.begin() + entry.location;
+      if (!IsIconImage(&*image, entry.bytes)) {
+        throw CompileError(fileWhere, "not an icon file: image " + std::to_string(i + 1) + " is neither a DIB nor a PNG");
+      }
+      if (m_nextIconId == 0) throw CompileError(where, "too many icon images");
+      const uint16_t nId = m_nextIconId++;
+      Add(NameOrId::Id(kRtIcon), NameOrId::Id(nId), std::vector<uint8_t>(image, image + entry.bytes), where);
+      // The file's entry without its offset, then the image's number.
+      const auto fileEntry = file.begin() + kIconDirHeaderBytes + i * kIconFileEntryBytes;
+      group.insert(group.end(), fileEntry, fileEntry + 12);
+      group.push_back(static_cast<uint8_t>(nId & 0xFF));
+      group.push_back(static_cast<uint8_t>(nId >> 8));
+    }
+    Add(NameOrId::Id(kRtGroupIcon), std::move(name), std::move(group), where);
+  }
+  static bool IsIconImage(const uint8_t* pImage, size_t cb) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (cb >= 8 && std::equal(kPng, kPng + 8, pImage)) return true;
+    if (cb < 40) return false;
+    const uint32_t headerSize = pImage[0] | (pImage[1] << 8) | (pImage[2] << 16) | (uint32_t{pImage[3]} << 24);
+    return headerSize == 40 || headerSize == 52 || headerSize == 56 || headerSize == 108 || headerSize == 124;
   }
 
   // A file operand: a string or a bare file name, relative to the script that names it.
@@ -766,6 +805,7 @@ class ScriptParser {
   const FileReader& m_reader;
   std::vector<std::string>* m_pDependencies;
   std::vector<CompiledResource> m_resources;
+  uint16_t m_nextIconId = 1;  // the number of the next RT_ICON image; 0 once they ran out
   std::map<uint16_t, std::u32string> m_strings;
 };
 

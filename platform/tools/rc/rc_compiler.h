@@ -1,7 +1,8 @@
 // The resource compiler: reads a resource script with its includes and the files it names,
 // and compiles every resource into the bytes the resource calls hand out (bitmaps without
-// their file header, standard dialog and menu templates, string tables in blocks of 16,
-// toolbar descriptions, raw data).
+// their file header, icons as numbered RT_ICON images with the RT_GROUP_ICON directory that
+// names them, standard dialog and menu templates, string tables in blocks of 16, toolbar
+// descriptions, raw data).
 #pragma once
 
 #include <cstdint>

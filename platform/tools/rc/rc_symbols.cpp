@@ -4,6 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/dialogs/dialog.h"
+#include "platform/framework/framework_ids.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/styles.h"
 #include "platform/windows/virtual_keys.h"
@@ -114,6 +115,10 @@ std::optional<uint32_t> LookupBuiltinSymbol(const std::string& name) {
       PX_SYMBOL(VK_F9), PX_SYMBOL(VK_F10), PX_SYMBOL(VK_F11), PX_SYMBOL(VK_F12), PX_SYMBOL(IDOK),
       PX_SYMBOL(IDCANCEL), PX_SYMBOL(IDABORT), PX_SYMBOL(IDRETRY), PX_SYMBOL(IDIGNORE), PX_SYMBOL(IDYES),
       PX_SYMBOL(IDNO), PX_SYMBOL(IDCLOSE), PX_SYMBOL(IDHELP), PX_SYMBOL(IDC_STATIC),
+      // The framework's ids
+      PX_SYMBOL(AFX_IDW_STATUS_BAR), PX_SYMBOL(AFX_IDW_PANE_FIRST), PX_SYMBOL(ID_INDICATOR_EXT),
+      PX_SYMBOL(ID_INDICATOR_CAPS), PX_SYMBOL(ID_INDICATOR_NUM), PX_SYMBOL(ID_INDICATOR_SCRL),
+      PX_SYMBOL(ID_INDICATOR_OVR), PX_SYMBOL(ID_INDICATOR_REC), PX_SYMBOL(ID_INDICATOR_KANA),
   };
   auto it = kSymbols.find(name);
   if (it == kSymbols.end()) return std::nullopt;

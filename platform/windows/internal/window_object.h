@@ -44,6 +44,8 @@ struct WindowObject {
   std::vector<std::pair<std::string, HANDLE>> props;
 
   HRGN hrgnWindow = nullptr;       // shape in window coordinates, owned; null: rectangular
+  HICON hIconBig = nullptr;        // WM_SETICON's, not owned
+  HICON hIconSmall = nullptr;
 
   // Painting: the invalid part of the client area (client coordinates) and what it still
   // needs when painted.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/gdi.h"
+#include "platform/graphics/image_list.h"
 #include "platform/graphics/system_metrics.h"
 #include "platform/windows/nonclient/internal/sys_color_fill.h"
 #include "platform/windows/styles.h"
@@ -117,6 +118,19 @@ void PaintSysMenuBox(HDC hdc, const RECT& rcBox) {
   FillSysColor(hdc, {glyph.left + 1, glyph.top + 1, glyph.right - 1, glyph.top + 1 + size / 4}, COLOR_ACTIVECAPTION);
 }
 
+// The window's icon at the small-icon size, centered in the system-menu box (clipped to it).
+bool PaintCaptionIcon(HDC hdc, const RECT& rcBox, HICON hIcon) {
+  if (IsRectEmpty(&rcBox)) return true;
+  const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+  const int x = rcBox.left + (rcBox.right - rcBox.left - cx) / 2;
+  const int y = rcBox.top + (rcBox.bottom - rcBox.top - cy) / 2;
+  int nSaved = SaveDC(hdc);
+  IntersectClipRect(hdc, rcBox.left, rcBox.top, rcBox.right, rcBox.bottom);
+  BOOL ok = DrawIconEx(hdc, x, y, hIcon, cx, cy, 0, nullptr, DI_NORMAL);
+  RestoreDC(hdc, nSaved);
+  return ok != FALSE;
+}
+
 // The close button: a raised (or, while pressed, sunken) face with an X of 2-pixel strokes.
 void PaintCloseButton(HDC hdc, const RECT& rcButton, bool bPressed) {
   if (IsRectEmpty(&rcButton)) return;
@@ -167,7 +181,7 @@ void PaintCaption(HDC hdc, const FrameLayout& layout, DWORD dwStyle, const Frame
        COLOR_3DFACE);
   PaintCaptionBackground(hdc, layout.rcCaption, state.bActive);
   if (dwStyle & WS_SYSMENU) {
-    PaintSysMenuBox(hdc, layout.rcSysMenu);
+    if (!state.hIcon || !PaintCaptionIcon(hdc, layout.rcSysMenu, state.hIcon)) PaintSysMenuBox(hdc, layout.rcSysMenu);
     PaintCloseButton(hdc, layout.rcClose, state.bClosePressed);
   }
   PaintTitle(hdc, layout.rcTitle, state.pszTitle, state.bActive);

@@ -4,6 +4,7 @@
 #include "platform/windows/focus.h"
 #include "platform/windows/internal/window_system.h"
 #include "platform/windows/internal/menu_bar.h"
+#include "platform/windows/internal/window_icon.h"
 #include "platform/windows/nonclient/internal/frame_painter.h"
 #include "platform/windows/nonclient/internal/scroll_bar_painter.h"
 #include "platform/windows/paint.h"
@@ -25,6 +26,7 @@ FramePaintState FrameStateOf(const WindowObject& wnd) {
   state.bActive = IsNcActive(wnd.hwnd);
   state.pszTitle = wnd.text.c_str();
   state.bClosePressed = Pressed().hwnd == wnd.hwnd && Pressed().bClosePressed;
+  state.hIcon = CaptionIcon(&wnd);
   return state;
 }
 

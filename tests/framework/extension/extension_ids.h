@@ -6,3 +6,4 @@
 #define IDS_SHARED 5303
 #define IDD_EXT_PAGE 5304
 #define IDD_EXT_ASK 5305
+#define IDI_EXT 5306

@@ -2,6 +2,5 @@
 #pragma once
 
 #define IDD_FOLDER_CHOOSER 1536
-#define ID_INDICATOR_CAPS 0xE701
-#define ID_INDICATOR_NUM 0xE702
 #define ID_INDICATOR_NONE 0xE7FF  // no string
+#define ID_INDICATOR_LINE 0xE7F0  // the frame's own indicator

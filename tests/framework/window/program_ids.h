@@ -13,6 +13,8 @@
 #define IDC_COLOR 6010
 #define IDC_SHOP 6011
 #define IDC_CODE 6012
+#define IDD_ABOUT 6013
+#define IDC_ABOUT_ICON 6014
 
 #define IDR_NOTES 0x7101  // a menu, no string: default titles
 #define ID_NOTES_CLEAR 0x7102

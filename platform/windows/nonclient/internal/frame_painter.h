@@ -12,6 +12,7 @@ struct FramePaintState {
   bool bActive = false;
   const char* pszTitle = "";
   bool bClosePressed = false;
+  HICON hIcon = nullptr;  // the caption's icon; none: the system-menu box
 };
 
 // The whole frame except the scroll bars.
