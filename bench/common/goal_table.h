@@ -25,7 +25,7 @@ struct Goal {
     kFaster,   // peer time / our time must reach the goal (our speed in units of the peer's)
     kCheaper,  // our time / peer time must stay at or below it (our cost in the peer's)
     kWithin,   // our time in seconds must stay at or below it (no peer)
-    kReport,   // our time / peer time, reported without a goal
+    kReport,   // our time / peer time, or our time alone without peers, reported without a goal
   };
   std::string measure;
   Kind kind;
@@ -58,6 +58,10 @@ class GoalReporter : public benchmark::ConsoleReporter {
     for (const Goal& g : goals) {
       const double fastest = Ratio(g, m_fastest), median = Ratio(g, m_median);
       if (fastest <= 0 || median <= 0) continue;
+      if (g.kind == Goal::kReport && g.peers.empty()) {
+        std::printf("GOAL|%s|report|%.3f ms|%.3f ms|report\n", g.measure.c_str(), fastest * 1e3, median * 1e3);
+        continue;
+      }
       if (g.kind == Goal::kReport) {
         std::printf("GOAL|%s|report|%.2fx|%.2fx|report\n", g.measure.c_str(), fastest, median);
         continue;
@@ -83,7 +87,7 @@ class GoalReporter : public benchmark::ConsoleReporter {
   }
   static double Ratio(const Goal& g, const std::map<std::string, double>& times) {
     const double ours = Find(times, g.ours);
-    if (g.kind == Goal::kWithin) return ours;
+    if (g.kind == Goal::kWithin || g.peers.empty()) return ours;
     double peer = 0;
     for (const std::string& p : g.peers) {
       const double t = Find(times, p);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/common/goal_table.h"
 #include "listtree/dib_tree_ctrl.h"
 #include "platform/windows/test_api.h"
 
@@ -77,7 +78,7 @@ void ExpandCollapse(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * nChildren);
 }
-BENCHMARK(ExpandCollapse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(ExpandCollapse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The peer: the same rows inserted after row 0 and deleted again in the platform list.
 void PlatformInsertDelete(benchmark::State& state) {
@@ -100,7 +101,7 @@ void PlatformInsertDelete(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * nRows);
 }
-BENCHMARK(PlatformInsertDelete)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+PELLIX_BENCHMARK(PlatformInsertDelete)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void TreeRowOfNode(benchmark::State& state) {
   const int nRows = static_cast<int>(state.range(0));
@@ -120,7 +121,7 @@ void TreeRowOfNode(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(TreeRowOfNode)->Arg(1000)->Arg(100000);
+PELLIX_BENCHMARK(TreeRowOfNode)->Arg(1000)->Arg(100000);
 
 void PaintPage(benchmark::State& state) {
   const int nRows = static_cast<int>(state.range(0));
@@ -143,8 +144,22 @@ void PaintPage(benchmark::State& state) {
   state.counters["rows_on_page"] = nPage;
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(PaintPage)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+PELLIX_BENCHMARK(PaintPage)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  using bench::Goal;
+  std::vector<Goal> goals = {
+      {"tree expand+collapse per child, 100,000 children vs 1,000", Goal::kCheaper, 1.5, "ExpandCollapse/100000",
+       {"ExpandCollapse/1000"}},
+      {"tree node's row among 100,000 rows vs 1,000", Goal::kCheaper, 2.0, "TreeRowOfNode/100000", {"TreeRowOfNode/1000"}},
+      {"styled list page paint, 100,000 rows vs 100", Goal::kCheaper, 1.5, "PaintPage/100000", {"PaintPage/100"}},
+      {"full paint of a 30-row page with per-cell styles", Goal::kReport, 0, "PaintPage/100", {}},
+      {"tree expand+collapse vs list view insert+delete of the same rows, 100,000", Goal::kReport, 0,
+       "ExpandCollapse/100000", {"PlatformInsertDelete/100000"}},
+  };
+  goals[0].peerScale = 100.0;  // the same work per child
+  bench::GoalReporter reporter;
+  return bench::RunWithGoals(argc, argv, goals, reporter);
+}

@@ -162,13 +162,8 @@ LRESULT FindItem(HWND hwnd, ListViewState* pState, long iStart, const LVFINDINFO
   if (iStart < -1 || iStart >= count) iStart = -1;
   bool bWrap = (pFind->flags & LVFI_WRAP) != 0;
   if (pFind->flags & LVFI_PARAM) {
-    long best = -1, bestWrapped = -1;
-    for (const ListRow* pRow : pState->rows.RowsWithParam(pFind->lParam)) {
-      long i = static_cast<long>(pState->rows.IndexOf(*pRow));
-      if (i > iStart) best = best < 0 ? i : std::min(best, i);
-      else bestWrapped = bestWrapped < 0 ? i : std::min(bestWrapped, i);
-    }
-    return best >= 0 ? best : (bWrap ? bestWrapped : -1);
+    const size_t found = pState->rows.FindParam(pFind->lParam, static_cast<size_t>(iStart + 1), bWrap);
+    return found == SIZE_MAX ? -1 : static_cast<LRESULT>(found);
   }
   if (!(pFind->flags & (LVFI_STRING | LVFI_PARTIAL)) || !pFind->psz) return -1;
   size_t cch = std::strlen(pFind->psz);

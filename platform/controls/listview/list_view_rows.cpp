@@ -1,6 +1,7 @@
 #include "platform/controls/listview/list_view_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace px::controls {
 namespace {
@@ -91,27 +92,29 @@ void ListViewRows::Insert(size_t index, std::unique_ptr<ListRow> pRow) {
 }
 
 void ListViewRows::Index(ListRow& row) {
-  if (!m_byParam.Insert(row.lParam, &row)) m_sharedParam.emplace(row.lParam, &row);
+  if (m_byParam.Insert(row.lParam, &row)) return;
+  std::vector<ListRow*>& shared = m_sharedParam[row.lParam];
+  row.sharedPlace = shared.size();
+  shared.push_back(&row);
 }
 
 void ListViewRows::Unindex(const ListRow& row) {
-  auto [first, last] = m_sharedParam.equal_range(row.lParam);
+  auto it = m_sharedParam.find(row.lParam);
   if (m_byParam.Find(row.lParam) == &row) {
     // Another row with the same value, if any, takes its place.
-    if (first != last) {
-      m_byParam.Replace(row.lParam, first->second);
-      m_sharedParam.erase(first);
-    } else {
+    if (it == m_sharedParam.end()) {
       m_byParam.Erase(row.lParam);
-    }
-    return;
-  }
-  for (auto it = first; it != last; ++it) {
-    if (it->second == &row) {
-      m_sharedParam.erase(it);
       return;
     }
+    m_byParam.Replace(row.lParam, it->second.back());
+  } else {
+    // The last of the shared rows moves into its place.
+    ListRow* pLast = it->second.back();
+    it->second[row.sharedPlace] = pLast;
+    pLast->sharedPlace = row.sharedPlace;
   }
+  it->second.pop_back();
+  if (it->second.empty()) m_sharedParam.erase(it);
 }
 
 std::unique_ptr<ListRow> ListViewRows::Erase(size_t index) {
@@ -145,16 +148,39 @@ size_t ListViewRows::IndexOf(const ListRow& row) const {
   return Prefix(row.pBlock->pos) + row.offset;
 }
 
-std::vector<const ListRow*> ListViewRows::RowsWithParam(LPARAM lParam) const {
-  std::vector<const ListRow*> rows;
-  ListRow* pFirst = m_byParam.Find(lParam);
-  if (!pFirst) return rows;
-  rows.push_back(pFirst);
-  if (!m_sharedParam.empty()) {
-    auto [first, last] = m_sharedParam.equal_range(lParam);
-    for (auto it = first; it != last; ++it) rows.push_back(it->second);
+size_t ListViewRows::FindParam(LPARAM lParam, size_t from, bool bWrap) const {
+  const ListRow* pFirst = m_byParam.Find(lParam);
+  if (!pFirst) return SIZE_MAX;
+  auto it = m_sharedParam.find(lParam);
+  // Many rows of one value (item data nobody set, say) lie close together: reading the rows
+  // in order from `from` finds the next one sooner than placing every one of them.
+  constexpr size_t kPlaceAtMost = 16;
+  if (it != m_sharedParam.end() && it->second.size() >= kPlaceAtMost) {
+    const size_t found = ScanForParam(lParam, from, m_size);
+    return found != SIZE_MAX || !bWrap ? found : ScanForParam(lParam, 0, std::min(from, m_size));
   }
-  return rows;
+  size_t after = SIZE_MAX, before = SIZE_MAX;  // the first at or after from, the first before it
+  auto consider = [&](const ListRow& row) {
+    const size_t index = IndexOf(row);
+    size_t& best = index >= from ? after : before;
+    best = std::min(best, index);
+  };
+  consider(*pFirst);
+  if (it != m_sharedParam.end())
+    for (const ListRow* pRow : it->second) consider(*pRow);
+  return after != SIZE_MAX || !bWrap ? after : before;
+}
+
+size_t ListViewRows::ScanForParam(LPARAM lParam, size_t from, size_t to) const {
+  if (from >= to) return SIZE_MAX;
+  size_t offset;
+  size_t index = from;
+  for (size_t blockPos = BlockFor(from, &offset); blockPos < m_blocks.size() && index < to; ++blockPos, offset = 0) {
+    const auto& rows = m_blocks[blockPos]->rows;
+    for (; offset < rows.size() && index < to; ++offset, ++index)
+      if (rows[offset]->lParam == lParam) return index;
+  }
+  return SIZE_MAX;
 }
 
 void ListViewRows::SetParam(ListRow& row, LPARAM lParam) {

@@ -25,6 +25,7 @@ struct ListRow {
   LPARAM lParam = 0;
   struct Block* pBlock = nullptr;
   size_t offset = 0;  // place inside its block
+  size_t sharedPlace = 0;  // place among the further rows of its item data, when it is one
   UINT state = 0;
   int iImage = 0;
   int iIndent = 0;
@@ -44,8 +45,9 @@ class ListViewRows {
   std::unique_ptr<ListRow> Erase(size_t index);
   void Clear();
   size_t IndexOf(const ListRow& row) const;
-  // Rows whose item data is lParam, in no particular order.
-  std::vector<const ListRow*> RowsWithParam(LPARAM lParam) const;
+  // The index of the first row at or after from whose item data is lParam, going on from row 0
+  // when bWrap; SIZE_MAX when there is none.
+  size_t FindParam(LPARAM lParam, size_t from, bool bWrap) const;
   // The item data of a row changes: the index follows.
   void SetParam(ListRow& row, LPARAM lParam);
   // Reorders all rows by a strict weak ordering.
@@ -58,13 +60,16 @@ class ListViewRows {
   void AddToTree(size_t blockPos, long delta);
   void Index(ListRow& row);
   void Unindex(const ListRow& row);
+  // The first row in [from, to) whose item data is lParam, read in row order; SIZE_MAX if none.
+  size_t ScanForParam(LPARAM lParam, size_t from, size_t to) const;
 
   std::vector<std::unique_ptr<struct Block>> m_blocks;
   std::vector<long> m_tree;  // Fenwick tree over block sizes, 1-based
   size_t m_size = 0;
-  // One row per item data value, and the further rows that share a value (rare).
+  // One row per item data value, and the further rows that share a value, each knowing its
+  // place among them so that it leaves in constant time however many share it.
   ParamIndex m_byParam;
-  std::unordered_multimap<LPARAM, ListRow*> m_sharedParam;
+  std::unordered_map<LPARAM, std::vector<ListRow*>> m_sharedParam;
 };
 
 struct Block {
