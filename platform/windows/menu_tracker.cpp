@@ -57,6 +57,8 @@ class MenuLoop {
     SendMessage(m_hwndOwner, WM_ENTERMENULOOP, m_bBar ? FALSE : TRUE, 0);
     SendMessage(m_hwndOwner, WM_INITMENU, reinterpret_cast<WPARAM>(hTopMenu), 0);
     if (!IsWindow(m_hwndOwner) || !LookupMenu(hTopMenu)) return false;
+    m_beginTime = GetMessageTime();
+    m_bBeganByClick = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
     SetCapture(m_hwndOwner);
     return true;
   }
@@ -307,6 +309,14 @@ class MenuLoop {
     m_bEnd = true;
   }
 
+  bool IsSecondClickOnSystemBox(UINT message, POINT pt) const {
+    if (m_bBar || !m_bBeganByClick || (message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK)) return false;
+    const MenuObject* pMenu = LookupMenu(m_hTopMenu);
+    if (!pMenu || pMenu->hwndSystemOwner != m_hwndOwner) return false;
+    if (static_cast<UINT>(GetMessageTime() - m_beginTime) > GetDoubleClickTime()) return false;
+    return SendMessage(m_hwndOwner, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y)) == HTSYSMENU;
+  }
+
   // Next or previous item that is not a separator, wrapping around.
   void MoveSelection(size_t level, int delta) {
     MenuObject* pMenu = LookupMenu(m_popups[level].hMenu);
@@ -348,6 +358,11 @@ class MenuLoop {
     }
     if (bDown && !hit.bInMenu) {
       // A click outside dismisses the menu and goes no further: its release is taken too.
+      // The second click of a double click on the system-menu box closes the window.
+      if (IsSecondClickOnSystemBox(message, pt)) {
+        m_bChosen = m_bChosenSystem = true;
+        m_chosenId = SC_CLOSE;
+      }
       CloseFrom(0);
       m_dismissButton = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK ? VK_RBUTTON
                         : message == WM_MBUTTONDOWN || message == WM_MBUTTONDBLCLK ? VK_MBUTTON
@@ -475,6 +490,8 @@ class MenuLoop {
   std::vector<OpenPopup> m_popups;
   bool m_bEnd = false;
   int m_dismissButton = 0;  // closed by a click outside: the button whose release is awaited
+  LONG m_beginTime = 0;     // the time of the message that opened the menu
+  bool m_bBeganByClick = false;  // opened while the left button was down
   bool m_bChosen = false;
   bool m_bChosenSystem = false;
   UINT m_chosenId = 0;

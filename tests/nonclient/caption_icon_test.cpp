@@ -145,4 +145,27 @@ TEST_F(CaptionIconTest, ClickOnTheIconOpensTheSystemMenu) {
   EXPECT_TRUE(IsIconic(hwnd));
 }
 
+TEST_F(CaptionIconTest, DoubleClickOnTheIconClosesTheWindowASlowOneOnlyDismissesTheMenu) {
+  for (bool bSlow : {false, true}) {
+    HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 120);
+    SetIcon(hwnd, ICON_SMALL, Icon());
+    PxRunUntilIdle();
+    const POINT pt = IconOrigin(WindowRect(hwnd));
+    Clear();
+    IdleScript script;
+    script.Then([&] {  // the menu is open
+      if (bSlow) PxTestAdvanceClock(GetDoubleClickTime() + 1);
+      QueueClick(pt.x + 8, pt.y + 8);
+    });
+    QueueClick(pt.x + 8, pt.y + 8);
+    PxRunUntilIdle();
+    EXPECT_TRUE(script.Finished());
+    std::vector<LoggedMessage> commands = Messages(WM_SYSCOMMAND);
+    const bool bClosed = !commands.empty() && (commands.back().wParam & 0xFFF0) == SC_CLOSE;
+    EXPECT_EQ(bClosed, !bSlow) << (bSlow ? "slow" : "double") << " click";
+    EXPECT_EQ(IsWindow(hwnd) != FALSE, bSlow);
+    if (IsWindow(hwnd)) DestroyWindow(hwnd);
+  }
+}
+
 }  // namespace
