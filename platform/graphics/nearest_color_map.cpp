@@ -191,6 +191,91 @@ void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restr
   LookupRowPlain(src, dst, n);
 }
 
+namespace {
+
+// The open pixels (cover == key) of a stretch packed into a row the row lookup takes whole,
+// and its answers put back between the cover's own pixels. Packing keeps the lookup's vector
+// layers busy on long rows however the open pixels are scattered.
+constexpr size_t kPackChunk = 1024;
+constexpr size_t kPackSlack = 16;  // the vector forms store and load whole blocks past the end
+
+size_t PackOpenPlain(const uint32_t* src, const uint8_t* cover, uint8_t key, size_t n, uint32_t* packed) {
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i) {
+    packed[k] = src[i];
+    k += cover[i] == key;
+  }
+  return k;
+}
+
+void UnpackOpenPlain(const uint8_t* found, const uint8_t* cover, uint8_t key, size_t n, uint8_t* dst) {
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const bool open = cover[i] == key;
+    dst[i] = open ? found[k] : cover[i];
+    k += open;
+  }
+}
+
+#if defined(__x86_64__)
+// Compressing into a register and storing the whole block is much faster than a compressing
+// store on some processors; packed and found have kPackSlack entries to spare.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t PackOpenWide(const uint32_t* src, const uint8_t* cover,
+                                                                          uint8_t key, size_t n, uint32_t* packed) {
+  const __m128i keys = _mm_set1_epi8(char(key));
+  size_t i = 0, k = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __mmask16 open = _mm_cmpeq_epi8_mask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i)), keys);
+    _mm512_storeu_si512(packed + k, _mm512_maskz_compress_epi32(open, _mm512_loadu_si512(src + i)));
+    k += size_t(__builtin_popcount(open));
+  }
+  return k + PackOpenPlain(src + i, cover + i, key, n - i, packed + k);
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi2"))) void UnpackOpenWide(const uint8_t* found,
+                                                                                     const uint8_t* cover, uint8_t key,
+                                                                                     size_t n, uint8_t* dst) {
+  const __m128i keys = _mm_set1_epi8(char(key));
+  size_t i = 0, k = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i));
+    const __mmask16 open = _mm_cmpeq_epi8_mask(own, keys);
+    const __m128i answers = _mm_loadu_si128(reinterpret_cast<const __m128i*>(found + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_mask_expand_epi8(own, open, answers));
+    k += size_t(__builtin_popcount(open));
+  }
+  UnpackOpenPlain(found + k, cover + i, key, n - i, dst + i);
+}
+#endif
+
+}  // namespace
+
+void NearestColorMap::LookupRowUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key,
+                                     size_t n) const {
+#if defined(__x86_64__)
+  static const bool s_bWide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                              __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi2");
+#else
+  constexpr bool s_bWide = false;
+#endif
+  alignas(64) uint32_t packed[kPackChunk + kPackSlack];
+  alignas(64) uint8_t found[kPackChunk + kPackSlack];
+  for (size_t at = 0; at < n; at += kPackChunk) {
+    const size_t m = std::min(kPackChunk, n - at);
+#if defined(__x86_64__)
+    if (s_bWide) {
+      const size_t k = PackOpenWide(src + at, cover + at, key, m, packed);
+      LookupRow(packed, found, k);
+      UnpackOpenWide(found, cover + at, key, m, dst + at);
+      continue;
+    }
+#endif
+    const size_t k = PackOpenPlain(src + at, cover + at, key, m, packed);
+    LookupRow(packed, found, k);
+    UnpackOpenPlain(found, cover + at, key, m, dst + at);
+  }
+}
+
 void NearestColorMap::LookupRowPlain(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
   // Runs of one color (flat backgrounds) are looked up once and written four pixels at a
   // time. Elsewhere the cell of a pixel further on is fetched early: on pictures of many
