@@ -79,7 +79,9 @@ class NearestColorMap {
     return dr * dr + dg * dg + db * db;
   }
   void LookupRowPlain(const uint32_t* src, uint8_t* dst, size_t n) const;
-  void LookupRowWide(const uint32_t* src, uint8_t* dst, size_t n) const;
+  void LookupRowPlainUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key, size_t n) const;
+  template <bool kCovered>
+  void LookupRowWide(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key, size_t n) const;
   void LookupRowCells(const uint32_t* src, uint8_t* dst, size_t n) const;
   uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
   uint8_t SearchList(uint32_t offset, uint32_t rgb) const;
