@@ -138,13 +138,14 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) void NearestColorMap::Looku
     __m128i own = _mm_setzero_si128();
     __mmask16 inRecent, open = 0xFFFF;
     for (;; i += 16) {
-      if constexpr (kCovered) i = CopyClosed(dst, cover, keys, i, n);
       if (i + 16 > n) return plain(i, n - i, false);
       if constexpr (kCovered) {
         own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i));
         open = _mm_cmpeq_epi8_mask(own, keys);
         if (!open) {
+          // Closed blocks come in stretches (the inside of a shape, whole rows).
           _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), own);
+          i = CopyClosed(dst, cover, keys, i + 16, n) - 16;
           continue;
         }
       }
