@@ -125,6 +125,10 @@ class CDib : public CBitmap {
   // Copies the device's area at (x, y) into pDib (made on pPalette), converted to the nearest
   // indices.
   static BOOL Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y);
+  // Fills pComposed (this bitmap's size, on its palette) with this bitmap's pixels over the
+  // device's at pt, converting only where they are nTransparent (none when 0); FALSE when the
+  // platform cannot, with pComposed untouched.
+  BOOL CaptureUnder(CDC* pDC, CDib* pComposed, CPoint pt, unsigned char nTransparent);
   BITMAPINFO* CachedInfo();         // the header block, allocated zeroed on first use
   BOOL AttachBitmap(HBITMAP hBitmap);
   HBITMAP ConvertToIndexed(HBITMAP hBitmap);

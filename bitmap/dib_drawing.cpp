@@ -73,9 +73,13 @@ void CDib::DrawTransparent(CDC* pDC, CPoint pt, int nIndex) {
     if (!dc) return;
     TableFromPalette(dc.hdc(), m_pPalette, composed.GetBitmapInfo()->bmiColors);
   }
-  if (!Capture(pDC, &composed, m_pPalette, pt.x, pt.y)) return;
-  // The device shows through the transparent pixels (none for index 0).
-  CopyBits(&composed, 0, 0, 0, 0, 0, 0, (unsigned char)nIndex);
+  // The device shows through the transparent pixels (none for index 0). Capturing under this
+  // bitmap converts only those; where that cannot be done, capture everything and copy over.
+  const unsigned char transparent = (unsigned char)nIndex;
+  if (!CaptureUnder(pDC, &composed, pt, transparent)) {
+    if (!Capture(pDC, &composed, m_pPalette, pt.x, pt.y)) return;
+    CopyBits(&composed, 0, 0, 0, 0, 0, 0, transparent);
+  }
   composed.Draw(pDC, pt);
 }
 
@@ -102,6 +106,20 @@ BOOL CDib::Capture(CDC* pDC, CDib* pDib, CPalette* pPalette, int x, int y) {
   if (hdcDevice) BitBlt(capture.hdc(), 0, 0, pDib->Width(), pDib->Height(), hdcDevice, x, y, SRCCOPY);
   if (hOldPalette) SelectPalette(capture.hdc(), hOldPalette, TRUE);
   return TRUE;
+}
+
+BOOL CDib::CaptureUnder(CDC* pDC, CDib* pComposed, CPoint pt, unsigned char nTransparent) {
+  const HDC hdcDevice = pDC ? pDC->GetSafeHdc() : nullptr;
+  if (!hdcDevice) return FALSE;
+  dib::SelectedBitmapDC cover(m_hObject, hdcDevice);
+  dib::SelectedBitmapDC capture(pComposed->m_hObject, hdcDevice);
+  if (!cover || !capture) return FALSE;
+  HPALETTE hOldPalette = SelectPalette(capture.hdc(), *m_pPalette, FALSE);
+  RealizePalette(capture.hdc());
+  const BOOL done = PxCopyUnderCover(capture.hdc(), 0, 0, Width(), Height(), hdcDevice, pt.x, pt.y, cover.hdc(), 0, 0,
+                                     nTransparent == 0 ? 256u : nTransparent);
+  if (hOldPalette) SelectPalette(capture.hdc(), hOldPalette, TRUE);
+  return done;
 }
 
 BOOL CDib::SaveBackground(CDC* pDC, CDib* pDib, CPalette* pPalette, CRect* pRect) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/graphics/opaque_copy.h"
+
 namespace dib {
 namespace {
 
@@ -18,24 +20,6 @@ void SetSpan(const PixelBuffer& px, int y, int x0, int x1, unsigned char index) 
 
 void SetPoint(const PixelBuffer& px, int x, int y, unsigned char index) {
   if (px.Inside(x, y)) *px.At(x, y) = index;
-}
-
-// d[i] = s[i] where s[i] is not the transparent index, 16 bytes at a time without branches
-// (masks, sprites and noise mix both kinds unpredictably), in vectors every compiler maps to
-// the processor's own.
-void CopyOpaque(unsigned char* __restrict d, const unsigned char* __restrict s, size_t n, unsigned char transparent) {
-  typedef unsigned char Bytes __attribute__((vector_size(16)));
-  size_t i = 0;
-  for (; i + sizeof(Bytes) <= n; i += sizeof(Bytes)) {
-    Bytes from, to;
-    std::memcpy(&from, s + i, sizeof from);
-    std::memcpy(&to, d + i, sizeof to);
-    const Bytes take = reinterpret_cast<Bytes>(from != transparent);  // all ones where opaque
-    to = (from & take) | (to & ~take);
-    std::memcpy(d + i, &to, sizeof to);
-  }
-  for (; i < n; ++i)
-    if (s[i] != transparent) d[i] = s[i];
 }
 
 }  // namespace
@@ -83,7 +67,7 @@ void CopyBlock(const PixelBuffer& src, int xSrc, int ySrc, int cx, int cy, const
     if (transparent == 0) {
       std::memcpy(d, s, size_t(cx));
     } else {
-      CopyOpaque(d, s, size_t(cx), transparent);
+      px::CopyOpaque(d, s, size_t(cx), transparent);
     }
   }
 }

@@ -18,7 +18,7 @@ cmake --build "$build" --parallel "${PELLIX_BENCH_JOBS:-6}"
 # Goals known to be out of reach here: the start of the measure, then what limits it.
 notes=$(cat <<'NOTES'
 CFrame::Draw vs SDL RLE blit|limit: ~4.3 ns a row for ours and SDL's alike; a row is one run whose length changes row to row, and the copy's loop exit and the row-end test wait on it (docs/performance.md)
-DrawTransparent 640x480|limit: the capture turns every pixel to its nearest palette index before the compose and the Draw it is measured against; measured 3.4-3.6x, and even all in its fastest layer it would be ~3.2x (docs/performance.md)
+DrawTransparent 640x480|limit: the capture converts only the pixels the bitmap leaves open; with a third open at random every block still takes the lookup's layers, as in a whole capture (measured 3.4-4.0x); blob and stripes measure 2.2-3.1x (docs/performance.md)
 8->8 blit, whole bitmap|one memmove of the whole bitmap beside one memcpy of as many bytes: the ratio moves between 0.85 and 1.0 with the machine's noise
 NOTES
 )

@@ -19,6 +19,21 @@ px::BrushPattern PatternFor(const px::DeviceContext& dc, uint8_t rop) {
   return px::RopUsesPattern(rop) ? px::BrushPattern::FromBrush(dc, dc.Brush()) : px::BrushPattern::Solid(0);
 }
 
+// The surface of hdcSrc with (x1, y1) placed on the destination's surface point pt; keep
+// holds the surface for the blit's duration.
+bool SourceAt(HDC hdcSrc, int x1, int y1, POINT pt, px::BlitSource& source, std::shared_ptr<px::Surface>& keep) {
+  px::DeviceContext* src = px::LookupDC(hdcSrc);
+  if (!src) return false;
+  keep = src->SharedSurface();
+  if (!keep) return false;
+  POINT ps = src->ToSurfacePoint(x1, y1);
+  source.surface = keep.get();
+  source.bkRgb = src->ResolveRgb(src->m_state.bkColor);
+  source.xOffset = ps.x - pt.x;
+  source.yOffset = ps.y - pt.y;
+  return true;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
@@ -40,20 +55,23 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
   RECT rcDest{pt.x, pt.y, px::AddCoord(pt.x, width), px::AddCoord(pt.y, height)};
   px::BlitSource source;
   std::shared_ptr<px::Surface> keepSource;
-  if (px::RopUsesSource(r)) {
-    px::DeviceContext* src = px::LookupDC(hdcSrc);
-    if (!src) return FALSE;
-    keepSource = src->SharedSurface();
-    if (!keepSource) return FALSE;
-    POINT ps = src->ToSurfacePoint(x1, y1);
-    source.surface = keepSource.get();
-    source.bkRgb = src->ResolveRgb(src->m_state.bkColor);
-    source.xOffset = ps.x - pt.x;
-    source.yOffset = ps.y - pt.y;
-  }
+  if (px::RopUsesSource(r) && !SourceAt(hdcSrc, x1, y1, pt, source, keepSource)) return FALSE;
   px::BrushPattern pattern = PatternFor(*dc, r);
   px::BlitRect(*dc, rcDest, px::RopUsesSource(r) ? &source : nullptr, &pattern, r);
   return TRUE;
+}
+
+BOOL PxCopyUnderCover(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, HDC hdcCover, int xCover,
+                      int yCover, UINT nKey) {
+  px::DeviceContext* dc = px::LookupDC(hdc);
+  if (!dc || cx <= 0 || cy <= 0) return FALSE;
+  POINT pt = dc->ToSurfacePoint(x, y);
+  RECT rcDest{pt.x, pt.y, px::AddCoord(pt.x, cx), px::AddCoord(pt.y, cy)};
+  px::BlitSource source, cover;
+  std::shared_ptr<px::Surface> keepSource, keepCover;
+  if (!SourceAt(hdcSrc, x1, y1, pt, source, keepSource) || !SourceAt(hdcCover, xCover, yCover, pt, cover, keepCover))
+    return FALSE;
+  return px::CaptureUnder(*dc, rcDest, source, cover, nKey);
 }
 
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,

@@ -86,6 +86,13 @@ HPEN CreatePenIndirect(const LOGPEN* plpen);
 
 // --- Blits, fills and lines ----------------------------------------------------------------
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+// SRCCOPY from hdcSrc at (x1, y1) with the 8-bit bitmap of hdcCover, from (xCover, yCover),
+// laid over it: where the cover's pixel is not nKey (any pixel when nKey > 255) the
+// destination takes that pixel's index as it is. Only the pixels left open are converted.
+// The destination and the cover must hold 8-bit bitmaps, the cover the whole cx x cy area;
+// FALSE, with nothing drawn, otherwise.
+BOOL PxCopyUnderCover(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, HDC hdcCover, int xCover,
+                      int yCover, UINT nKey);
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                 int wSrc, int hSrc, DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);

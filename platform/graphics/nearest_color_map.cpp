@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/graphics/opaque_copy.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 // GCC 12 warns about the undefined vector inside its own _mm512_cvtepi32_epi8.
@@ -65,18 +67,66 @@ NearestColorMap::NearestColorMap(std::vector<uint32_t> colors)
 }
 
 #if defined(__x86_64__)
+namespace {
+
+// Whether the processor has what the wide row lookup uses.
+bool WideRows() {
+  static const bool s_bWide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                              __builtin_cpu_supports("avx512vl");
+  return s_bWide;
+}
+
+// A block's answers, the cover's bytes where it is closed.
+template <bool kCovered>
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline void StoreBlock(uint8_t* dst, __m128i answers,
+                                                                             __m128i own, __mmask16 open) {
+  if constexpr (kCovered) answers = _mm_mask_blend_epi8(open, own, answers);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), answers);
+}
+
+// Copies the cover's bytes from i on while 64 in a row are closed (none is key); returns
+// where that stopped.
+__attribute__((target("avx512f,avx512bw"))) inline size_t CopyClosed(uint8_t* dst, const uint8_t* cover,
+                                                                      __m128i keys, size_t i, size_t n) {
+  const __m512i wide = _mm512_broadcast_i32x4(keys);
+  for (; i + 64 <= n; i += 64) {
+    const __m512i own = _mm512_loadu_si512(cover + i);
+    if (_mm512_cmpeq_epi8_mask(own, wide)) break;
+    _mm512_storeu_si512(dst + i, own);
+  }
+  return i;
+}
+
+}  // namespace
+
 // Blocks of 16 pixels. Colors among the four met last (flat areas, text; kept from row to
-// row, as the rows of a screen share their colors) take a handful of vector instructions; the others are gathered from the colors seen (the few colors of a
-// desktop, the table's own), and the rest are looked up one by one and join the seen ones.
+// row, as the rows of a screen share their colors) take a handful of vector instructions; the
+// others are gathered from the colors seen (the few colors of a desktop, the table's own), and
+// the rest are looked up one by one and join the seen ones.
 // The first and the last color the four did not hold take their oldest places.
-__attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uint32_t* src, uint8_t* dst,
-                                                                        size_t n) const {
+//
+// Under a cover (kCovered) only the open pixels, where the cover holds key, are looked up: a
+// block the cover closes is the cover's bytes without a read of the source, and covered pixels
+// count as answered in every layer.
+template <bool kCovered>
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void NearestColorMap::LookupRowWide(
+    const uint32_t* src, uint8_t* dst, [[maybe_unused]] const uint8_t* cover, [[maybe_unused]] uint8_t key,
+    size_t n) const {
   uint32_t* const colors = m_recent.colors;
   uint32_t* const indices = m_recent.indices;
   unsigned& next = m_recent.next;
   unsigned misses = 0;  // blocks in a row with many colors not seen before
   const __m512i colorBits = _mm512_set1_epi32(0xFFFFFF), golden = _mm512_set1_epi32(int(2654435761u));
   int* const seen = reinterpret_cast<int*>(m_seen.data());
+  [[maybe_unused]] const __m128i keys = _mm_set1_epi8(char(key));
+  // The rest of a row, and a stretch the plain layers answered, under the cover.
+  auto plain = [&](size_t at, size_t count, bool cells) {
+    if (cells)
+      LookupRowCells(src + at, dst + at, count);
+    else
+      LookupRowPlain(src + at, dst + at, count);
+    if constexpr (kCovered) CopyOpaque(dst + at, cover + at, count, key);
+  };
   size_t i = 0;
   while (i + 16 <= n) {
     // The blocks of the four colors, in a loop of its own that keeps them in registers.
@@ -85,22 +135,33 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uin
     const __m512i x0 = _mm512_set1_epi32(int(indices[0])), x1 = _mm512_set1_epi32(int(indices[1]));
     const __m512i x2 = _mm512_set1_epi32(int(indices[2])), x3 = _mm512_set1_epi32(int(indices[3]));
     __m512i v, out;
-    __mmask16 inRecent;
+    __m128i own = _mm_setzero_si128();
+    __mmask16 inRecent, open = 0xFFFF;
     for (;; i += 16) {
-      if (i + 16 > n) return LookupRowPlain(src + i, dst + i, n - i);
+      if (i + 16 > n) return plain(i, n - i, false);
+      if constexpr (kCovered) {
+        own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cover + i));
+        open = _mm_cmpeq_epi8_mask(own, keys);
+        if (!open) {
+          // Closed blocks come in stretches (the inside of a shape, whole rows).
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), own);
+          i = CopyClosed(dst, cover, keys, i + 16, n) - 16;
+          continue;
+        }
+      }
       v = _mm512_and_si512(_mm512_loadu_si512(src + i), colorBits);
       const __mmask16 m0 = _mm512_cmpeq_epi32_mask(v, c0), m1 = _mm512_cmpeq_epi32_mask(v, c1);
       const __mmask16 m2 = _mm512_cmpeq_epi32_mask(v, c2), m3 = _mm512_cmpeq_epi32_mask(v, c3);
       out = _mm512_mask_mov_epi32(_mm512_mask_mov_epi32(_mm512_mask_mov_epi32(x0, m1, x1), m2, x2), m3, x3);
-      inRecent = m0 | m1 | m2 | m3;
+      inRecent = m0 | m1 | m2 | m3 | __mmask16(~open);
       if (inRecent != 0xFFFF) break;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+      StoreBlock<kCovered>(dst + i, _mm512_cvtepi32_epi8(out), own, open);
     }
     const __m512i at = _mm512_srli_epi32(_mm512_mullo_epi32(v, golden), 32 - kSeenBits);
     const __m512i found = _mm512_mask_i32gather_epi32(out, __mmask16(~inRecent), at, seen, 4);
     const __mmask16 inSeen = _mm512_mask_cmpeq_epi32_mask(__mmask16(~inRecent), _mm512_srli_epi32(found, 8), v);
     out = _mm512_mask_mov_epi32(out, inSeen, found);  // the index is the low byte
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm512_cvtepi32_epi8(out));
+    StoreBlock<kCovered>(dst + i, _mm512_cvtepi32_epi8(out), own, open);
     const unsigned unseen = ~unsigned(inRecent | inSeen) & 0xFFFF;
     for (unsigned left = unseen; left; left &= left - 1) {
       const size_t k = i + size_t(__builtin_ctz(left));
@@ -122,11 +183,11 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowWide(const uin
       misses = 0;
       continue;
     }
-    const size_t plain = std::min(n - i, (size_t(16) << std::min(misses++, 5u)) - 16);
-    LookupRowCells(src + i, dst + i, plain);
-    i += plain;
+    const size_t stretch = std::min(n - i, (size_t(16) << std::min(misses++, 5u)) - 16);
+    plain(i, stretch, true);
+    i += stretch;
   }
-  LookupRowPlain(src + i, dst + i, n - i);
+  plain(i, n - i, false);
 }
 
 // Squared distances between 16 colors and 16 others.
@@ -185,10 +246,23 @@ __attribute__((target("avx512f"))) void NearestColorMap::LookupRowCells(const ui
 
 void NearestColorMap::LookupRow(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {
 #if defined(__x86_64__)
-  static const bool s_bWide = __builtin_cpu_supports("avx512f");
-  if (s_bWide) return LookupRowWide(src, dst, n);
+  if (WideRows()) return LookupRowWide<false>(src, dst, nullptr, 0, n);
 #endif
   LookupRowPlain(src, dst, n);
+}
+
+void NearestColorMap::LookupRowUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key,
+                                     size_t n) const {
+#if defined(__x86_64__)
+  if (WideRows()) return LookupRowWide<true>(src, dst, cover, key, n);
+#endif
+  LookupRowPlainUnder(src, dst, cover, key, n);
+}
+
+void NearestColorMap::LookupRowPlainUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key,
+                                          size_t n) const {
+  LookupRowPlain(src, dst, n);
+  CopyOpaque(dst, cover, n, key);
 }
 
 void NearestColorMap::LookupRowPlain(const uint32_t* __restrict src, uint8_t* __restrict dst, size_t n) const {

@@ -2,7 +2,9 @@
 // into a new bitmap, the byte loop of CopyBits and one Draw; and a full search per color.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "tests/bitmap/dib_test_support.h"
 
@@ -83,6 +85,100 @@ TEST(DibFastPath, DrawTransparentEqualsCaptureCopyAndDraw) {
   EXPECT_EQ(fast.Pixel(0, 0), RGB(255, 0, 0));
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x) ASSERT_EQ(fast.Pixel(x, y), plain.Pixel(x, y)) << x << "," << y;
+}
+
+// A device of 8 or 32 bits (an 8-bit one with a table of its own colors) filled with a
+// desktop: runs of a few hundred colors off the bitmaps' palette.
+class Device {
+ public:
+  Device(int w, int h, int bpp, unsigned seed) : m_size(size_t(w) * size_t(h) * size_t(bpp / 8)) {
+    EXPECT_TRUE(m_dc.CreateCompatibleDC(nullptr));
+    std::vector<unsigned char> block(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    BITMAPINFO* info = reinterpret_cast<BITMAPINFO*>(block.data());
+    info->bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, -h, 1, WORD(bpp), BI_RGB, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 256; ++i) info->bmiColors[i] = RGBQUAD{BYTE(i * 7), BYTE(i * 13 + 5), BYTE(255 - i), 0};
+    void* bits = nullptr;
+    m_hBitmap = CreateDIBSection(m_dc.GetSafeHdc(), info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    EXPECT_NE(m_hBitmap, nullptr);
+    m_bits = static_cast<unsigned char*>(bits);
+    m_hOld = SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
+    std::mt19937 random(seed);
+    std::vector<uint32_t> desktop(300);
+    for (uint32_t& c : desktop) c = random() & 0xFFFFFF;
+    for (size_t i = 0; i < m_size;) {
+      const uint32_t c = desktop[random() % desktop.size()];
+      for (unsigned n = 1 + random() % 30; n > 0 && i < m_size; --n)
+        if (bpp == 8) {
+          m_bits[i++] = (unsigned char)c;
+        } else {
+          std::memcpy(m_bits + i, &c, 4), i += 4;
+        }
+    }
+  }
+  ~Device() {
+    SelectObject(m_dc.GetSafeHdc(), m_hOld);
+    DeleteObject(m_hBitmap);
+  }
+  CDC* dc() { return &m_dc; }
+  std::vector<unsigned char> Bytes() const { return std::vector<unsigned char>(m_bits, m_bits + m_size); }
+
+ private:
+  CDC m_dc;
+  HBITMAP m_hBitmap = nullptr;
+  HGDIOBJ m_hOld = nullptr;
+  unsigned char* m_bits = nullptr;
+  size_t m_size;
+};
+
+// Masks a skin has: transparent pixels at random, a blob with holes, row stripes, none, all.
+enum class Mask { Random, Blob, Stripes, None, All };
+
+void MakeMasked(CDib& dib, CPalette& palette, int w, int h, Mask mask, unsigned char t, std::mt19937& random) {
+  ASSERT_TRUE(dib.Create(&palette, w, h));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int dx = 2 * x - w, dy = 2 * y - h, hx = (x % 12) - 6, hy = (y % 10) - 5;
+      const bool open = mask == Mask::Random    ? random() % 3 == 0
+                        : mask == Mask::Blob    ? dx * dx + dy * dy > w * h || hx * hx + hy * hy < 6
+                        : mask == Mask::Stripes ? (y / 3) % 2 == 0
+                                                : mask == Mask::All;
+      unsigned char v = (unsigned char)(random() & 0xFF);
+      if (v == t) v ^= 1;
+      dib.SetBit(x, y, open ? t : v);
+    }
+}
+
+// Random masks, sizes, placements (off every edge too), clips and both device depths, with the
+// palette's colors changed between draws: the device shows exactly what the plain steps give.
+TEST(DibFastPath, DrawTransparentOverADesktopEqualsThePlainSteps) {
+  CPalette palette;
+  MakePalette(palette, 256);
+  constexpr int kW = 120, kH = 70;
+  std::mt19937 random(77);
+  const Mask masks[] = {Mask::Random, Mask::Blob, Mask::Stripes, Mask::None, Mask::All};
+  for (int round = 0; round < 60; ++round) {
+    const int bpp = round % 2 ? 8 : 32, w = 1 + int(random() % 100), h = 1 + int(random() % 60);
+    const Mask mask = masks[round % 5];
+    const int index = round % 7 == 0 ? 0 : int(1 + random() % 255);
+    const CPoint pt(int(random() % (kW + w)) - w, int(random() % (kH + h)) - h);
+    const int clip = round % 3;  // none, a rectangle, a rectangle with a hole
+    if (round % 4 == 0) {
+      PALETTEENTRY entry{BYTE(random()), BYTE(random()), BYTE(random()), 0};
+      palette.SetPaletteEntries(UINT(random() % 256), 1, &entry);
+    }
+    CDib sprite;
+    MakeMasked(sprite, palette, w, h, mask, (unsigned char)index, random);
+    const unsigned seed = unsigned(random());
+    Device fast(kW, kH, bpp, seed), plain(kW, kH, bpp, seed);
+    for (Device* d : {&fast, &plain}) {
+      if (clip >= 1) d->dc()->IntersectClipRect(10, 5, 100, 60);
+      if (clip == 2) d->dc()->ExcludeClipRect(30, 20, 70, 40);
+    }
+    sprite.DrawTransparent(fast.dc(), pt, index);
+    PlainDrawTransparent(sprite, plain.dc(), pt, index);
+    ASSERT_EQ(fast.Bytes(), plain.Bytes()) << "round " << round << ": " << w << "x" << h << " at " << pt.x << ","
+                                           << pt.y << ", " << bpp << " bits, clip " << clip << ", index " << index;
+  }
 }
 
 // Every byte, padding included, through the map of a full search per color (first index of

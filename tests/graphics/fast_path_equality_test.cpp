@@ -133,6 +133,46 @@ TEST(FastPathEquality, NearestColorMapsMatchTheSearchColdAndWarm) {
   }
 }
 
+// Under a cover only the open pixels (cover == key) take the lookup, the others the cover's
+// own byte: covers open at random, in long runs, everywhere and nowhere, over stretches that
+// end inside a block and cross the packing's chunks, at every alignment of the first pixel.
+TEST(FastPathEquality, RowLookupUnderACoverTakesTheCoverOrTheSearch) {
+  std::mt19937 random(5);
+  std::vector<uint32_t> colors = ClusteredColors();
+  px::NearestColorMap map(colors);
+  const uint8_t key = 17;
+  std::vector<uint32_t> desktop(200);
+  for (uint32_t& c : desktop) c = random() & 0xFFFFFF;
+  const struct {
+    const char* name;
+    int open;  // per 100 pixels; -1: runs of 1 to 60 pixels, open and covered in turn
+  } covers[] = {{"random third", 33}, {"runs", -1}, {"all open", 100}, {"all covered", 0}};
+  for (const auto& c : covers) {
+    for (size_t n : {size_t(0), size_t(1), size_t(15), size_t(17), size_t(640), size_t(2100)}) {
+      const size_t start = n % 7;
+      std::vector<uint32_t> src(start + n);
+      std::vector<uint8_t> cover(start + n), out(start + n, 0xEE);
+      bool open = false;
+      for (size_t i = 0, left = 0; i < src.size(); ++i) {
+        src[i] = (i % 3 ? desktop[random() % desktop.size()] : random() & 0xFFFFFF) | random() << 24;
+        if (c.open >= 0) {
+          open = int(random() % 100) < c.open;
+        } else if (left-- == 0) {
+          open = !open, left = random() % 60;
+        }
+        cover[i] = open ? key : uint8_t(random() % 2 ? key + 1 : 0);
+      }
+      map.LookupRowUnder(src.data() + start, out.data() + start, cover.data() + start, key, n);
+      for (size_t i = start; i < src.size(); ++i) {
+        const uint8_t expected =
+            cover[i] == key ? px::NearestColorMap::Search(colors.data(), colors.size(), src[i] & 0xFFFFFF) : cover[i];
+        ASSERT_EQ(out[i], expected) << c.name << " n " << n << " at " << i;
+      }
+      for (size_t i = 0; i < start; ++i) ASSERT_EQ(out[i], 0xEE) << c.name << " wrote before the row";
+    }
+  }
+}
+
 UINT SearchEntries(const std::vector<PALETTEENTRY>& entries, COLORREF c) {
   int best = 0x7FFFFFFF;
   UINT index = 0;

@@ -18,6 +18,13 @@ struct BlitSource {
 // pattern null when the operation does not use them; a null brush pattern draws nothing.
 void BlitRect(DeviceContext& dc, const RECT& rcDest, const BlitSource* src, const BrushPattern* pattern, uint8_t rop);
 
+// SRCCOPY of src to rcDest ∩ the DC's clip with an 8-bit cover laid over it: where the
+// cover's pixel is not key (any pixel when key > 255) the destination takes that pixel as it
+// is, elsewhere the converted source (outside the source's extent: what was there). Only the
+// pixels the cover leaves open are converted. The destination and the cover have 8 bits and
+// the cover spans rcDest; false, with nothing drawn, otherwise.
+bool CaptureUnder(DeviceContext& dc, const RECT& rcDest, const BlitSource& src, const BlitSource& cover, unsigned key);
+
 // Nearest-neighbour stretch of rcSrc (source surface coordinates) onto rcDest; mirrored when
 // flipX / flipY.
 void StretchRect(DeviceContext& dc, const RECT& rcDest, const Surface& src, uint32_t srcBkRgb, const RECT& rcSrc,

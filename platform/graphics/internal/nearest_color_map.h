@@ -31,6 +31,9 @@ class NearestColorMap {
   }
   // dst[i] = Lookup(src[i] & 0xFFFFFF) for n pixels; the rows must not overlap the map.
   void LookupRow(const uint32_t* src, uint8_t* dst, size_t n) const;
+  // dst[i] = cover[i] where cover[i] != key, else Lookup(src[i] & 0xFFFFFF): only the pixels
+  // the cover leaves open are looked up.
+  void LookupRowUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key, size_t n) const;
   // A plain search over every entry (the reference the cache must agree with).
   static uint8_t Search(const uint32_t* colors, size_t count, uint32_t rgb);
 
@@ -76,7 +79,9 @@ class NearestColorMap {
     return dr * dr + dg * dg + db * db;
   }
   void LookupRowPlain(const uint32_t* src, uint8_t* dst, size_t n) const;
-  void LookupRowWide(const uint32_t* src, uint8_t* dst, size_t n) const;
+  void LookupRowPlainUnder(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key, size_t n) const;
+  template <bool kCovered>
+  void LookupRowWide(const uint32_t* src, uint8_t* dst, const uint8_t* cover, uint8_t key, size_t n) const;
   void LookupRowCells(const uint32_t* src, uint8_t* dst, size_t n) const;
   uint8_t LookupSlow(uint32_t cell, uint32_t rgb) const;
   uint8_t SearchList(uint32_t offset, uint32_t rgb) const;
