@@ -5,6 +5,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   list(APPEND PELLIX_WARNINGS -Wshadow-uncaptured-local)
 else()
   list(APPEND PELLIX_WARNINGS -Wshadow=local)
+  # GCC 12 reports overlapping copies inside std::string's own inlined code when optimising
+  # (its bug 105329): none of them is in our code.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12 AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND PELLIX_WARNINGS -Wno-restrict)
+  endif()
 endif()
 
 if(PELLIX_FUZZ)

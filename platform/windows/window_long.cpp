@@ -37,7 +37,7 @@ LONG_PTR ReadExtra(WindowObject* pWnd, int nIndex, size_t cb) {
     return value;
   }
   WORD value;
-  std::memcpy(&value, pWnd->extraBytes.data() + nIndex, cb);
+  std::memcpy(&value, pWnd->extraBytes.data() + nIndex, sizeof value);
   return value;
 }
 

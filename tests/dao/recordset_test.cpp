@@ -496,7 +496,9 @@ TEST_F(RecordsetTest, AddedRecordsTakeTheirPlaceInTheCurrentIndex) {
       rs.MoveNext();
       fresh.MoveNext();
       ASSERT_EQ(rs.IsEOF(), fresh.IsEOF()) << index;
-      if (!rs.IsEOF()) EXPECT_EQ(nameOf(rs), nameOf(fresh)) << index;
+      if (!rs.IsEOF()) {
+        EXPECT_EQ(nameOf(rs), nameOf(fresh)) << index;
+      }
       EXPECT_EQ(walk(rs), expected) << index << " after " << (a.name ? a.name : "(null)");
     }
     m_db.Execute("DELETE FROM Orders WHERE ID > 5");

@@ -97,7 +97,9 @@ TEST_F(CaptionIconTest, LoadIconGivesStockIconsAndNothingForUnknownIds) {
 TEST_F(CaptionIconTest, CaptionDrawsTheSmallIconAndTheBoxWithout) {
   for (int nBits : {32, 8}) {
     // Blue is one of the 8-bit screen's static colors: the icon lands on it exactly there too.
-    if (nBits == 8) ASSERT_TRUE(PxTestBeginSession(640, 480, 8));
+    if (nBits == 8) {
+      ASSERT_TRUE(PxTestBeginSession(640, 480, 8));
+    }
     HWND hwnd = Create(WS_OVERLAPPEDWINDOW, 0, 40, 40, 240, 120);
     SetActiveWindow(hwnd);
     PxRunUntilIdle();
