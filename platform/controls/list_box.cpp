@@ -438,12 +438,12 @@ LRESULT GetItemText(HWND hwnd, ListBoxState* pState, WPARAM wParam, LPARAM lPara
 
 // LB_DIR: the files matching a wildcard path ("dir/*.txt"), with DDL_DIRECTORY folders as
 // "[name]"; DDL_EXCLUSIVE lists only the kinds asked for. Returns the last index added.
-LRESULT AddDirectory(HWND hwnd, ListBoxState* pState, UINT flags, const char* pszSpec) {
-  if (!pszSpec || !HasStrings(hwnd)) return LB_ERR;
-  std::string spec = pszSpec;
-  size_t slash = spec.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : spec.substr(0, slash));
-  std::string pattern = slash == std::string::npos ? spec : spec.substr(slash + 1);
+LRESULT AddDirectory(HWND hwnd, ListBoxState* pState, UINT flags, const char* pszWildcard) {
+  if (!pszWildcard || !HasStrings(hwnd)) return LB_ERR;
+  std::string wildcardPath = pszWildcard;
+  size_t slash = wildcardPath.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : wildcardPath.substr(0, slash));
+  std::string pattern = slash == std::string::npos ? wildcardPath : wildcardPath.substr(slash + 1);
   if (pattern.empty() || pattern == "*.*") pattern = "*";
   DIR* pDir = opendir(dir.c_str());
   if (!pDir) return LB_ERR;

@@ -27,20 +27,20 @@ bool IsDirectory(const std::string& path) {
 
 int FillDirectoryList(HWND hDlg, LPSTR lpPathSpec, int nIDList, int nIDStaticPath, UINT uFileType, const ListMessages& m) {
   if (!lpPathSpec) return FALSE;
-  std::string spec = lpPathSpec;
+  std::string wildcardPath = lpPathSpec;
   std::string dir, pattern;
-  if (spec.empty()) {
+  if (wildcardPath.empty()) {
     pattern = "*";
-  } else if (IsDirectory(spec)) {
-    dir = spec;
+  } else if (IsDirectory(wildcardPath)) {
+    dir = wildcardPath;
     pattern = "*";
   } else {
-    size_t slash = spec.rfind('/');
+    size_t slash = wildcardPath.rfind('/');
     if (slash != std::string::npos) {
-      dir = slash == 0 ? "/" : spec.substr(0, slash);
-      pattern = spec.substr(slash + 1);
+      dir = slash == 0 ? "/" : wildcardPath.substr(0, slash);
+      pattern = wildcardPath.substr(slash + 1);
     } else {
-      pattern = spec;
+      pattern = wildcardPath;
     }
   }
   if (!dir.empty() && chdir(dir.c_str()) != 0) return FALSE;
@@ -55,7 +55,7 @@ int FillDirectoryList(HWND hDlg, LPSTR lpPathSpec, int nIDList, int nIDStaticPat
     if (getcwd(cwd.data(), cwd.size())) SetDlgItemTextA(hDlg, nIDStaticPath, cwd.data());
   }
   // Only the pattern stays; it is never longer than what the caller's buffer held.
-  if (pattern.size() <= spec.size()) std::memcpy(lpPathSpec, pattern.c_str(), pattern.size() + 1);
+  if (pattern.size() <= wildcardPath.size()) std::memcpy(lpPathSpec, pattern.c_str(), pattern.size() + 1);
   return TRUE;
 }
 

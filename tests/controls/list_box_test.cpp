@@ -380,15 +380,15 @@ TEST_F(ListBoxTest, DirListsTheFileSystem) {
   std::filesystem::create_directories(dir / "sub");
   for (const char* name : {"b.txt", "a.txt", "c.dat"}) std::fclose(std::fopen((dir / name).c_str(), "w"));
   HWND hwnd = MakeList(LBS_SORT, {});
-  std::string spec = (dir / "*.txt").string();
-  EXPECT_GE(SendMessage(hwnd, LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>(spec.c_str())), 0);
+  std::string wildcard = (dir / "*.txt").string();
+  EXPECT_GE(SendMessage(hwnd, LB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>(wildcard.c_str())), 0);
   ASSERT_EQ(SendMessage(hwnd, LB_GETCOUNT, 0, 0), 4);
   EXPECT_EQ(ItemText(hwnd, 0), "[..]");
   EXPECT_EQ(ItemText(hwnd, 1), "[sub]");
   EXPECT_EQ(ItemText(hwnd, 2), "a.txt");
   EXPECT_EQ(ItemText(hwnd, 3), "b.txt");
   SendMessage(hwnd, LB_RESETCONTENT, 0, 0);
-  EXPECT_GE(SendMessage(hwnd, LB_DIR, DDL_DIRECTORY | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(spec.c_str())), 0);
+  EXPECT_GE(SendMessage(hwnd, LB_DIR, DDL_DIRECTORY | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>(wildcard.c_str())), 0);
   EXPECT_EQ(SendMessage(hwnd, LB_GETCOUNT, 0, 0), 2);  // "[..]" and "[sub]"
   EXPECT_EQ(SendMessage(hwnd, LB_DIR, 0, reinterpret_cast<LPARAM>("/no/such/dir/*")), LB_ERR);
 }

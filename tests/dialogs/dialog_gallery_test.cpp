@@ -82,8 +82,8 @@ class DirListTest : public DialogTest {
 };
 
 TEST_F(DirListTest, ListsFilesAndFoldersAndTheSelectionComesBack) {
-  std::string spec = m_dir + "/*.txt";
-  std::vector<char> buffer(spec.begin(), spec.end());
+  std::string wildcard = m_dir + "/*.txt";
+  std::vector<char> buffer(wildcard.begin(), wildcard.end());
   buffer.push_back('\0');
   ASSERT_TRUE(DlgDirListA(m_hDlg, buffer.data(), IDC_LIST, IDC_PATH, DDL_DIRECTORY));
   EXPECT_STREQ(buffer.data(), "*.txt");
