@@ -16,6 +16,17 @@
 
 namespace daotest {
 
+// Adds an ascending index of one field to a table that is being defined.
+inline void AddIndex(CDaoTableDef& table, const char* pszIndex, const char* pszField) {
+  CDaoIndexFieldInfo field;
+  field.m_strName = pszField;
+  CDaoIndexInfo index;
+  index.m_strName = pszIndex;
+  index.m_pFieldInfos = &field;
+  index.m_nFields = 1;
+  table.CreateIndex(index);
+}
+
 // The DAO error number the call raised (-1 for an exception without engine error
 // information), or 0 when it returned normally.
 inline LONG ErrorOf(const std::function<void()>& call) {
@@ -51,13 +62,7 @@ class DaoTest : public ::testing::Test {
     table.CreateField("Name", dbText, 20);
     table.CreateField("Qty", dbInteger, 2);
     table.CreateField("Price", dbCurrency, 8);
-    CDaoIndexFieldInfo byNameField;
-    byNameField.m_strName = "Name";
-    CDaoIndexInfo byName;
-    byName.m_strName = "ByName";
-    byName.m_pFieldInfos = &byNameField;
-    byName.m_nFields = 1;
-    table.CreateIndex(byName);
+    AddIndex(table, "ByName", "Name");
     table.Append();
     CDaoRecordset rs(&db);
     rs.Open(&table);

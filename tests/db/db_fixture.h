@@ -65,13 +65,7 @@ class DbTest : public daotest::DaoTest {
     table.CreateField("Stamp", dbDate, 8);
     table.CreateField("Paid", dbBoolean, 1);
     table.CreateField("Small", dbByte, 1);
-    CDaoIndexFieldInfo byNameField;
-    byNameField.m_strName = "Name";
-    CDaoIndexInfo byName;
-    byName.m_strName = "ByName";
-    byName.m_pFieldInfos = &byNameField;
-    byName.m_nFields = 1;
-    table.CreateIndex(byName);
+    daotest::AddIndex(table, "ByName", "Name");
     table.Append();
     CDaoRecordset rs(&db);
     rs.Open(&table);
